@@ -1,0 +1,36 @@
+// Files and folders.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Replaces path with content: writes a temporary file in the same folder,
+// flushes it to disk and renames it over path. On failure the old file is
+// left whole, the temporary file is removed, false is returned and the reason
+// is in *error (when given). sync flushes the data to disk before the rename.
+bool AtomicWriteFile(const std::string& path, std::string_view content, std::string* error = nullptr,
+                     bool sync = true);
+
+// Renames from to to, failing (errno EEXIST) when to exists; never replaces.
+bool RenameNoReplace(const std::string& from, const std::string& to, std::string* error = nullptr);
+
+bool DirectoryExists(const std::string& path);
+bool FileExists(const std::string& path);  // exists and is not a directory
+
+// Creates one folder level (the parent must exist). True when created.
+bool CreateDir(const std::string& path);
+
+// The folder of the running executable, with a trailing "/".
+std::string ProgramFolder();
+
+// The user's documents and application-data folders (XDG), without a
+// trailing "/"; empty when none can be found.
+std::string DocumentsFolder();
+std::string AppDataFolder();
+
+// Byte text after the last "/" or "\"; the whole text when there is none.
+std::string StripFolder(std::string_view path);
+
+}  // namespace platform

@@ -1,0 +1,49 @@
+// ini files with the behaviour of the Windows profile functions: every read
+// and every write goes to the file at once, section and key names match
+// without regard to case, a value is trimmed and one pair of enclosing quotes
+// dropped, a write keeps every other line of the file.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class IniWriteError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class IniFile {
+public:
+    explicit IniFile(std::string path) : path_(std::move(path)) {}
+
+    const std::string& FileName() const { return path_; }
+
+    // A missing file, section or key yields def; a key present with an
+    // empty value yields the empty text.
+    std::string ReadString(const std::string& section, const std::string& key,
+                           const std::string& def) const;
+    // "0x"/"0X" is hexadecimal; any text that is not an integer yields def.
+    int32_t ReadInteger(const std::string& section, const std::string& key, int32_t def) const;
+    bool ReadBool(const std::string& section, const std::string& key, bool def) const;
+
+    bool SectionExists(const std::string& section) const;
+    bool ValueExists(const std::string& section, const std::string& key) const;
+    // Key names of a section in file order.
+    std::vector<std::string> ReadSection(const std::string& section) const;
+
+    // Writes throw IniWriteError("Unable to write to " + path) on failure.
+    void WriteString(const std::string& section, const std::string& key, const std::string& value);
+    void WriteInteger(const std::string& section, const std::string& key, int32_t value);
+    void WriteBool(const std::string& section, const std::string& key, bool value);
+    void EraseSection(const std::string& section);
+    void DeleteKey(const std::string& section, const std::string& key);
+
+private:
+    std::string path_;
+};
+
+}  // namespace platform

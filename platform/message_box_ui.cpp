@@ -1,0 +1,36 @@
+// The real message box: installed by the program at start-up.
+#include <QMessageBox>
+#include <QWidget>
+
+#include "platform/message_box.h"
+
+namespace platform {
+
+MbResult ShowQtMessageBox(const MessageBoxRequest& r) {
+    QMessageBox box(qobject_cast<QWidget*>(r.owner));
+    box.setText(r.text);
+    box.setWindowTitle(r.caption);
+    switch (r.icon) {
+        case MbIcon::Stop: box.setIcon(QMessageBox::Critical); break;
+        case MbIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+        case MbIcon::Information: box.setIcon(QMessageBox::Information); break;
+        case MbIcon::Question: box.setIcon(QMessageBox::Question); break;
+        case MbIcon::None: break;
+    }
+    switch (r.buttons) {
+        case MbButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+        case MbButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+        case MbButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+        case MbButtons::YesNoCancel:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            break;
+    }
+    switch (box.exec()) {
+        case QMessageBox::Yes: return MbResult::Yes;
+        case QMessageBox::No: return MbResult::No;
+        case QMessageBox::Cancel: return MbResult::Cancel;
+        default: return MbResult::Ok;
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,57 @@
+#include "tests/support/test_support.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace testing_support {
+
+std::string MakeTempDir(const std::string& prefix) {
+    static std::atomic<int> counter{0};
+    const char* root = std::getenv("MNEMORION_TEST_ROOT");
+    std::string base = root ? root : "/tmp";
+    std::string path = base + "/" + prefix + std::to_string(::getpid()) + "_" + std::to_string(counter++);
+    if (::mkdir(path.c_str(), 0755) != 0) throw std::runtime_error("cannot create " + path);
+    return path;
+}
+
+std::string ReadFileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void WriteFileBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    if (!out) throw std::runtime_error("cannot write " + path);
+}
+
+std::string FixturesDir() { return std::string(MN_FIXTURES_DIR) + "/"; }
+
+ScriptedMessageBoxes::ScriptedMessageBoxes() {
+    previous_ = platform::SetMessageBoxHandler([this](const platform::MessageBoxRequest& r) {
+        shown_.push_back(r);
+        if (!answers_.empty()) {
+            auto a = answers_.front();
+            answers_.pop_front();
+            return a;
+        }
+        switch (r.buttons) {
+            case platform::MbButtons::YesNo:
+            case platform::MbButtons::YesNoCancel:
+                return platform::MbResult::Yes;
+            default:
+                return platform::MbResult::Ok;
+        }
+    });
+}
+
+ScriptedMessageBoxes::~ScriptedMessageBoxes() { platform::SetMessageBoxHandler(previous_); }
+
+}  // namespace testing_support

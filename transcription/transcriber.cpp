@@ -1,0 +1,3 @@
+#include "transcription/transcriber.h"
+
+QString Transcriber::Transcribe(const QString& text) { return "[" + text + "]"; }
