@@ -2,4 +2,4 @@
 // after it returns.
 #include "common/settings.h"
 
-int main() { return 0; }
+int main() { return settings.DataFolder.empty() ? 1 : 0; }
