@@ -1,12 +1,14 @@
-# mn_folder_library(<target> UI <window sources...> DEPS <libs...>)
-# Every .cpp of the calling folder that is not listed under UI forms the
-# window-free library <target>; the UI sources go into mn_ui.
+# mn_folder_library(<target> UI <patterns...> DEPS <libs...>)
+# Every .cpp of the calling folder that matches none of the UI patterns
+# (globs such as "main_window*.cpp") forms the window-free library <target>;
+# the window sources go into mn_ui.
 function(mn_folder_library target)
   cmake_parse_arguments(ARG "" "" "UI;DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   set(ui_sources)
-  foreach(f IN LISTS ARG_UI)
-    list(APPEND ui_sources ${CMAKE_CURRENT_SOURCE_DIR}/${f})
+  foreach(pattern IN LISTS ARG_UI)
+    file(GLOB matched CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${pattern})
+    list(APPEND ui_sources ${matched})
   endforeach()
   if(ui_sources)
     list(REMOVE_ITEM sources ${ui_sources})
