@@ -1,7 +1,16 @@
 #include "common/my_messages.h"
 
-MyMessages::MyMessages() = default;
+#include "catalogue/catalogue.h"
 
-QString MyMessages::Lookup(const std::string& key) { return Messages[Language][key]; }
+MyMessages::MyMessages() {
+    catalogue::FillCatalogue(Messages);
+}
 
-void MyMessages::SetLanguage(const std::string& language) { Language = language; }
+QString MyMessages::Lookup(const std::string& key) {
+    // operator[] enters the missing language or key with an empty value.
+    return Messages[Language][key];
+}
+
+void MyMessages::SetLanguage(const std::string& language) {
+    Language = language;
+}

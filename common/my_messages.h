@@ -7,8 +7,17 @@
 
 class MyMessages {
 public:
+    // Fills the catalogue with every key in "eng" and "rus"; the language
+    // stays empty until SetLanguage.
     MyMessages();
+
+    // The text of the key in the current language. A language or key the
+    // catalogue lacks yields the empty text and is entered with it, so the
+    // table only grows; there is no fallback to the other language or to the
+    // key itself.
     QString Lookup(const std::string& key);
+
+    // Makes any code the current language, without a test.
     void SetLanguage(const std::string& language);
 
     std::string Language;

@@ -1,12 +1,19 @@
-// Lesson language texts: names and codes, and the Windows primary language
-// identifiers that choose speech voices.
+// Lesson language texts: a lesson names its languages by a three-letter code,
+// an English or Russian name, or the Russian combining form ("англо"). These
+// turn such a text into a code of the language table and into the Windows
+// primary language identifier that chooses the speech voice and the keyboard
+// layout.
 #pragma once
 
 #include <QString>
 
-// A lesson's language text (a code or a name in either display language) to
-// its three-letter code.
+// The text itself when it is exactly a code of the language table (letter
+// case included); otherwise the code of the one of the 27 voice languages
+// whose English name or Russian form the text matches (whole text, letter
+// case ignored); "que" for the empty text and for anything else.
 QString NormalizeLanguage(const QString& language);
 
-// The Windows primary language identifier of a three-letter code; 0 when none.
-int LanguageToLangId(const QString& code);
+// The primary language identifier of the voice language whose code, English
+// name or Russian form the text matches (whole text, letter case ignored);
+// -1 when it matches none.
+int LanguageToLangId(const QString& language);

@@ -1,0 +1,102 @@
+#include "catalogue/catalogue.h"
+
+namespace catalogue {
+
+namespace {
+
+// Each text is exact: "\n" is a line break, and a blank before the closing
+// quote belongs to the text (callers append a path or a number after it).
+// The link keys point at the program's own web site and support mailbox.
+// clang-format off
+constexpr CatalogueEntry kEntries[] = {
+    {"Application_Name", u"Mnemorion", u"Mnemorion"},
+    {"Home_Page", u"https://mnemorion.example.org/", u"https://ru.mnemorion.example.org/mnemorion"},
+    {"Downloads_Page", u"https://mnemorion.example.org/download.htm", u"https://ru.mnemorion.example.org/download.htm"},
+    {"Lessons_Page", u"https://mnemorion.example.org/vocabularies.htm", u"https://ru.mnemorion.example.org/vocabularies.htm"},
+    {"Bugs_Email", u"mailto:support@mnemorion.example.org?subject=Error%20in%20Mnemorion%204.0&body=I%20want%20to%20report%20an%20issue:%0d%0a", u"mailto:support@ru.mnemorion.example.org?subject=Ошибка%20в%20Mnemorion%204.0&body=Я%20обнаружил(а)%20ошибку:%0d%0a"},
+    {"Write_Feedback", u"mailto:support@mnemorion.example.org?subject=Mnemorion%20feedback&body=Hello Alex,%0d%0a ", u"mailto:support@ru.mnemorion.example.org?subject=О%20тренажере%20Mnemorion&body=Здравствуйте, Алекс.%0d%0a "},
+    {"Feedback_Email", u"mailto:support@mnemorion.example.org", u"mailto:support@ru.mnemorion.example.org"},
+    {"Multiple_Choice", u"Multiple Choice", u"Множественный выбор"},
+    {"Flash_Cards", u"Flash Cards", u"Карточки"},
+    {"Spelling", u"Spelling", u"Правописание"},
+    {"Begin", u"Begin", u"Начать"},
+    {"Show_Answer", u"Check Answer", u"Проверить!"},
+    {"Learning", u"Learning", u"Изучение"},
+    {"First_Repetition", u"1st Repetition", u"Повторение"},
+    {"Second_Repetition", u"2nd Repetition", u"Закрепление"},
+    {"File_Not_Found", u"File not found: ", u"Файл не найден: "},
+    {"Error", u"Error", u"Ошибка"},
+    {"Editor_Not_Found", u"Editor not found!", u"Редактор не найден!"},
+    {"Help_Not_Found", u"Help file not found!", u"Справка не найден!"},
+    {"Reload_Lesson", u"Reload the lesson?", u"Перезагрузить урок?"},
+    {"Statistics_Reset", u"Statistics reset. Now you can start learning the lesson over again.", u"Статистика обнулена. Теперь вы можете начать учить урок заново (если захотите)."},
+    {"Speech_Not_Installed", u"You haven't installed the speech components! \n\nWould you like to download them now?", u"Вы не установили звуковые компоненты! \n\nХотите скачать их сейчас?"},
+    {"Select_Speech_Engine", u"You haven't selected a voice! \n\nWould you like to select one now?", u"Вы не выбрали голос! \n\nХотите выбрать его сейчас?"},
+    {"Lesson_Finished", u"Congratulations! You've finished this lesson! \n\nShall I remove it from the list of lessons to learn?", u"Поздравляю! Вы закончили изучение урока! Удалить его из списка уроков для изучения?"},
+    {"Lesson_Finished_2", u"Congratulations! You've finished this lesson!", u"Поздравляю! Вы закончили изучение урока!"},
+    {"To_Next_Stage", u"To next stage: ", u"На след. этап: "},
+    {"Cards_Left", u"Left: ", u"Осталось: "},
+    {"Cards_In_Session", u"In session: ", u"За сеанс :"},
+    {"Card_Rating", u"Rating: ", u"Рейтинг: "},
+    {"Cards_Learned", u"Learned: ", u"Выучено: "},
+    {"Intro_Not_Found", u"Can't find the Intro!", u"Не могу найти вводный ролик!"},
+    {"Restart_Application", u"To apply the changes, please restart the application.", u"Чтобы изменения вступили в силу, необходим перезапуск программы."},
+    {"Version_Conflict", u"Version Conflict", u"Конфликт версий"},
+    {"Version_Conflict_Message1", u"Impossible to load lesson ", u"Невозможно загрузить урок "},
+    {"Version_Conflict_Message2", u"The lesson is stored in a newer data format, imcompatible with this version's format.\n\nTo successfully load the lesson, you need to ugrade the software.\n\nWould you like to upgrade it now?", u"Этот урок использует более новый формат данных, несовместимый с текущим форматом.\n\nЧтобы загрузить этот урок, вам нужно обновите вашу версию тренажера.\n\nХотите обновить тренажер прямо сейчас?"},
+    {"Question", u"Question", u"Вопрос"},
+    {"Answer", u"Answer", u"Ответ"},
+    {"Comment", u"Comment", u"Комментарий"},
+    {"Enter_Question", u"You haven't entered a question!", u"Вы не ввели вопрос!"},
+    {"Enter_Answer", u"You haven't entered an answer!", u"Вы не ввели ответ!"},
+    {"Continue", u"Continue >", u"Далее >"},
+    {"Finish", u"Finish", u"Закончить"},
+    {"Confirm_Delete_Profile", u"Do you really want to delete profile ", u"Вы действительно хотите удалить профиль "},
+    {"Think_Up_Example", u"Think of a Phrase", u"Придумайте фразу"},
+    {"How_To_Memorize_Phrases", u"How to memorize phrases", u"Как запоминать фразы"},
+    {"Add_Example", u"Add an Example", u"Добавьте пример"},
+    {"Work_With_Phrase", u"Work with Phrase", u"Работа с фразой"},
+    {"Next_Example", u"Next example", u"Следующий пример"},
+    {"Enter_Example", u"You haven't entered an example!", u"Вы не ввели пример!"},
+    {"Example_Not_Added", u"Example not Added", u"Пример не добавлен"},
+    {"Not_Selected", u"Not Selected", u"Не выбран"},
+    {"Download_Speech_Components", u"You can download free speech components for English, German, French, Spanish, Italian, Portuguese, Russian and Dutch from ", u"Скачать бесплатные компоненты для всех поддерживаемых языков можно на сайте "},
+    {"Enter_Profile_Name", u"Enter a name for the new profile!", u"Введите название для нового профиля!"},
+    {"Day_Nominative", u"day", u"день"},
+    {"Day_Genetive", u"day", u"дня"},
+    {"Days_Genetive", u"days", u"дней"},
+    {"Disk_Not_Ready", u"Disk not ready!", u"Диск не готов!"},
+    {"Status", u"Status", u"Статус"},
+    {"File_Name", u"File Name", u"Название файла"},
+    {"Lesson_Title", u"Lesson Title", u"Название урока"},
+    {"Lesson_Author", u"Author", u"Составитель"},
+    {"Lesson_Languages", u"Languages", u"Языки"},
+    {"Lesson_Created_At", u"Date", u"Дата создания"},
+    {"Lesson_Full_Path", u"Full Path", u"Полный путь"},
+    {"Learn_Lesson", u"Learn", u"Учить"},
+    {"Skip_Lesson", u"Skip", u"Не учить"},
+    {"Select_Lesson", u"You haven't selected a lesson to learn!", u"Вы не выбрали ни одного урока для изучения!"},
+    {"Minutes_Genetive", u"minutes", u"минут"},
+    {"Select_Lessons", u"Select lessons", u"Выберите уроки"},
+    {"Review_Cards", u"Review learned cards", u"Повторите уже изученные карточки"},
+    {"Or", u"or", u"или"},
+    {"No_Cards_Left", u"No more cards left for review", u"Больше не осталось карточек для повторения"},
+    {"Select_Previous_Lesson", u"You haven't studied the previous lessons!", u"Вы еще не прошли предыдущие уроки!"},
+    {"Show_Full_Card", u"Show full card", u"Показать всю карточку"},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const CatalogueEntry> CatalogueEntries() {
+    return kEntries;
+}
+
+void FillCatalogue(MessageTable& messages) {
+    for (const CatalogueEntry& entry : kEntries) {
+        messages["eng"][entry.key] = QString::fromUtf16(entry.eng);
+        messages["rus"][entry.key] = QString::fromUtf16(entry.rus);
+    }
+}
+
+}  // namespace catalogue
