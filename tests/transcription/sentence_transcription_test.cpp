@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "tests/transcription/transcription_test_util.h"
+
+namespace {
+
+struct TextCase {
+    const char16_t* text;
+    const char16_t* result;
+};
+
+class SentenceTranscription : public FixtureDictionaryTest {};
+
+TEST_F(SentenceTranscription, ExampleSentences) {
+    const TextCase cases[] = {
+        {u"The cat-flap, for an hour.",
+         u"[\u00F0i\u02D0 (---) f\u0259r \u00E6n \u02C8a\u028A\u0259]"},
+        {u"To the end.", u"[t\u0259 \u00F0i\u02D0 \u02C8end]"},
+        {u"There is an apple!", u"[\u00F0e\u0259r \u026Az \u00E6n \u02C8\u00E6pl]"},
+        {u"Walk-ing", u"[\u02C8w\u0254\u02D0k\u026A\u014B]"},  // hyphenated halves join
+        {u"fizzing", u"[(---)]"},                              // not the bare ending
+        {u"okay", u"[o\u02C8ke\u026A]"},  // a code character outside the table is dropped
+    };
+    for (const TextCase& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        EXPECT_EQ(t.Transcribe(text), QString::fromUtf16(c.result)) << text.toStdString();
+    }
+}
+
+TEST_F(SentenceTranscription, WordsOfTheCodeText) {
+    const TextCase cases[] = {
+        {u"The cat-flap, for an hour.", u"[DJ (---) fqr xn 'auq]"},
+        {u"To the end.", u"[tq DJ 'end]"},
+        {u"", u"[(---)]"},
+        {u"?!... \u2014 ,", u"[(---) (---) (---)]"},  // blanks survive, punctuation does not
+        {u"?!...", u"[(---)]"},
+        {u"\u041F\u0440\u0438\u0432\u0435\u0442", u"[(---)]"},
+        {u"the  end", u"[DJ (---) 'end]"},
+        {u" the", u"[(---) DJ]"},
+        {u"the ", u"[DJ (---)]"},
+        {u"\tthe\r\ncat", u"[(---)]"},  // tabs and line breaks are dropped, not blanks
+        {u"It\u2019s", u"[Its]"},       // a typographic apostrophe is dropped
+        {u"The The", u"[Dq DJ]"},
+    };
+    for (const TextCase& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        EXPECT_EQ(t.TranscribeSentence(text), QString::fromUtf16(c.result)) << text.toStdString();
+    }
+}
+
+TEST_F(SentenceTranscription, EmptyAndPunctuationOnlyTextsUseTheEmptyWordWhenListed) {
+    LoadTranscriptionDictionary(TranscriptionFixture("malformed.txt"));  // lists ""
+    EXPECT_EQ(t.TranscribeSentence(""), "[nothing]");
+    EXPECT_EQ(t.TranscribeSentence("..."), "[nothing]");
+    EXPECT_EQ(t.Transcribe(""), "[nothing]");
+}
+
+TEST(CleanText, KeepsLettersDigitsApostrophesAndBlanks) {
+    Transcriber t;
+    const TextCase cases[] = {
+        {u"7 a.m.", u"7 eyem"},
+        {u"7 A.M.", u"7 AM"},
+        {u"a.m.a.m.", u"eyemeyem"},
+        {u"5 p.m.", u"5 pm"},
+        {u"don't stop-it", u"don't stopit"},
+        {u"caf\u00E9 \u00AB\u043D\u0435\u0442\u00BB\t\"x\"", u"caf x"},
+        {u"", u""},
+    };
+    for (const TextCase& c : cases) {
+        EXPECT_EQ(t.CleanText(QString::fromUtf16(c.text)), QString::fromUtf16(c.result));
+    }
+}
+
+TEST(PhraseRules, WeakFormsAndLinkingR) {
+    Transcriber t;
+    const struct {
+        const char* code;
+        const char* result;
+    } cases[] = {
+        {"DJ p", "DJ p"},  // shorter than 5: untouched
+        {"DJ pq", "Dq pq"},
+        {"tu kxt", "tq kxt"},
+        {"tu DJ 'end", "tq DJ 'end"},  // D is a consonant; ' is skipped before e
+        {"DJ 'kxt", "Dq 'kxt"},
+        {"DJ \"kxt", "Dq \"kxt"},
+        {"DJ xn", "DJ xn"},
+        {"DJ (---)", "DJ (---)"},  // "(" counts as a vowel
+        {"DJ  kxt", "DJ  kxt"},    // an empty next word counts as a vowel
+        {"DJ ' kxt", "DJ ' kxt"},  // so does a lone stress mark
+        {"kxt DJ", "kxt DJ"},      // the last word keeps its form
+        {"'DJ kxt", "'DJ kxt"},    // whole words only
+        {"DJx kxt", "DJx kxt"},
+        {"fq xn", "fqr xn"},
+        {"fq kxt", "fq kxt"},
+        {"fq  kxt", "fqr  kxt"},
+        {"Deq 'xpl", "Deqr 'xpl"},
+        {"nIq (---)", "nIqr (---)"},
+        {"Suq It", "Suqr It"},
+        {"xn fq", "xn fq"},
+        {"'fq xn", "'fq xn"},
+        {"q xn q", "q xn q"},  // one character has no two-character ending
+        {"tu fq xn", "tq fqr xn"},
+        {"DJ DJ DJ", "Dq Dq DJ"},  // each looks at the next word as it was
+    };
+    for (const auto& c : cases) EXPECT_EQ(t.ApplyPhraseRules(c.code), QString(c.result)) << c.code;
+}
+
+}  // namespace
