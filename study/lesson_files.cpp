@@ -33,7 +33,9 @@ std::string_view TextOf(const TiXmlElement* element) {
     return {};
 }
 
-QString DecodedText(const TiXmlElement* element) { return platform::Utf8Decode(TextOf(element)); }
+QString DecodedText(const TiXmlElement* element) {
+    return platform::Utf8Decode(TextOf(element));
+}
 
 bool Named(const TiXmlElement* element, const char* name) {
     return std::strcmp(element->Value(), name) == 0;
@@ -43,15 +45,14 @@ const TiXmlElement* Required(const TiXmlElement* parent, const char* name) {
     const TiXmlElement* child = parent->FirstChildElement(name);
     if (!child) {
         throw LesxError("element \"" + std::string(name) + "\" missing in \"" + parent->ValueStr() +
-                        "\" (line " + std::to_string(parent->Row()) + ")");
+                        "\"");
     }
     return child;
 }
 
 void RequireChildElement(const TiXmlElement* element) {
     if (!element->FirstChildElement()) {
-        throw LesxError("element \"" + element->ValueStr() + "\" (line " +
-                        std::to_string(element->Row()) + ") holds no element");
+        throw LesxError("element \"" + element->ValueStr() + "\" holds no element");
     }
 }
 
@@ -62,7 +63,7 @@ int32_t WholeNumber(const TiXmlElement* element) {
     auto value = platform::TryStrToInt(text);
     if (!value) {
         throw LesxError("\"" + std::string(text) + "\" in element \"" + element->ValueStr() +
-                        "\" (line " + std::to_string(element->Row()) + ") is not a whole number");
+                        "\" is not a whole number");
     }
     return *value;
 }
@@ -91,9 +92,7 @@ int32_t IntAttribute(const TiXmlElement* element, const char* name) {
     if (!text) return 0;
     int32_t value = 0;
     if (!ExtractInt(text, value)) {
-        throw LesxError("attribute " + std::string(name) + "=\"" + text + "\" of element \"" +
-                        element->ValueStr() + "\" (line " + std::to_string(element->Row()) +
-                        ") is not a number");
+        throw LesxError("attribute " + std::string(name) + "=\"" + text + "\" is not a number");
     }
     return value;
 }
@@ -104,14 +103,18 @@ bool LoadDocument(const std::string& path, TiXmlDocument& doc, QObject* owner) {
     bool loaded = false;
     if (platform::FileExists(path)) {
         try {
+            // No row and column tracking: it costs a third of the parse and
+            // the messages name the card instead.
+            doc.SetTabSize(0);
             loaded = doc.LoadFile(path.c_str());
         } catch (const std::exception&) {
             loaded = false;
         }
     }
     if (!loaded) {
-        platform::MessageBox(owner, myMessages.Lookup("File_Not_Found") + platform::FromSystemCodePage(path),
-                             myMessages.Lookup("Error"), platform::MbButtons::Ok);
+        platform::MessageBox(
+            owner, myMessages.Lookup("File_Not_Found") + platform::FromSystemCodePage(path),
+            myMessages.Lookup("Error"), platform::MbButtons::Ok);
     }
     return loaded;
 }
@@ -168,7 +171,9 @@ void ReadCard(const TiXmlElement* element, card& c) {
 
 // --- writing --------------------------------------------------------------
 
-void Indent(std::string& out, int n) { out.append(static_cast<size_t>(n), ' '); }
+void Indent(std::string& out, int n) {
+    out.append(static_cast<size_t>(n), ' ');
+}
 
 // Escapes text into out, without the bytes of 32 or less at either end
 // (trimming first gives the same as trimming the escaped text, since an
@@ -182,12 +187,23 @@ void AppendEscaped(std::string& out, std::string_view text) {
     for (size_t i = begin; i < end; ++i) {
         const char* entity;
         switch (text[i]) {
-            case '<': entity = "&lt;"; break;
-            case '>': entity = "&gt;"; break;
-            case '&': entity = "&amp;"; break;
-            case '"': entity = "&quot;"; break;
-            case '\'': entity = "&apos;"; break;
-            default: continue;
+            case '<':
+                entity = "&lt;";
+                break;
+            case '>':
+                entity = "&gt;";
+                break;
+            case '&':
+                entity = "&amp;";
+                break;
+            case '"':
+                entity = "&quot;";
+                break;
+            case '\'':
+                entity = "&apos;";
+                break;
+            default:
+                continue;
         }
         out.append(text.data() + run, i - run);
         out += entity;
@@ -292,9 +308,12 @@ bool LessonFiles::SelectLessonReader(const std::string& path) {
 
 bool LessonFiles::LessonReader() {
     switch (Reader) {
-        case LessonFormat::Lesx: return ReadLesxLesson();
-        case LessonFormat::Univoc: return ConvertUnivocLesson();
-        case LessonFormat::Lut: return ConvertLutLesson();
+        case LessonFormat::Lesx:
+            return ReadLesxLesson();
+        case LessonFormat::Univoc:
+            return ConvertUnivocLesson();
+        case LessonFormat::Lut:
+            return ConvertLutLesson();
     }
     return false;
 }
@@ -320,10 +339,20 @@ bool LessonFiles::ReadLesxLesson() {
 
         const TiXmlElement* cardsElement = Required(stack, "cards");
         RequireChildElement(cardsElement);
+        size_t count = 0;
+        for (const TiXmlElement* e = cardsElement->FirstChildElement(); e;
+             e = e->NextSiblingElement())
+            ++count;
         std::vector<card> cards;
-        for (const TiXmlElement* e = cardsElement->FirstChildElement(); e; e = e->NextSiblingElement()) {
+        cards.reserve(count);
+        for (const TiXmlElement* e = cardsElement->FirstChildElement(); e;
+             e = e->NextSiblingElement()) {
             cards.emplace_back();
-            ReadCard(e, cards.back());
+            try {
+                ReadCard(e, cards.back());
+            } catch (const LesxError& error) {
+                throw LesxError("card " + std::to_string(cards.size()) + ": " + error.what());
+            }
         }
         doc.Clear();  // the tree is no longer needed; free it before we fill the lesson
 
@@ -368,8 +397,7 @@ void LessonFiles::ReadLesxInfo(const TiXmlElement* info, vocabinfo* header) {
             auto date = platform::EncodeDate(year, month, day);
             if (!date) {
                 throw LesxError("date " + std::to_string(year) + "-" + std::to_string(month) + "-" +
-                                std::to_string(day) + " (line " + std::to_string(e->Row()) +
-                                ") does not exist");
+                                std::to_string(day) + " does not exist");
             }
             header->date = *date;
         } else if (Named(e, "stage")) {
@@ -425,8 +453,9 @@ std::vector<example> LessonFiles::ReadLesxExamples(const TiXmlElement* examples)
 
 bool LessonFiles::CheckLesxVersion(const std::string& path, double version) {
     if (version <= kLesxVersion) return true;
-    QString text = myMessages.Lookup("Version_Conflict_Message1") + platform::FromSystemCodePage(path) +
-                   ".\n\n" + myMessages.Lookup("Version_Conflict_Message2");
+    QString text = myMessages.Lookup("Version_Conflict_Message1") +
+                   platform::FromSystemCodePage(path) + ".\n\n" +
+                   myMessages.Lookup("Version_Conflict_Message2");
     auto answer = platform::MessageBox(nullptr, text, myMessages.Lookup("Version_Conflict"),
                                        platform::MbButtons::YesNo, platform::MbIcon::Stop);
     if (answer == platform::MbResult::Yes) platform::ShellOpen(myMessages.Lookup("Downloads_Page"));
@@ -477,10 +506,12 @@ std::string LessonFiles::LesxDocument(const OpenLesson& lesson) {
     std::string out;
     size_t estimate = 2048;
     for (const card& c : lesson.Cards) {
-        estimate += 220 + 2 * static_cast<size_t>(c.question.size() + c.answer.size() + c.transcription.size() +
-                                                  c.question_comment.size() + c.answer_comment.size());
+        estimate += 220 + 2 * static_cast<size_t>(
+                                  c.question.size() + c.answer.size() + c.transcription.size() +
+                                  c.question_comment.size() + c.answer_comment.size());
         for (const example& e : c.examples)
-            estimate += 110 + 2 * static_cast<size_t>(e.value.size() + e.translation.size() + e.comment.size());
+            estimate += 110 + 2 * static_cast<size_t>(e.value.size() + e.translation.size() +
+                                                      e.comment.size());
     }
     out.reserve(estimate);
 
@@ -564,4 +595,6 @@ std::string LessonFiles::StripExtension(std::string_view path) {
     return std::string(dot == std::string_view::npos ? path : path.substr(0, dot));
 }
 
-std::string LessonFiles::StripFolder(std::string_view path) { return platform::StripFolder(path); }
+std::string LessonFiles::StripFolder(std::string_view path) {
+    return platform::StripFolder(path);
+}

@@ -72,7 +72,8 @@ public:
     // owned by owner) header is not changed. Fields of missing elements keep
     // their values; the languages stay as written. Never touches the open
     // lesson.
-    static bool ReadLesxHeader(const std::string& path, vocabinfo* header, QObject* owner = nullptr);
+    static bool ReadLesxHeader(const std::string& path, vocabinfo* header,
+                               QObject* owner = nullptr);
 
     // Parts of the reader; each throws LesxError on a structural or
     // conversion error.

@@ -12,7 +12,9 @@ void UpdateStageBounds(const StageArray& count, StageArray& first, StageArray& l
     }
 }
 
-OpenLesson::OpenLesson() { Clear(); }
+OpenLesson::OpenLesson() {
+    Clear();
+}
 
 void OpenLesson::Clear() {
     Cards.clear();
@@ -36,9 +38,13 @@ void OpenLesson::Clear() {
     currentCardIndex_ = 0;
 }
 
-card* OpenLesson::CardAt(int index) { return ValidIndex(index) ? &Cards[index] : nullptr; }
+card* OpenLesson::CardAt(int index) {
+    return ValidIndex(index) ? &Cards[index] : nullptr;
+}
 
-const card* OpenLesson::CardAt(int index) const { return ValidIndex(index) ? &Cards[index] : nullptr; }
+const card* OpenLesson::CardAt(int index) const {
+    return ValidIndex(index) ? &Cards[index] : nullptr;
+}
 
 void OpenLesson::CountStages() {
     CardCount = static_cast<int>(Cards.size());
@@ -48,7 +54,9 @@ void OpenLesson::CountStages() {
     }
 }
 
-void OpenLesson::UpdateStageBounds() { ::UpdateStageBounds(StageCount, StageFirst, StageLast); }
+void OpenLesson::UpdateStageBounds() {
+    ::UpdateStageBounds(StageCount, StageFirst, StageLast);
+}
 
 bool OpenLesson::ClampRange(int& first, int& last) const {
     first = std::max(first, 0);

@@ -103,7 +103,9 @@ public:
     void MovePromotedCard();
 
 private:
-    bool ValidIndex(int index) const { return index >= 0 && index < static_cast<int>(Cards.size()); }
+    bool ValidIndex(int index) const {
+        return index >= 0 && index < static_cast<int>(Cards.size());
+    }
     // Clamps first..last to the list; false when nothing is left to sort.
     bool ClampRange(int& first, int& last) const;
 

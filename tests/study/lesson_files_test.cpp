@@ -36,7 +36,8 @@ std::string Languages(const std::string& comment = "<comment_language><name>rus<
            comment + "</languages>";
 }
 
-std::string Doc(const std::string& info, const std::string& cards, const std::string& version = "2.0") {
+std::string Doc(const std::string& info, const std::string& cards,
+                const std::string& version = "2.0") {
     return kHead + "<stack version=\"" + version + "\"><info>" + info + "</info><cards>" + cards +
            "</cards></stack>";
 }
@@ -118,7 +119,8 @@ TEST(LesxFile, FixtureReadsAndSavesByteForByte) {
     EXPECT_EQ(lesson.Mode, 1);
     EXPECT_EQ(lesson.LessonFontSize, 20);
     EXPECT_EQ(lesson.CommentLanguage, "rus");
-    EXPECT_EQ(*lesson.QuestionFont, (platform::Font{"DejaVu Sans", 10, 0, true, false, false, false}));
+    EXPECT_EQ(*lesson.QuestionFont,
+              (platform::Font{"DejaVu Sans", 10, 0, true, false, false, false}));
     EXPECT_EQ(lesson.AnswerFont->charset, 204);
     EXPECT_TRUE(lesson.AnswerFont->italic);
     EXPECT_EQ(lesson.CommentFont->charset, 128);
@@ -163,8 +165,9 @@ TEST(LesxFile, WriterLayout) {
         }
     }
     EXPECT_NE(doc.find("\r\n  <title>x &lt; y</title>\r\n"), std::string::npos);
-    EXPECT_NE(doc.find("\r\n     <year>2009</year>\r\n     <month>3</month>\r\n     <day>7</day>\r\n"),
-              std::string::npos);
+    EXPECT_NE(
+        doc.find("\r\n     <year>2009</year>\r\n     <month>3</month>\r\n     <day>7</day>\r\n"),
+        std::string::npos);
     EXPECT_NE(doc.find("\r\n  <stage>-1</stage>\r\n"), std::string::npos);
     // A card without examples has no examples element; empty texts are written.
     EXPECT_NE(doc.find("  <card stage=\"0\" rating=\"-12\">\r\n     <question>q</question>\r\n"
@@ -216,7 +219,8 @@ TEST(LesxFile, EdgeCases) {
     };
     auto q = [](const OpenLesson& l, int i) { return l.Cards.at(static_cast<size_t>(i)).question; };
     const std::string exampleCard =
-        "<card><question>q</question><examples><example><value>v</value><translation>t</translation>"
+        "<card><question>q</question><examples><example><value>v</value><translation>t</"
+        "translation>"
         "<comment>c</comment></example></examples></card>";
     const std::vector<Case> cases = {
         // Missing optional elements.
@@ -250,7 +254,8 @@ TEST(LesxFile, EdgeCases) {
              EXPECT_EQ(q(l, 0), "q2");
          }},
         {"full info",
-         Doc("<stage>4</stage><font_size> 24</font_size><date><day>29</day><month>2</month><year>2024</year>"
+         Doc("<stage>4</stage><font_size> "
+             "24</font_size><date><day>29</day><month>2</month><year>2024</year>"
              "</date><author>A</author>" +
                  Languages(),
              kCard),
@@ -263,18 +268,21 @@ TEST(LesxFile, EdgeCases) {
         // Versions.
         {"version 2", Doc("<title>T</title>", kCard, "2"), Read, nullptr},
         {"version 2.0", Doc("<title>T</title>", kCard, "2.0"), Read, nullptr},
-        {"version 1.5 with blanks and a tail", Doc("<title>T</title>", kCard, " 1.5x"), Read, nullptr},
+        {"version 1.5 with blanks and a tail", Doc("<title>T</title>", kCard, " 1.5x"), Read,
+         nullptr},
         {"version 2.01", Doc("<title>T</title>", kCard, "2.01"), VersionFailure, nullptr},
         {"version 3", Doc("<title>T</title>", kCard, "3"), VersionFailure, nullptr},
         {"version in letters", Doc("<title>T</title>", kCard, "two"), StructuralError, nullptr},
-        {"no version", kHead + "<stack><info><title>T</title></info><cards>" + kCard + "</cards></stack>",
+        {"no version",
+         kHead + "<stack><info><title>T</title></info><cards>" + kCard + "</cards></stack>",
          StructuralError, nullptr},
         // Examples.
-        {"empty examples", Doc("<title>T</title>", "<card><question>q</question><examples/></card>"),
-         StructuralError, nullptr},
+        {"empty examples",
+         Doc("<title>T</title>", "<card><question>q</question><examples/></card>"), StructuralError,
+         nullptr},
         {"examples with other elements only",
-         Doc("<title>T</title>", "<card><question>q</question><examples><note/></examples></card>"), Read,
-         [](const OpenLesson& l) { EXPECT_TRUE(l.Cards[0].examples.empty()); }},
+         Doc("<title>T</title>", "<card><question>q</question><examples><note/></examples></card>"),
+         Read, [](const OpenLesson& l) { EXPECT_TRUE(l.Cards[0].examples.empty()); }},
         {"example without translation",
          Doc("<title>T</title>",
              "<card><question>q</question><examples><example><value>v</value><comment>c</comment>"
@@ -300,8 +308,8 @@ TEST(LesxFile, EdgeCases) {
         {"study mode outside 0..4 starts at 0", Doc("<stage>9</stage>", kCard), Read,
          [](const OpenLesson& l) { EXPECT_EQ(l.Mode, 0); }},
         {"stage attribute not a number",
-         Doc("<title>T</title>", "<card stage=\"x\"><question>q</question></card>"), StructuralError,
-         nullptr},
+         Doc("<title>T</title>", "<card stage=\"x\"><question>q</question></card>"),
+         StructuralError, nullptr},
         {"rating beyond 32 bits",
          Doc("<title>T</title>", "<card rating=\"99999999999\"><question>q</question></card>"),
          StructuralError, nullptr},
@@ -371,12 +379,19 @@ TEST(LesxFile, EdgeCases) {
              EXPECT_EQ(l.Cards[0].transcription, QString::fromUtf8("𝄞"));
          }},
         {"malformed UTF-8 keeps the rest of the text",
-         Doc("<title>T</title>", "<card><question>a\xff" "b</question></card>"), Read,
-         [&](const OpenLesson& l) { EXPECT_EQ(q(l, 0), QString::fromUtf8("a\xef\xbf\xbd" "b")); }},
+         Doc("<title>T</title>",
+             "<card><question>a\xff"
+             "b</question></card>"),
+         Read,
+         [&](const OpenLesson& l) {
+             EXPECT_EQ(q(l, 0), QString::fromUtf8("a\xef\xbf\xbd"
+                                                  "b"));
+         }},
         // Not a lesson at all.
         {"empty file", "", LoadFailure, nullptr},
         {"not XML", "just some words\n", LoadFailure, nullptr},
-        {"unclosed element", kHead + "<stack version=\"2.0\"><info><title>T</title>", LoadFailure, nullptr},
+        {"unclosed element", kHead + "<stack version=\"2.0\"><info><title>T</title>", LoadFailure,
+         nullptr},
     };
 
     std::string dir = MakeTempDir();
@@ -394,7 +409,8 @@ TEST(LesxFile, EdgeCases) {
         std::string err = testing::internal::GetCapturedStderr();
 
         EXPECT_EQ(ok, c.outcome == Read) << c.name;
-        EXPECT_EQ(err.rfind("Error: ", 0) == 0, c.outcome == StructuralError) << c.name << ": " << err;
+        EXPECT_EQ(err.rfind("Error: ", 0) == 0, c.outcome == StructuralError)
+            << c.name << ": " << err;
         if (c.outcome == StructuralError) {
             EXPECT_EQ(err.back(), '\n') << c.name;
         }
@@ -473,19 +489,21 @@ TEST(LesxFile, FailureAfterSomeCardsLeavesNoHalfReadLesson) {
     ExpectNoLessonOpen(lesson, "half-read");
     EXPECT_TRUE(lesson.IsEmpty());
     // The file itself is untouched.
-    EXPECT_EQ(ReadFileBytes(path), Doc("<title>New</title><stage>1</stage>",
-                                       kCard + kCard + "<card><question>q</question><examples/></card>"));
+    EXPECT_EQ(ReadFileBytes(path),
+              Doc("<title>New</title><stage>1</stage>",
+                  kCard + kCard + "<card><question>q</question><examples/></card>"));
 }
 
 TEST(LesxFile, HeaderReader) {
     std::string dir = MakeTempDir();
     std::string path = dir + "/h.lesx";
-    WriteFileBytes(path, Doc("<stage>2</stage><font_size>30</font_size><title>Title</title>" +
-                                 Languages("<comment_language><name>English</name><font><name>C</name>"
-                                           "<charset>1</charset><bold>true</bold><italic>false</italic>"
-                                           "<underline>false</underline><strikeout>false</strikeout>"
-                                           "</font></comment_language>"),
-                             kCard));
+    WriteFileBytes(path,
+                   Doc("<stage>2</stage><font_size>30</font_size><title>Title</title>" +
+                           Languages("<comment_language><name>English</name><font><name>C</name>"
+                                     "<charset>1</charset><bold>true</bold><italic>false</italic>"
+                                     "<underline>false</underline><strikeout>false</strikeout>"
+                                     "</font></comment_language>"),
+                       kCard));
     vocabinfo header;
     header.author = "kept";
     header.path = path;
@@ -576,7 +594,8 @@ TEST(LesxFile, SaveInterruptedAtAnyByteLeavesTheOldFileWhole) {
         if (::setrlimit(RLIMIT_FSIZE, &saved) != 0) problem = "setrlimit back";
         if (ok) problem = "save reported success";
         if (ReadFileBytes(path) != old) problem = "lesson file changed";
-        if (FolderEntries(dir) != std::vector<std::string>{"lesson.lesx"}) problem = "file left behind";
+        if (FolderEntries(dir) != std::vector<std::string>{"lesson.lesx"})
+            problem = "file left behind";
         if (!problem.empty()) problem += " at byte " + std::to_string(limit);
     }
     testing::internal::GetCapturedStderr();
