@@ -49,15 +49,17 @@ std::string Utf8Encode(const QString& text) {
 }
 
 QString Utf8Decode(std::string_view bytes) {
-    QString out;
-    out.reserve(static_cast<qsizetype>(bytes.size()));
+    // Every byte gives at most one UTF-16 unit (a 4-byte sequence gives two).
+    QString out(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    char16_t* const begin = reinterpret_cast<char16_t*>(out.data());
+    char16_t* d = begin;
     const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
     const size_t n = bytes.size();
     size_t i = 0;
     while (i < n) {
         unsigned char b = s[i];
         if (b < 0x80) {
-            out += QChar(b);
+            *d++ = b;
             ++i;
             continue;
         }
@@ -77,7 +79,7 @@ QString Utf8Decode(std::string_view bytes) {
             c = b & 0x07;
             min = 0x10000;
         } else {
-            out += QChar(0xFFFD);
+            *d++ = 0xFFFD;
             ++i;
             continue;
         }
@@ -85,21 +87,22 @@ QString Utf8Decode(std::string_view bytes) {
         for (; k < len && i + k < n && IsCont(s[i + k]); ++k) c = (c << 6) | (s[i + k] & 0x3F);
         if (k < len || c < min || c > 0x10FFFF) {
             // Malformed or truncated: one replacement for the bytes taken.
-            out += QChar(0xFFFD);
+            *d++ = 0xFFFD;
             i += k;
             continue;
         }
         i += len;
         if (c >= 0x10000) {
             c -= 0x10000;
-            out += QChar(char16_t(0xD800 + (c >> 10)));
-            out += QChar(char16_t(0xDC00 + (c & 0x3FF)));
+            *d++ = char16_t(0xD800 + (c >> 10));
+            *d++ = char16_t(0xDC00 + (c & 0x3FF));
         } else {
             // A surrogate written as its own 3-byte sequence (the older form)
             // is taken as the UTF-16 unit it encodes; pairs join up again.
-            out += QChar(char16_t(c));
+            *d++ = char16_t(c);
         }
     }
+    out.truncate(d - begin);
     return out;
 }
 

@@ -1,0 +1,111 @@
+// Lesson files: the reader chosen by extension, the ".lesx" reader and
+// writer, the ".lesx" header reader and the small path and text helpers.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/vocabinfo.h"
+#include "platform/font.h"
+#include "study/card.h"
+#include "study/open_lesson.h"
+
+class QObject;
+class TiXmlElement;
+
+// The lesson readers; the writer is always the ".lesx" writer.
+enum class LessonFormat { Lesx, Univoc, Lut };
+
+// A ".lesx" file whose tree does not have the form the reader needs, or a
+// number or date in it that cannot be converted. The readers catch it.
+class LesxError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class LessonFiles {
+public:
+    explicit LessonFiles(OpenLesson& lesson) : lesson_(lesson) {}
+
+    // The window that owns the failure boxes (none yet).
+    QObject* Owner = nullptr;
+    // Runs after a successful read, once the open lesson has been replaced
+    // (the window refreshes its statistics and menu items there).
+    std::function<void()> LessonRead;
+
+    // The reader LessonReader() runs. ".lesx" until SelectLessonReader
+    // chooses another.
+    LessonFormat Reader = LessonFormat::Lesx;
+
+    // Chooses the reader by the extension of path ("lesx", "univoc", "lut",
+    // compared byte for byte). Any other extension keeps the reader chosen
+    // before; false then.
+    bool SelectLessonReader(const std::string& path);
+    // Reads the file at the open lesson's path with the chosen reader.
+    bool LessonReader();
+    // Writes the open lesson to its path (SaveLesxLesson).
+    bool LessonWriter() { return SaveLesxLesson(); }
+
+    // Reads the ".lesx" file at the open lesson's path. True when the open
+    // lesson has been replaced (the path is kept). On any failure no lesson
+    // is open afterwards: the lesson is empty and its path empty. A file that
+    // cannot be loaded shows "File_Not_Found" + path; a version above 2.0
+    // asks the version question; a structural or conversion error writes
+    // "Error: " and the reason to stderr.
+    bool ReadLesxLesson();
+    // Writes the whole open lesson to its path through an atomic replace.
+    // False when no lesson is open (empty path) or writing fails; the old
+    // file is then left whole and the reason is on stderr.
+    bool SaveLesxLesson();
+
+    // Older line formats, read and converted to ".lesx" (not yet built:
+    // they return false).
+    bool ConvertUnivocLesson();
+    bool ConvertLutLesson();
+
+    // Reads only the header of the ".lesx" file at path. True on success;
+    // on failure (reported as by the lesson reader, the load failure in a box
+    // owned by owner) header is not changed. Fields of missing elements keep
+    // their values; the languages stay as written. Never touches the open
+    // lesson.
+    static bool ReadLesxHeader(const std::string& path, vocabinfo* header,
+                               QObject* owner = nullptr);
+
+    // Parts of the reader; each throws LesxError on a structural or
+    // conversion error.
+    static void ReadLesxInfo(const TiXmlElement* info, vocabinfo* header);
+    static void ReadLesxFont(const TiXmlElement* language, platform::Font& font);
+    static std::vector<example> ReadLesxExamples(const TiXmlElement* examples);
+    // True when version is at most 2.0; otherwise asks the version question
+    // (Yes opens the downloads page) and returns false.
+    static bool CheckLesxVersion(const std::string& path, double version);
+
+    // Parts of the writer.
+    // The whole ".lesx" document of lesson, CR LF line ends, no line end
+    // after the last line, no byte-order mark.
+    static std::string LesxDocument(const OpenLesson& lesson);
+    // The "<font>" block of one language (CR LF line ends).
+    static std::string LesxFontBlock(const platform::Font& font);
+    // Escapes the five markup characters of UTF-8 text and trims bytes of
+    // 32 or less from both ends.
+    static std::string EscapeXml(std::string_view text);
+
+    // Text helpers.
+    // Removes TAB, LF, CR and blanks from both ends.
+    static QString TrimText(const QString& text);
+    // The bytes after the last "." of path (a dot in a folder name counts);
+    // empty when there is none.
+    static std::string FileExtension(std::string_view path);
+    // path without its last "." and all that follows; the whole path when
+    // there is none.
+    static std::string StripExtension(std::string_view path);
+    // The bytes after the last "/" or "\"; the whole path when there is none.
+    static std::string StripFolder(std::string_view path);
+
+private:
+    OpenLesson& lesson_;
+};

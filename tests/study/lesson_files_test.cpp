@@ -1,0 +1,668 @@
+#include "study/lesson_files.h"
+
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/my_messages.h"
+#include "platform/date_time.h"
+#include "platform/file_util.h"
+#include "platform/shell.h"
+#include "tests/support/test_support.h"
+
+using testing_support::FixturesDir;
+using testing_support::MakeTempDir;
+using testing_support::ReadFileBytes;
+using testing_support::ScriptedMessageBoxes;
+using testing_support::WriteFileBytes;
+
+namespace {
+
+const std::string kHead = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+
+const std::string kFont =
+    "<font><name>F</name><charset>0</charset><bold>false</bold><italic>false</italic>"
+    "<underline>false</underline><strikeout>false</strikeout></font>";
+
+std::string Languages(const std::string& comment = "<comment_language><name>rus</name>" + kFont +
+                                                   "</comment_language>") {
+    return "<languages><question_language><name>eng</name>" + kFont +
+           "</question_language><answer_language><name>rus</name>" + kFont + "</answer_language>" +
+           comment + "</languages>";
+}
+
+std::string Doc(const std::string& info, const std::string& cards,
+                const std::string& version = "2.0") {
+    return kHead + "<stack version=\"" + version + "\"><info>" + info + "</info><cards>" + cards +
+           "</cards></stack>";
+}
+
+const std::string kCard = "<card><question>q</question><answer>a</answer></card>";
+
+// Records what the shell was asked to open while it lives.
+class ShellRecorder {
+public:
+    ShellRecorder() {
+        previous_ = platform::SetShellHandler({[this](const QString& t) {
+                                                   opened.push_back(t);
+                                                   return platform::kShellOk;
+                                               },
+                                               nullptr});
+    }
+    ~ShellRecorder() { platform::SetShellHandler(previous_); }
+    std::vector<QString> opened;
+
+private:
+    platform::ShellHandler previous_;
+};
+
+// A lesson with one card, as left by an earlier successful read.
+void FillOldLesson(OpenLesson& lesson, const std::string& path) {
+    lesson.Clear();
+    card c;
+    c.question = "old";
+    lesson.Cards.push_back(c);
+    lesson.LessonTitle = "old title";
+    lesson.Mode = 2;
+    lesson.Path = path;
+    lesson.CountStages();
+    lesson.UpdateStageBounds();
+}
+
+void ExpectNoLessonOpen(const OpenLesson& lesson, const std::string& what) {
+    EXPECT_TRUE(lesson.Cards.empty()) << what;
+    EXPECT_EQ(lesson.CardCount, 0) << what;
+    EXPECT_EQ(lesson.StageCount, (StageArray{0, 0, 0, 0})) << what;
+    EXPECT_EQ(lesson.StageLast, (StageArray{-1, -1, -1, -1})) << what;
+    EXPECT_TRUE(lesson.LessonTitle.isEmpty()) << what;
+    EXPECT_EQ(lesson.Mode, 0) << what;
+    EXPECT_TRUE(lesson.Path.empty()) << what;
+    EXPECT_NE(lesson.QuestionFont, nullptr) << what;
+}
+
+std::vector<std::string> FolderEntries(const std::string& folder) {
+    std::vector<std::string> names;
+    DIR* d = ::opendir(folder.c_str());
+    while (dirent* e = ::readdir(d)) {
+        std::string n = e->d_name;
+        if (n != "." && n != "..") names.push_back(n);
+    }
+    ::closedir(d);
+    return names;
+}
+
+}  // namespace
+
+TEST(LesxFile, FixtureReadsAndSavesByteForByte) {
+    std::string dir = MakeTempDir();
+    std::string original = ReadFileBytes(FixturesDir() + "lesson_small.lesx");
+    std::string path = dir + "/small.lesx";
+    WriteFileBytes(path, original);
+
+    OpenLesson lesson;
+    lesson.Path = path;
+    LessonFiles files(lesson);
+    int reads = 0;
+    files.LessonRead = [&] { ++reads; };
+    ASSERT_TRUE(files.ReadLesxLesson());
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(lesson.Path, path);
+
+    EXPECT_EQ(lesson.LessonTitle, QString::fromUtf8("Глаголы & фразы"));
+    EXPECT_EQ(lesson.LessonAuthor, "A. N. Author");
+    EXPECT_EQ(lesson.LessonDate, *platform::EncodeDate(2009, 3, 7));
+    EXPECT_EQ(lesson.Mode, 1);
+    EXPECT_EQ(lesson.LessonFontSize, 20);
+    EXPECT_EQ(lesson.CommentLanguage, "rus");
+    EXPECT_EQ(*lesson.QuestionFont,
+              (platform::Font{"DejaVu Sans", 10, 0, true, false, false, false}));
+    EXPECT_EQ(lesson.AnswerFont->charset, 204);
+    EXPECT_TRUE(lesson.AnswerFont->italic);
+    EXPECT_EQ(lesson.CommentFont->charset, 128);
+    EXPECT_TRUE(lesson.CommentFont->underline && lesson.CommentFont->strikeout);
+
+    ASSERT_EQ(lesson.Cards.size(), 3u);
+    EXPECT_EQ(lesson.CardCount, 3);
+    // File order is kept; grouping waits for the session start.
+    EXPECT_EQ(lesson.Cards[1].stage, 3);
+    EXPECT_EQ(lesson.Cards[1].rating, -3);
+    EXPECT_EQ(lesson.Cards[1].question, QString::fromUtf8("猫"));
+    const card& first = lesson.Cards[0];
+    EXPECT_EQ(first.transcription, QString::fromUtf8("[rʌn]"));
+    ASSERT_EQ(first.examples.size(), 2u);
+    EXPECT_EQ(first.examples[1].value, "Run \"fast\" & don't stop");
+    EXPECT_EQ(first.examples[1].comment, "x < y > z");
+    EXPECT_TRUE(first.examples[0].comment.isEmpty());
+    EXPECT_EQ(lesson.Cards[2].question, "<b>bold</b>");
+    EXPECT_EQ(lesson.Cards[2].answer, QString::fromUtf8("жирный 😀"));
+
+    ASSERT_TRUE(files.SaveLesxLesson());
+    EXPECT_EQ(ReadFileBytes(path), original);
+}
+
+TEST(LesxFile, WriterLayout) {
+    OpenLesson lesson;
+    lesson.LessonTitle = " x < y ";
+    lesson.LessonDate = *platform::EncodeDate(2009, 3, 7) + 0.75;  // the time of day is dropped
+    lesson.Mode = -1;
+    card plain;
+    plain.question = "q";
+    plain.rating = -12;
+    lesson.Cards.push_back(plain);
+    std::string doc = LessonFiles::LesxDocument(lesson);
+
+    EXPECT_EQ(doc.rfind("</stack>"), doc.size() - 8);  // no line end after the last line
+    EXPECT_EQ(doc.find('\n'), doc.find("\r\n") + 1);
+    EXPECT_EQ(doc.find("\n\n"), std::string::npos);
+    for (size_t i = 0; i < doc.size(); ++i) {
+        if (doc[i] == '\n') {
+            ASSERT_EQ(doc[i - 1], '\r');
+        }
+    }
+    EXPECT_NE(doc.find("\r\n  <title>x &lt; y</title>\r\n"), std::string::npos);
+    EXPECT_NE(
+        doc.find("\r\n     <year>2009</year>\r\n     <month>3</month>\r\n     <day>7</day>\r\n"),
+        std::string::npos);
+    EXPECT_NE(doc.find("\r\n  <stage>-1</stage>\r\n"), std::string::npos);
+    // A card without examples has no examples element; empty texts are written.
+    EXPECT_NE(doc.find("  <card stage=\"0\" rating=\"-12\">\r\n     <question>q</question>\r\n"
+                       "     <answer></answer>\r\n"),
+              std::string::npos);
+    EXPECT_EQ(doc.find("<examples>"), std::string::npos);
+}
+
+TEST(LesxFile, EscapeXml) {
+    EXPECT_EQ(LessonFiles::EscapeXml(""), "");
+    EXPECT_EQ(LessonFiles::EscapeXml("<a href=\"x\">&'</a>"),
+              "&lt;a href=&quot;x&quot;&gt;&amp;&apos;&lt;/a&gt;");
+    EXPECT_EQ(LessonFiles::EscapeXml("&amp;"), "&amp;amp;");
+    EXPECT_EQ(LessonFiles::EscapeXml("\t\r\n x < y \x01\x1f"), "x &lt; y");
+    EXPECT_EQ(LessonFiles::EscapeXml(" \xc2\xa0z\xc2\xa0 "), "\xc2\xa0z\xc2\xa0");
+    EXPECT_EQ(LessonFiles::EscapeXml("   "), "");
+}
+
+// Language texts and font names are escaped like every other text, so a
+// lesson whose comment language or font holds markup characters reads back.
+TEST(LesxFile, LanguageTextsAndFontNamesSurviveASaveAndARead) {
+    std::string dir = MakeTempDir();
+    OpenLesson lesson;
+    lesson.Path = dir + "/markup.lesx";
+    lesson.QuestionLanguage = "eng";
+    lesson.CommentLanguage = "a&b <c>";
+    lesson.AnswerFont->name = "Sans & <Serif> \"Pro\"";
+    card c;
+    c.question = "q";
+    lesson.Cards.push_back(c);
+    LessonFiles files(lesson);
+    ASSERT_TRUE(files.SaveLesxLesson());
+
+    OpenLesson again;
+    again.Path = lesson.Path;
+    LessonFiles reader(again);
+    ASSERT_TRUE(reader.ReadLesxLesson());
+    EXPECT_EQ(again.CommentLanguage, "a&b <c>");
+    EXPECT_EQ(again.AnswerFont->name, "Sans & <Serif> \"Pro\"");
+}
+
+TEST(LesxFile, EdgeCases) {
+    enum Outcome { Read, LoadFailure, VersionFailure, StructuralError };
+    struct Case {
+        const char* name;
+        std::string bytes;
+        Outcome outcome;
+        std::function<void(const OpenLesson&)> check;
+    };
+    auto q = [](const OpenLesson& l, int i) { return l.Cards.at(static_cast<size_t>(i)).question; };
+    const std::string exampleCard =
+        "<card><question>q</question><examples><example><value>v</value><translation>t</"
+        "translation>"
+        "<comment>c</comment></example></examples></card>";
+    const std::vector<Case> cases = {
+        // Missing optional elements.
+        {"info with a title only", Doc("<title>T</title>", kCard), Read,
+         [&](const OpenLesson& l) {
+             EXPECT_EQ(l.LessonTitle, "T");
+             EXPECT_TRUE(l.LessonAuthor.isEmpty());
+             EXPECT_EQ(l.LessonDate, 0);
+             EXPECT_EQ(l.Mode, 0);
+             EXPECT_EQ(l.LessonFontSize, 0);
+             EXPECT_TRUE(l.CommentLanguage.isEmpty());
+             EXPECT_EQ(*l.QuestionFont, platform::Font{});
+         }},
+        {"card without attributes or comments", Doc("<title>T</title>", kCard), Read,
+         [](const OpenLesson& l) {
+             EXPECT_EQ(l.Cards[0].stage, 0);
+             EXPECT_EQ(l.Cards[0].rating, 0);
+             EXPECT_TRUE(l.Cards[0].question_comment.isEmpty());
+             EXPECT_TRUE(l.Cards[0].examples.empty());
+         }},
+        {"any element name is a card",
+         Doc("<title>T</title>", "<item><question>x</question></item>" + kCard), Read,
+         [&](const OpenLesson& l) { EXPECT_EQ(q(l, 0), "x"); }},
+        {"comment is the transcription, the later wins",
+         Doc("<title>T</title>",
+             "<card><transcription>t</transcription><comment>c</comment><question>q</question>"
+             "<question>q2</question></card>"),
+         Read,
+         [&](const OpenLesson& l) {
+             EXPECT_EQ(l.Cards[0].transcription, "c");
+             EXPECT_EQ(q(l, 0), "q2");
+         }},
+        {"full info",
+         Doc("<stage>4</stage><font_size> "
+             "24</font_size><date><day>29</day><month>2</month><year>2024</year>"
+             "</date><author>A</author>" +
+                 Languages(),
+             kCard),
+         Read,
+         [](const OpenLesson& l) {
+             EXPECT_EQ(l.Mode, 4);
+             EXPECT_EQ(l.LessonFontSize, 24);
+             EXPECT_EQ(l.LessonDate, *platform::EncodeDate(2024, 2, 29));
+         }},
+        // Versions.
+        {"version 2", Doc("<title>T</title>", kCard, "2"), Read, nullptr},
+        {"version 2.0", Doc("<title>T</title>", kCard, "2.0"), Read, nullptr},
+        {"version 1.5 with blanks and a tail", Doc("<title>T</title>", kCard, " 1.5x"), Read,
+         nullptr},
+        {"version 2.01", Doc("<title>T</title>", kCard, "2.01"), VersionFailure, nullptr},
+        {"version 3", Doc("<title>T</title>", kCard, "3"), VersionFailure, nullptr},
+        {"version in letters", Doc("<title>T</title>", kCard, "two"), StructuralError, nullptr},
+        {"no version",
+         kHead + "<stack><info><title>T</title></info><cards>" + kCard + "</cards></stack>",
+         StructuralError, nullptr},
+        // Examples.
+        {"empty examples",
+         Doc("<title>T</title>", "<card><question>q</question><examples/></card>"), StructuralError,
+         nullptr},
+        {"examples with other elements only",
+         Doc("<title>T</title>", "<card><question>q</question><examples><note/></examples></card>"),
+         Read, [](const OpenLesson& l) { EXPECT_TRUE(l.Cards[0].examples.empty()); }},
+        {"example without translation",
+         Doc("<title>T</title>",
+             "<card><question>q</question><examples><example><value>v</value><comment>c</comment>"
+             "</example></examples></card>"),
+         StructuralError, nullptr},
+        {"example read", Doc("<title>T</title>", exampleCard), Read,
+         [](const OpenLesson& l) {
+             EXPECT_EQ(l.Cards[0].examples, (std::vector<example>{{"v", "t", "c"}}));
+         }},
+        // Stage and rating out of range.
+        {"stages outside 0..3 are clamped",
+         Doc("<title>T</title>",
+             "<card stage=\"7\" rating=\"-5\"><question>a</question></card>"
+             "<card stage=\"-2\" rating=\"3x\"><question>b</question></card>"),
+         Read,
+         [](const OpenLesson& l) {
+             EXPECT_EQ(l.Cards[0].stage, 3);
+             EXPECT_EQ(l.Cards[0].rating, -5);
+             EXPECT_EQ(l.Cards[1].stage, 0);
+             EXPECT_EQ(l.Cards[1].rating, 3);
+             EXPECT_EQ(l.StageCount, (StageArray{1, 0, 0, 1}));
+         }},
+        {"study mode outside 0..4 starts at 0", Doc("<stage>9</stage>", kCard), Read,
+         [](const OpenLesson& l) { EXPECT_EQ(l.Mode, 0); }},
+        {"stage attribute not a number",
+         Doc("<title>T</title>", "<card stage=\"x\"><question>q</question></card>"),
+         StructuralError, nullptr},
+        {"rating beyond 32 bits",
+         Doc("<title>T</title>", "<card rating=\"99999999999\"><question>q</question></card>"),
+         StructuralError, nullptr},
+        // Numbers in info that do not convert are structural errors too.
+        {"info stage not a number", Doc("<stage>x</stage>", kCard), StructuralError, nullptr},
+        {"empty font size", Doc("<font_size></font_size>", kCard), StructuralError, nullptr},
+        {"month 13", Doc("<date><year>2009</year><month>13</month><day>1</day></date>", kCard),
+         StructuralError, nullptr},
+        {"30 February", Doc("<date><year>2009</year><month>2</month><day>30</day></date>", kCard),
+         StructuralError, nullptr},
+        {"date without day", Doc("<date><year>2009</year><month>3</month></date>", kCard),
+         StructuralError, nullptr},
+        {"charset not a number",
+         Doc(Languages("<comment_language><name>x</name><font><name>F</name><charset>abc</charset>"
+                       "<bold>false</bold><italic>false</italic><underline>false</underline>"
+                       "<strikeout>false</strikeout></font></comment_language>"),
+             kCard),
+         StructuralError, nullptr},
+        {"charset 1 and bold True",
+         Doc(Languages("<comment_language><name>x</name><font><name>F</name><charset>1</charset>"
+                       "<bold>True</bold><italic>true</italic><underline>1</underline>"
+                       "<strikeout>false</strikeout></font></comment_language>"),
+             kCard),
+         Read,
+         [](const OpenLesson& l) {
+             EXPECT_EQ(l.CommentFont->charset, 204);
+             EXPECT_FALSE(l.CommentFont->bold);
+             EXPECT_TRUE(l.CommentFont->italic);
+             EXPECT_FALSE(l.CommentFont->underline);
+         }},
+        {"languages without comment_language", Doc(Languages(""), kCard), StructuralError, nullptr},
+        {"font without strikeout",
+         Doc(Languages("<comment_language><name>x</name><font><name>F</name><charset>0</charset>"
+                       "<bold>false</bold><italic>false</italic><underline>false</underline>"
+                       "</font></comment_language>"),
+             kCard),
+         StructuralError, nullptr},
+        // Required elements.
+        {"no info", kHead + "<stack version=\"2.0\"><cards>" + kCard + "</cards></stack>",
+         StructuralError, nullptr},
+        {"empty info", Doc("", kCard), StructuralError, nullptr},
+        {"no cards", kHead + "<stack version=\"2.0\"><info><title>T</title></info></stack>",
+         StructuralError, nullptr},
+        {"empty cards", Doc("<title>T</title>", ""), StructuralError, nullptr},
+        {"card without elements", Doc("<title>T</title>", kCard + "<card stage=\"1\">text</card>"),
+         StructuralError, nullptr},
+        {"no stack", kHead + "<lesson/>", StructuralError, nullptr},
+        // Texts.
+        {"markup characters and white space",
+         Doc("<title>T</title>",
+             "<card><question>  x &lt; y\r\n\t  &amp;&#x4E2D;&#1046; </question>"
+             "<answer><![CDATA[<i>]]></answer></card>"),
+         Read,
+         [&](const OpenLesson& l) {
+             EXPECT_EQ(q(l, 0), QString::fromUtf8("x < y &中Ж"));
+             EXPECT_EQ(l.Cards[0].answer, "<i>");
+         }},
+        {"non-Latin scripts",
+         Doc("<title>العربية</title>",
+             "<card><question>日本語のテキスト</question><answer>Ελληνικά עברית</answer>"
+             "<transcription>𝄞</transcription></card>"),
+         Read,
+         [&](const OpenLesson& l) {
+             EXPECT_EQ(l.LessonTitle, QString::fromUtf8("العربية"));
+             EXPECT_EQ(q(l, 0), QString::fromUtf8("日本語のテキスト"));
+             EXPECT_EQ(l.Cards[0].answer, QString::fromUtf8("Ελληνικά עברית"));
+             EXPECT_EQ(l.Cards[0].transcription, QString::fromUtf8("𝄞"));
+         }},
+        {"malformed UTF-8 keeps the rest of the text",
+         Doc("<title>T</title>",
+             "<card><question>a\xff"
+             "b</question></card>"),
+         Read,
+         [&](const OpenLesson& l) {
+             EXPECT_EQ(q(l, 0), QString::fromUtf8("a\xef\xbf\xbd"
+                                                  "b"));
+         }},
+        // Not a lesson at all.
+        {"empty file", "", LoadFailure, nullptr},
+        {"not XML", "just some words\n", LoadFailure, nullptr},
+        {"unclosed element", kHead + "<stack version=\"2.0\"><info><title>T</title>", LoadFailure,
+         nullptr},
+    };
+
+    std::string dir = MakeTempDir();
+    int n = 0;
+    for (const Case& c : cases) {
+        std::string path = dir + "/case" + std::to_string(n++) + ".lesx";
+        WriteFileBytes(path, c.bytes);
+        OpenLesson lesson;
+        FillOldLesson(lesson, path);
+        LessonFiles files(lesson);
+        ScriptedMessageBoxes boxes;
+        boxes.Answer(platform::MbResult::No);
+        testing::internal::CaptureStderr();
+        bool ok = files.ReadLesxLesson();
+        std::string err = testing::internal::GetCapturedStderr();
+
+        EXPECT_EQ(ok, c.outcome == Read) << c.name;
+        EXPECT_EQ(err.rfind("Error: ", 0) == 0, c.outcome == StructuralError)
+            << c.name << ": " << err;
+        if (c.outcome == StructuralError) {
+            EXPECT_EQ(err.back(), '\n') << c.name;
+        }
+        size_t expectedBoxes = (c.outcome == LoadFailure || c.outcome == VersionFailure) ? 1 : 0;
+        ASSERT_EQ(boxes.Shown().size(), expectedBoxes) << c.name;
+        if (c.outcome == LoadFailure) {
+            EXPECT_EQ(boxes.Shown()[0].buttons, platform::MbButtons::Ok) << c.name;
+            EXPECT_TRUE(boxes.Shown()[0].text.endsWith(QString::fromStdString(path))) << c.name;
+        }
+        if (c.outcome == VersionFailure) {
+            EXPECT_EQ(boxes.Shown()[0].buttons, platform::MbButtons::YesNo) << c.name;
+            EXPECT_EQ(boxes.Shown()[0].icon, platform::MbIcon::Stop) << c.name;
+        }
+        if (ok) {
+            EXPECT_EQ(lesson.Path, path) << c.name;
+            EXPECT_EQ(lesson.CardCount, static_cast<int>(lesson.Cards.size())) << c.name;
+            if (c.check) c.check(lesson);
+        } else {
+            ExpectNoLessonOpen(lesson, c.name);
+        }
+    }
+}
+
+TEST(LesxFile, MissingFileAndFolderAreLoadFailures) {
+    std::string dir = MakeTempDir();
+    for (const std::string& path : {dir + "/missing.lesx", dir, std::string()}) {
+        OpenLesson lesson;
+        FillOldLesson(lesson, path);
+        LessonFiles files(lesson);
+        ScriptedMessageBoxes boxes;
+        EXPECT_FALSE(files.ReadLesxLesson()) << path;
+        EXPECT_EQ(boxes.Shown().size(), 1u) << path;
+        ExpectNoLessonOpen(lesson, path);
+        EXPECT_FALSE(files.SaveLesxLesson()) << "nothing is saved once no lesson is open";
+    }
+    EXPECT_FALSE(platform::FileExists(dir + "/missing.lesx"));
+}
+
+TEST(LesxFile, VersionQuestionOpensTheDownloadsPageOnYesOnly) {
+    std::string dir = MakeTempDir();
+    std::string path = dir + "/new.lesx";
+    WriteFileBytes(path, Doc("<title>T</title>", kCard, "2.5"));
+    for (auto answer : {platform::MbResult::Yes, platform::MbResult::No}) {
+        OpenLesson lesson;
+        FillOldLesson(lesson, path);
+        LessonFiles files(lesson);
+        ScriptedMessageBoxes boxes;
+        boxes.Answer(answer);
+        ShellRecorder shell;
+        EXPECT_FALSE(files.ReadLesxLesson());
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].owner, nullptr);
+        EXPECT_TRUE(boxes.Shown()[0].text.contains(QString::fromStdString(path)));
+        EXPECT_TRUE(boxes.Shown()[0].text.contains(".\n\n"));
+        if (answer == platform::MbResult::Yes) {
+            EXPECT_EQ(shell.opened, std::vector<QString>{myMessages.Lookup("Downloads_Page")});
+        } else {
+            EXPECT_TRUE(shell.opened.empty());
+        }
+        ExpectNoLessonOpen(lesson, "version");
+    }
+}
+
+// A read that fails half-way through the cards leaves no mix of old and new.
+TEST(LesxFile, FailureAfterSomeCardsLeavesNoHalfReadLesson) {
+    std::string dir = MakeTempDir();
+    std::string path = dir + "/bad.lesx";
+    WriteFileBytes(path, Doc("<title>New</title><stage>1</stage>",
+                             kCard + kCard + "<card><question>q</question><examples/></card>"));
+    OpenLesson lesson;
+    FillOldLesson(lesson, path);
+    LessonFiles files(lesson);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(files.ReadLesxLesson());
+    testing::internal::GetCapturedStderr();
+    ExpectNoLessonOpen(lesson, "half-read");
+    EXPECT_TRUE(lesson.IsEmpty());
+    // The file itself is untouched.
+    EXPECT_EQ(ReadFileBytes(path),
+              Doc("<title>New</title><stage>1</stage>",
+                  kCard + kCard + "<card><question>q</question><examples/></card>"));
+}
+
+TEST(LesxFile, HeaderReader) {
+    std::string dir = MakeTempDir();
+    std::string path = dir + "/h.lesx";
+    WriteFileBytes(path,
+                   Doc("<stage>2</stage><font_size>30</font_size><title>Title</title>" +
+                           Languages("<comment_language><name>English</name><font><name>C</name>"
+                                     "<charset>1</charset><bold>true</bold><italic>false</italic>"
+                                     "<underline>false</underline><strikeout>false</strikeout>"
+                                     "</font></comment_language>"),
+                       kCard));
+    vocabinfo header;
+    header.author = "kept";
+    header.path = path;
+    vocabinfo shared = header;  // a copy shares the three fonts
+    EXPECT_TRUE(LessonFiles::ReadLesxHeader(path, &header));
+    EXPECT_EQ(header.title, "Title");
+    EXPECT_EQ(header.author, "kept");  // no author element: the field keeps its value
+    EXPECT_EQ(header.stage, 2);
+    EXPECT_EQ(header.font_size, 30);
+    EXPECT_EQ(header.comment_language, "English");  // languages stay as written
+    EXPECT_EQ(shared.comment_font->name, "C");
+    EXPECT_EQ(shared.comment_font->charset, 204);
+    EXPECT_TRUE(shared.comment_font->bold);
+
+    // A failure part-way leaves the record as it was.
+    std::string bad = dir + "/bad.lesx";
+    WriteFileBytes(bad, Doc("<title>Other</title><font_size>x</font_size>", kCard));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(LessonFiles::ReadLesxHeader(bad, &header));
+    EXPECT_EQ(testing::internal::GetCapturedStderr().rfind("Error: ", 0), 0u);
+    EXPECT_EQ(header.title, "Title");
+
+    // Load failure: an OK box owned by the given window, naming the file.
+    std::string notXml = dir + "/not.lesx";
+    WriteFileBytes(notXml, "not xml");
+    ScriptedMessageBoxes boxes;
+    QObject owner;
+    EXPECT_FALSE(LessonFiles::ReadLesxHeader(notXml, &header, &owner));
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].owner, &owner);
+    EXPECT_TRUE(boxes.Shown()[0].text.endsWith(QString::fromStdString(notXml)));
+
+    // A newer version asks each time.
+    std::string newer = dir + "/newer.lesx";
+    WriteFileBytes(newer, Doc("<title>T</title>", kCard, "2.01"));
+    boxes.Answer(platform::MbResult::No);
+    boxes.Answer(platform::MbResult::No);
+    EXPECT_FALSE(LessonFiles::ReadLesxHeader(newer, &header));
+    EXPECT_FALSE(LessonFiles::ReadLesxHeader(newer, &header));
+    EXPECT_EQ(boxes.Shown().size(), 3u);
+}
+
+TEST(LesxFile, SaveReportsFailureAndKeepsTheOldFile) {
+    std::string dir = MakeTempDir();
+    OpenLesson lesson;
+    card c;
+    c.question = "q";
+    lesson.Cards.push_back(c);
+    LessonFiles files(lesson);
+
+    EXPECT_FALSE(files.SaveLesxLesson());  // no path: nothing written, nothing said
+
+    lesson.Path = dir + "/no such folder/x.lesx";
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(files.SaveLesxLesson());
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.rfind("Error: ", 0), 0u);
+    EXPECT_NE(err.find("no such folder"), std::string::npos);
+}
+
+// Every write of a save fails at a different byte: the lesson file always
+// holds the old lesson, whole, and no temporary file is left behind.
+TEST(LesxFile, SaveInterruptedAtAnyByteLeavesTheOldFileWhole) {
+    std::string dir = MakeTempDir();
+    std::string path = dir + "/lesson.lesx";
+    const std::string old = ReadFileBytes(FixturesDir() + "lesson_small.lesx");
+    WriteFileBytes(path, old);
+
+    OpenLesson lesson;
+    lesson.Path = path;
+    LessonFiles files(lesson);
+    ASSERT_TRUE(files.ReadLesxLesson());
+    lesson.Cards[0].question = "changed";
+    lesson.Cards[1].examples.push_back({"v", "t", "c"});
+    const std::string fresh = LessonFiles::LesxDocument(lesson);
+    ASSERT_NE(fresh, old);
+
+    auto previous = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    std::string problem;
+    testing::internal::CaptureStderr();  // one "Error: " line per failed save
+    for (size_t limit = 0; limit < fresh.size() && problem.empty(); ++limit) {
+        rlimit small = saved;
+        small.rlim_cur = limit;
+        if (::setrlimit(RLIMIT_FSIZE, &small) != 0) problem = "setrlimit";
+        bool ok = files.SaveLesxLesson();
+        if (::setrlimit(RLIMIT_FSIZE, &saved) != 0) problem = "setrlimit back";
+        if (ok) problem = "save reported success";
+        if (ReadFileBytes(path) != old) problem = "lesson file changed";
+        if (FolderEntries(dir) != std::vector<std::string>{"lesson.lesx"})
+            problem = "file left behind";
+        if (!problem.empty()) problem += " at byte " + std::to_string(limit);
+    }
+    testing::internal::GetCapturedStderr();
+    ::signal(SIGXFSZ, previous);
+    ASSERT_EQ(problem, "");
+
+    ASSERT_TRUE(files.SaveLesxLesson());
+    EXPECT_EQ(ReadFileBytes(path), fresh);
+    EXPECT_EQ(FolderEntries(dir), std::vector<std::string>{"lesson.lesx"});
+}
+
+TEST(LessonFilesChoice, ReaderByExtension) {
+    OpenLesson lesson;
+    LessonFiles files(lesson);
+    EXPECT_EQ(files.Reader, LessonFormat::Lesx);
+    struct Case {
+        const char* path;
+        bool chosen;
+        LessonFormat reader;
+    };
+    const Case cases[] = {
+        {"/x/words.univoc", true, LessonFormat::Univoc},
+        {"/x/French.LESX", false, LessonFormat::Univoc},  // case counts: the choice before remains
+        {"/x/words.lut", true, LessonFormat::Lut},
+        {"/x/words.Lesx", false, LessonFormat::Lut},
+        {"/x/my.folder/words", false, LessonFormat::Lut},
+        {"/x/words.lesx", true, LessonFormat::Lesx},
+        {"/x/words.txt", false, LessonFormat::Lesx},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(files.SelectLessonReader(c.path), c.chosen) << c.path;
+        EXPECT_EQ(files.Reader, c.reader) << c.path;
+    }
+
+    // The converters are not built yet: they fail and leave no lesson open.
+    FillOldLesson(lesson, "/x/words.univoc");
+    files.SelectLessonReader(lesson.Path);
+    EXPECT_FALSE(files.LessonReader());
+    ExpectNoLessonOpen(lesson, "univoc");
+}
+
+TEST(LessonFilesText, Helpers) {
+    EXPECT_EQ(LessonFiles::TrimText(QString("\t a b\r\n")), "a b");
+    EXPECT_EQ(LessonFiles::TrimText(QString(" \t\r\n")), "");
+    EXPECT_EQ(LessonFiles::TrimText(QString(QChar(0xA0)) + "x"), QString(QChar(0xA0)) + "x");
+    EXPECT_EQ(LessonFiles::TrimText(QString("\vx\f")), "\vx\f");
+
+    struct Case {
+        const char* path;
+        const char* extension;
+        const char* withoutExtension;
+        const char* withoutFolder;
+    };
+    const Case cases[] = {
+        {"C:\\dir\\x.lesx", "lesx", "C:\\dir\\x", "x.lesx"},
+        {"/home/u/x.lesx", "lesx", "/home/u/x", "x.lesx"},
+        {"x.lesx", "lesx", "x", "x.lesx"},
+        {"C:\\my.notes\\words", "notes\\words", "C:\\my", "words"},
+        {"/a/b.c/d", "c/d", "/a/b", "d"},
+        {"noext", "", "noext", "noext"},
+        {"a/b\\c.tar.gz", "gz", "a/b\\c.tar", "c.tar.gz"},
+        {"dir/", "", "dir/", ""},
+        {"", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LessonFiles::FileExtension(c.path), c.extension) << c.path;
+        EXPECT_EQ(LessonFiles::StripExtension(c.path), c.withoutExtension) << c.path;
+        EXPECT_EQ(LessonFiles::StripFolder(c.path), c.withoutFolder) << c.path;
+    }
+}
