@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include <QWidget>
 #include <exception>
 
 #include "platform/message_box.h"

@@ -1,5 +1,3 @@
-// Program entry. The global settings are built before main runs and saved
-// after it returns.
-#include "common/settings.h"
+#include "app/entry.h"
 
-int main() { return settings.DataFolder.empty() ? 1 : 0; }
+int main(int argc, char** argv) { return WinMain(argc, argv); }

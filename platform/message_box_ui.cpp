@@ -2,7 +2,7 @@
 #include <QMessageBox>
 #include <QWidget>
 
-#include "platform/message_box.h"
+#include "platform/message_box_ui.h"
 
 namespace platform {
 

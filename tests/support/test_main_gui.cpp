@@ -4,14 +4,21 @@
 #include <clocale>
 #include <cstdlib>
 
+// A test program may make its own application object (of a derived class).
+__attribute__((weak)) QApplication* MakeTestApplication(int& argc, char** argv) {
+    return new QApplication(argc, argv);
+}
+
 int main(int argc, char** argv) {
     if (!std::getenv("MNEMORION_TEST_ROOT")) {
         fprintf(stderr, "run this test through CTest (tests/run_isolated.sh)\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QApplication* app = MakeTestApplication(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    int result = RUN_ALL_TESTS();
+    delete app;
+    return result;
 }

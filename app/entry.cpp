@@ -1,0 +1,140 @@
+#include "app/entry.h"
+
+#include <QCoreApplication>
+#include <QSessionManager>
+#include <cstdio>
+#include <exception>
+
+#include "app/application.h"
+#include "app/single_instance.h"
+#include "app/termination.h"
+#include "common/language_codes.h"
+#include "common/my_messages.h"
+#include "common/settings.h"
+#include "dialogs/about_box.h"
+#include "dialogs/config_wizard_dialog.h"
+#include "dialogs/delete_profile_dialog.h"
+#include "dialogs/example_advice_dialog.h"
+#include "dialogs/examples_dialog.h"
+#include "dialogs/lesson_list_dialog.h"
+#include "dialogs/options_dialog.h"
+#include "dialogs/profile_name_dialog.h"
+#include "dialogs/see_you_later_dialog.h"
+#include "dialogs/wait_dialog.h"
+#include "platform/file_util.h"
+#include "platform/message_box_ui.h"
+#include "scheduler/scheduler_form.h"
+#include "study/add_entry_dialog.h"
+#include "study/main_window.h"
+#include "transcription/transcription_dictionary.h"
+
+namespace {
+
+std::vector<QWidget*> windows;
+
+template <typename T>
+void Create(T*& global) {
+    global = new T;
+    global->hide();
+    windows.push_back(global);
+}
+
+}  // namespace
+
+void PrepareServices(const std::string& programFolder) {
+    std::string dictionary = programFolder + "data/Fendrel_eng_transcription.txt";
+    if (platform::FileExists(dictionary)) LoadTranscriptionDictionary(dictionary);
+    myMessages.SetLanguage(settings.InterfaceLanguage);
+    if (settings.InterfaceLanguage == "eng") languageCodes.SetDisplayColumn(1);
+}
+
+void CreateWindows() {
+    Create(Form1);
+    Create(AboutBox);
+    Create(frmDeleteProfile);
+    Create(OptionsForm);
+    Create(OpenVocs);
+    Create(frmProfileName);
+    Create(dlgSeeYouLater);
+    Create(dlgDreamExample);
+    Create(dlgExampleAdvice);
+    Create(dlgAddEntry);
+    Create(dlgConfigWizard);
+    Create(dlgWait);
+    Create(SchedulerForm);
+}
+
+void DestroyWindows() {
+    while (!windows.empty()) {
+        QWidget* w = windows.back();
+        windows.pop_back();
+        delete w;
+    }
+    Form1 = nullptr;
+    AboutBox = nullptr;
+    frmDeleteProfile = nullptr;
+    OptionsForm = nullptr;
+    OpenVocs = nullptr;
+    frmProfileName = nullptr;
+    dlgSeeYouLater = nullptr;
+    dlgDreamExample = nullptr;
+    dlgExampleAdvice = nullptr;
+    dlgAddEntry = nullptr;
+    dlgConfigWizard = nullptr;
+    dlgWait = nullptr;
+    SchedulerForm = nullptr;
+}
+
+const std::vector<QWidget*>& ApplicationWindows() { return windows; }
+
+void ShutDownWindows() {
+    // "config.ini" first (the global settings save it once more when they
+    // are destroyed after main returns), then the windows.
+    try {
+        settings.Save();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+    }
+    DestroyWindows();
+}
+
+int WinMain(int argc, char** argv) {
+    PrepareServices(platform::ProgramFolder());
+
+    SingleInstance instance(settings.ProductTitle);
+    if (!instance.Acquire()) {
+        // Another instance runs: ask it to come back and end without a window.
+        QCoreApplication core(argc, argv);
+        instance.SendRestore();
+        return 0;
+    }
+
+    {
+        TApplication app(argc, argv);
+        TApplication::Title = settings.ProductTitle;
+        QGuiApplication::setApplicationDisplayName(settings.ProductTitle);
+        platform::SetMessageBoxHandler(platform::ShowQtMessageBox);
+        QObject::connect(&instance, &SingleInstance::restoreRequested, [] {
+            if (Form1) Form1->RestoreFromSecondInstance();
+        });
+        auto endSession = [] {
+            if (Form1)
+                Form1->WMQueryEndSession();
+            else
+                QCoreApplication::quit();
+        };
+        InstallTerminationHandler(endSession);
+        QObject::connect(&app, &QGuiApplication::commitDataRequest, [endSession](QSessionManager&) { endSession(); });
+        try {
+            CreateWindows();
+            Form1->show();
+            app.exec();
+        } catch (const std::exception& e) {
+            TApplication::ShowException(QString::fromUtf8(e.what()));
+        }
+        ShutDownWindows();
+    }
+    // Released last, once "config.ini" and "lesson_list.txt" are written.
+    instance.Release();
+    return 0;
+}
