@@ -114,6 +114,7 @@ int WinMain(int argc, char** argv) {
         TApplication::Title = settings.ProductTitle;
         QGuiApplication::setApplicationDisplayName(settings.ProductTitle);
         platform::SetMessageBoxHandler(platform::ShowQtMessageBox);
+        instance.Listen();
         QObject::connect(&instance, &SingleInstance::restoreRequested, [] {
             if (Form1) Form1->RestoreFromSecondInstance();
         });

@@ -37,12 +37,16 @@ bool SingleInstance::Acquire() {
         lock_.reset();
         return false;
     }
+    return true;
+}
+
+void SingleInstance::Listen() {
+    if (!lock_ || server_) return;
     server_ = std::make_unique<QLocalServer>();
     server_->setSocketOptions(QLocalServer::UserAccessOption);
     QLocalServer::removeServer(SocketPath());  // left over by a process that died
     if (server_->listen(SocketPath()))
         connect(server_.get(), &QLocalServer::newConnection, this, &SingleInstance::OnConnection);
-    return true;
 }
 
 void SingleInstance::Release() {

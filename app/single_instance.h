@@ -15,9 +15,11 @@ public:
     explicit SingleInstance(const QString& title);
     ~SingleInstance() override;
 
-    // True when this is the first instance: it then holds the lock and
-    // listens for "restore" until Release.
+    // True when this is the first instance: it then holds the lock until
+    // Release.
     bool Acquire();
+    // Listens for "restore" from later starts (needs the application object).
+    void Listen();
     void Release();
 
     // Sends "restore" to the running instance; false when none answered.

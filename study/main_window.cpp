@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QPainter>
+#include <QStyle>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 #include <cstdio>
@@ -111,17 +112,18 @@ void TForm1::BuildLayout() {
     ToolBar1->setObjectName("ToolBar1");
     ToolBar1->setMovable(false);
     ToolBar1->setIconSize(QSize(32, 32));
-    auto tool = [this](const char* name, const QString& text) {
-        QAction* a = ToolBar1->addAction(text);
+    ToolBar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    auto tool = [this](const char* name, QStyle::StandardPixmap picture, const QString& hint) {
+        QAction* a = ToolBar1->addAction(style()->standardIcon(picture), hint);
         a->setObjectName(name);
+        a->setToolTip(hint);
         ToolBar1->addSeparator();
         return a;
     };
-    btnPlaySound = tool("btnPlaySound", QString::fromUtf8("Произнести"));
-    btnPlaySound->setToolTip(QString::fromUtf8("Произнести - F2"));
-    btnEditEntry = tool("btnEditEntry", QString::fromUtf8("Править"));
-    btnArchive = tool("btnArchive", QString::fromUtf8("В архив"));
-    btnScheduler = tool("btnScheduler", QString::fromUtf8("Повторение"));
+    btnPlaySound = tool("btnPlaySound", QStyle::SP_MediaVolume, QString::fromUtf8("Произнести - F2"));
+    btnEditEntry = tool("btnEditEntry", QStyle::SP_FileDialogContentsView, QString::fromUtf8("Править карточку"));
+    btnArchive = tool("btnArchive", QStyle::SP_DialogApplyButton, QString::fromUtf8("Отправить карточку в архив"));
+    btnScheduler = tool("btnScheduler", QStyle::SP_BrowserReload, QString::fromUtf8("Повторение"));
     connect(btnScheduler, &QAction::triggered, this, &TForm1::btnSchedulerClick);
 
     pgcMain = new QTabWidget(this);

@@ -252,6 +252,7 @@ TEST_F(StartupTest, ExceptionInAHandlerIsShownAndTheProgramGoesOn) {
 TEST(SingleInstance, SecondStartAsksTheFirstToComeBack) {
     SingleInstance first("Mnemorion test");
     ASSERT_TRUE(first.Acquire());
+    first.Listen();
     int restores = 0;
     QObject::connect(&first, &SingleInstance::restoreRequested, [&] { ++restores; });
 
