@@ -10,6 +10,7 @@
 #include "app/termination.h"
 #include "common/language_codes.h"
 #include "common/my_messages.h"
+#include "common/palette_colors.h"
 #include "common/settings.h"
 #include "dialogs/about_box.h"
 #include "dialogs/config_wizard_dialog.h"
@@ -114,6 +115,8 @@ int WinMain(int argc, char** argv) {
         TApplication::Title = settings.ProductTitle;
         QGuiApplication::setApplicationDisplayName(settings.ProductTitle);
         platform::SetMessageBoxHandler(platform::ShowQtMessageBox);
+        // System colours of the generated pages follow the desktop's palette.
+        LoadPaletteRoleColors(QApplication::palette());
         instance.Listen();
         QObject::connect(&instance, &SingleInstance::restoreRequested, [] {
             if (Form1) Form1->RestoreFromSecondInstance();

@@ -21,6 +21,7 @@
 #include "common/vocabinfo.h"
 #include "platform/font.h"
 #include "study/course_lesson_list.h"
+#include "study/language_names.h"
 #include "study/lesson_files.h"
 #include "study/open_lesson.h"
 
@@ -58,6 +59,15 @@ public:
     bool ReadLesxHeader(const std::string& path, vocabinfo* header) {
         return LessonFiles::ReadLesxHeader(path, header, this);
     }
+
+    // Text helpers shared with the other windows.
+    static QString NormalizeLanguage(const QString& language) { return ::NormalizeLanguage(language); }
+    static int LanguageToLangId(const QString& language) { return ::LanguageToLangId(language); }
+    static QString TrimText(const QString& text) { return LessonFiles::TrimText(text); }
+    static std::string FileExtension(std::string_view path) { return LessonFiles::FileExtension(path); }
+    static std::string StripExtension(std::string_view path) { return LessonFiles::StripExtension(path); }
+    static std::string StripFolder(std::string_view path) { return LessonFiles::StripFolder(path); }
+    static std::string EscapeXml(std::string_view text) { return LessonFiles::EscapeXml(text); }
 
     // Starts a study session on the open lesson.
     void StartSession(bool applyViewSettings);
