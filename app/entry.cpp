@@ -4,6 +4,7 @@
 #include <QSessionManager>
 #include <cstdio>
 #include <exception>
+#include <functional>
 
 #include "app/application.h"
 #include "app/single_instance.h"
@@ -32,12 +33,15 @@
 namespace {
 
 std::vector<QWidget*> windows;
+// For each window, clears its global variable once it is destroyed.
+std::vector<std::function<void()>> forgetters;
 
 template <typename T>
 void Create(T*& global) {
     global = new T;
     global->hide();
     windows.push_back(global);
+    forgetters.push_back([&global] { global = nullptr; });
 }
 
 }  // namespace
@@ -67,23 +71,11 @@ void CreateWindows() {
 
 void DestroyWindows() {
     while (!windows.empty()) {
-        QWidget* w = windows.back();
+        delete windows.back();
         windows.pop_back();
-        delete w;
+        forgetters.back()();
+        forgetters.pop_back();
     }
-    Form1 = nullptr;
-    AboutBox = nullptr;
-    frmDeleteProfile = nullptr;
-    OptionsForm = nullptr;
-    OpenVocs = nullptr;
-    frmProfileName = nullptr;
-    dlgSeeYouLater = nullptr;
-    dlgDreamExample = nullptr;
-    dlgExampleAdvice = nullptr;
-    dlgAddEntry = nullptr;
-    dlgConfigWizard = nullptr;
-    dlgWait = nullptr;
-    SchedulerForm = nullptr;
 }
 
 const std::vector<QWidget*>& ApplicationWindows() { return windows; }
