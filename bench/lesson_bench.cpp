@@ -15,8 +15,8 @@
 #include <string>
 
 #include "platform/date_time.h"
-#include "study/lesson_files.h"
-#include "study/open_lesson.h"
+#include "lesson/lesson_files.h"
+#include "lesson/open_lesson.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "scheduler/sqlite_db.h"
-#include "study/card.h"
+#include "lesson/card.h"
 
 class Scheduler {
 public:

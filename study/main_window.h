@@ -19,11 +19,11 @@
 #include <vector>
 
 #include "common/vocabinfo.h"
+#include "lesson/course_lesson_list.h"
+#include "lesson/language_names.h"
+#include "lesson/lesson_files.h"
+#include "lesson/open_lesson.h"
 #include "platform/font.h"
-#include "study/course_lesson_list.h"
-#include "study/language_names.h"
-#include "study/lesson_files.h"
-#include "study/open_lesson.h"
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -61,11 +61,17 @@ public:
     }
 
     // Text helpers shared with the other windows.
-    static QString NormalizeLanguage(const QString& language) { return ::NormalizeLanguage(language); }
+    static QString NormalizeLanguage(const QString& language) {
+        return ::NormalizeLanguage(language);
+    }
     static int LanguageToLangId(const QString& language) { return ::LanguageToLangId(language); }
     static QString TrimText(const QString& text) { return LessonFiles::TrimText(text); }
-    static std::string FileExtension(std::string_view path) { return LessonFiles::FileExtension(path); }
-    static std::string StripExtension(std::string_view path) { return LessonFiles::StripExtension(path); }
+    static std::string FileExtension(std::string_view path) {
+        return LessonFiles::FileExtension(path);
+    }
+    static std::string StripExtension(std::string_view path) {
+        return LessonFiles::StripExtension(path);
+    }
     static std::string StripFolder(std::string_view path) { return LessonFiles::StripFolder(path); }
     static std::string EscapeXml(std::string_view text) { return LessonFiles::EscapeXml(text); }
 
@@ -177,11 +183,14 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
 
+    // The program's icon, for the window and the notification area.
+    static QIcon ProgramIcon();
+
 private:
     void BuildLayout();
     void BuildMenu();
-    QAction* MenuItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut,
-                      bool visible);
+    QAction* MenuItem(QMenu* menu, const char* name, const QString& caption,
+                      const QKeySequence& shortcut, bool visible);
 };
 
 extern TForm1* Form1;

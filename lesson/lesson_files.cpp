@@ -1,4 +1,4 @@
-#include "study/lesson_files.h"
+#include "lesson/lesson_files.h"
 
 #include <tinyxml.h>
 
@@ -15,7 +15,7 @@
 #include "platform/shell.h"
 #include "platform/str_to_int.h"
 #include "platform/utf8.h"
-#include "study/language_names.h"
+#include "lesson/language_names.h"
 
 namespace {
 

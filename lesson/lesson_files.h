@@ -11,8 +11,8 @@
 
 #include "common/vocabinfo.h"
 #include "platform/font.h"
-#include "study/card.h"
-#include "study/open_lesson.h"
+#include "lesson/card.h"
+#include "lesson/open_lesson.h"
 
 class QObject;
 class TiXmlElement;

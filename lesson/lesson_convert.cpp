@@ -1,7 +1,7 @@
 // Readers of the older line formats ".univoc" and ".lut", which convert the
 // lesson to ".lesx". Not built yet: they read nothing and leave no lesson
 // open, as every failed read does.
-#include "study/lesson_files.h"
+#include "lesson/lesson_files.h"
 
 bool LessonFiles::ConvertUnivocLesson() {
     lesson_.Clear();

@@ -1,4 +1,4 @@
-#include "study/language_names.h"
+#include "lesson/language_names.h"
 
 #include "common/language_codes.h"
 

@@ -1,4 +1,4 @@
-#include "study/course_lesson_list.h"
+#include "lesson/course_lesson_list.h"
 
 #include <cctype>
 

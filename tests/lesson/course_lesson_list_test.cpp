@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "study/course_lesson_list.h"
+#include "lesson/course_lesson_list.h"
 #include "tests/support/test_support.h"
 
 using testing_support::MakeTempDir;

@@ -10,7 +10,7 @@
 
 #include "platform/date_time.h"
 #include "platform/font.h"
-#include "study/card.h"
+#include "lesson/card.h"
 
 constexpr int kStageGroups = 4;  // stages 0, 1, 2 and 3 (learned)
 using StageArray = std::array<int, kStageGroups>;

@@ -1,4 +1,4 @@
-#include "study/open_lesson.h"
+#include "lesson/open_lesson.h"
 
 #include <gtest/gtest.h>
 

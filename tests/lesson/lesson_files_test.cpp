@@ -1,4 +1,4 @@
-#include "study/lesson_files.h"
+#include "lesson/lesson_files.h"
 
 #include <dirent.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/language_codes.h"
-#include "study/language_names.h"
+#include "lesson/language_names.h"
 
 namespace {
 
