@@ -2,18 +2,15 @@
 
 #include <string>
 
-#include "common/colors.h"
-#include "common/my_messages.h"
 #include "scheduler/review_pages.h"
-#include "tests/support/test_support.h"
-#include "transcription/transcriber.h"
+#include "tests/support/card_page_samples.h"
 
 namespace {
 
+using namespace card_samples;
+
 // The review window's pages as its viewer must receive them, written out
 // from their fixed pieces; the window-text colour is 123456.
-const std::string kHead =
-    R"(<html><head><meta http-equiv="content-type" content="text/html; charset=UTF-8" />)";
 const std::string kLinkStyle =
     R"(<style type="text/css">a:link {   text-decoration: none;    color: #123456;  }a:hover {    color: #996633;}p {    font-size: 20px;}body {    background-color: #FFFFFF)";
 
@@ -47,54 +44,11 @@ const std::string kAnswerLink =
 const std::string kAnswerEnd = R"(</a></td></tr></table></td></tr></table></body></html>)";
 const std::string kFullBody =
     R"(</head><body bgcolor="#FFFFFF"><table height="100%" width="100%" align="center" border="0" cellpadding="0"cellspacing="0" ><tr><td align="center" valign="middle"><p class="question">)";
-const std::string kExamplesRow =
-    R"(<tr><td align="center" valign="middle"><hr/><table width="80%" border="0" cellpadding="0"cellspacing="0" ><tr><td>)";
-
 card Apple() {
-    card c;
-    c.question = "apple";
-    c.answer = QString::fromUtf8("яблоко");
-    c.transcription = QString::fromUtf8("[ˈæpl]");
-    return c;
+    return Card("apple", "яблоко", "[ˈæpl]");
 }
 
-card Commented(card c, const char* questionComment, const char* answerComment) {
-    c.question_comment = QString::fromUtf8(questionComment);
-    c.answer_comment = QString::fromUtf8(answerComment);
-    return c;
-}
-
-card WithExamples(card c) {
-    c.examples = {{"There is an apple!", QString::fromUtf8("Вот яблоко"), "fruit"},
-                  {"", "no value", "note"},
-                  {"", "", ""}};
-    return c;
-}
-
-std::string ExamplesBlock(bool transcribed) {
-    std::string block = "<p class=\"example\"><b>There is an apple!</b><br>";
-    if (transcribed) block += "<span class=\"example_transcription\">[ðeər ɪz æn ˈæpl]</span><br>";
-    block +=
-        "<span class=\"example_translation\">Вот яблоко</span><br><span "
-        "class=\"example_comment\">fruit</span></p><p></p>"
-        "<p class=\"example\"><span class=\"example_translation\">no value</span><br>"
-        "<span class=\"example_comment\">note</span></p><p></p>"
-        "<p class=\"example\"></p><p></p>";
-    return block;
-}
-
-class ReviewPages : public ::testing::Test {
-protected:
-    void SetUp() override {
-        SetPaletteRoleColor(PaletteRole::Text, MakeColor(0x12, 0x34, 0x56));  // clWindowText
-        LoadTranscriptionDictionary(testing_support::FixturesDir() +
-                                    "transcription/dictionary.txt");
-    }
-    void TearDown() override {
-        ResetPaletteRoleColors();
-        TranscriptionDictionary.clear();
-    }
-};
+class ReviewPages : public CardPageTest {};
 
 TEST_F(ReviewPages, NoCardsPageInBothLanguages) {
     const std::string start =
@@ -116,7 +70,7 @@ TEST_F(ReviewPages, QuestionPageShowsTheAnswerAndHintsTheQuestion) {
 }
 
 TEST_F(ReviewPages, AnswerPageWithAndWithoutTranscription) {
-    card bare = WithExamples(Commented(Apple(), "noun", "fruit"));
+    card bare = WithExamples(WithComments(Apple(), "noun", "fruit"));
     bare.transcription.clear();
     const struct {
         card c;
@@ -157,10 +111,10 @@ TEST_F(ReviewPages, FullCardWithAndWithoutCommentsAndExamples) {
         {bare, "fra",
          kHead + FullStyle(kEngA, kEngA) + kFullBody +
              "apple</p><p class=\"answer\">яблоко</p></td></tr>" + end},
-        {Commented(Apple(), "", "fruit"), "eng",
+        {WithComments(Apple(), "", "fruit"), "eng",
          kHead + FullStyle(kEngA, kEngB) + kFullBody + apple +
              "<hr/><p class=\"answer_comment\">fruit</p></td></tr>" + end},
-        {WithExamples(Commented(Apple(), "noun", "fruit")), "eng",
+        {WithExamples(WithComments(Apple(), "noun", "fruit")), "eng",
          kHead + FullStyle(kEngA, kEngB) + kFullBody + apple +
              "<hr/><p class=\"question_comment\">noun</p><p class=\"answer_comment\">fruit</p>"
              "</td></tr>" +

@@ -2,21 +2,17 @@
 
 #include <string>
 
-#include "common/colors.h"
-#include "common/my_messages.h"
 #include "study/card_pages.h"
-#include "tests/support/test_support.h"
-#include "transcription/transcriber.h"
+#include "tests/support/card_page_samples.h"
 
 namespace {
+
+using namespace card_samples;
 
 // The pages as the flash-card viewer must receive them, written out from
 // their fixed pieces. The lesson fonts are "Times New Roman" (question),
 // "Arial" (answer) and "Courier New" (comment); the window-text colour is
-// 123456, so that the link rules show where it goes.
-const std::string kHead =
-    R"(<html><head><meta http-equiv="content-type" content="text/html; charset=UTF-8" />)";
-
+// 123456.
 std::string QuestionStyle(const std::string& shownFont, const std::string& hintFont) {
     return R"(<style type="text/css">a:link {   text-decoration: none;    color: #123456;  }a:hover {    color: #996633;}p {    font-size: 20px;}body {    background-color: #FFFFFF;}.question {   font-family: )" +
            shownFont + R"(;   font-size: 32px;  }.hint {   font-family: )" + hintFont +
@@ -41,57 +37,13 @@ const std::string kFullStyle =
 const std::string kFullBody =
     R"(</head><body bgcolor="#FFFFFF"><table height="100%" width="100%" align="center" border="0" cellpadding="0"cellspacing="0" ><tr><td align="center" valign="middle"><p class="question">)";
 
-const std::string kExamplesRow =
-    R"(<tr><td align="center" valign="middle"><hr/><table width="80%" border="0" cellpadding="0"cellspacing="0" ><tr><td>)";
-
 const CardPageFamilies kFonts{"Times New Roman", "Arial", "Courier New"};
 
 card Cat() {
-    card c;
-    c.question = "le chat";
-    c.answer = "the cat";
-    c.transcription = QString::fromUtf8("[ʃa]");
-    return c;
+    return Card("le chat", "the cat", "[ʃa]");
 }
 
-card WithComments(card c, const char* questionComment, const char* answerComment) {
-    c.question_comment = QString::fromUtf8(questionComment);
-    c.answer_comment = QString::fromUtf8(answerComment);
-    return c;
-}
-
-card WithExamples(card c) {
-    c.examples = {{"There is an apple!", QString::fromUtf8("Вот яблоко"), "fruit"},
-                  {"", "only a translation", ""},
-                  {"", "", ""}};
-    return c;
-}
-
-// The examples block of WithExamples, with and without the transcription of
-// the fixture dictionary.
-std::string ExamplesBlock(bool transcribed) {
-    std::string block = "<p class=\"example\"><b>There is an apple!</b><br>";
-    if (transcribed) block += "<span class=\"example_transcription\">[ðeər ɪz æn ˈæpl]</span><br>";
-    block +=
-        "<span class=\"example_translation\">Вот яблоко</span><br><span "
-        "class=\"example_comment\">fruit</span></p><p></p>"
-        "<p class=\"example\"><span class=\"example_translation\">only a translation</span><br></p>"
-        "<p></p><p class=\"example\"></p><p></p>";
-    return block;
-}
-
-class CardPages : public ::testing::Test {
-protected:
-    void SetUp() override {
-        SetPaletteRoleColor(PaletteRole::Text, MakeColor(0x12, 0x34, 0x56));  // clWindowText
-        LoadTranscriptionDictionary(testing_support::FixturesDir() +
-                                    "transcription/dictionary.txt");
-    }
-    void TearDown() override {
-        ResetPaletteRoleColors();
-        TranscriptionDictionary.clear();
-    }
-};
+class CardPages : public CardPageTest {};
 
 TEST_F(CardPages, QuestionSideInBothDirections) {
     card noTranscription = Cat();
