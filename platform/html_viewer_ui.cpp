@@ -1,6 +1,5 @@
 #include "platform/html_viewer_ui.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QTextFrame>
 #include <cmath>
 

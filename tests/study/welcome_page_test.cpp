@@ -8,13 +8,10 @@ TEST(WelcomePage, FollowsTheInterfaceLanguageOfTheCatalogue) {
     for (const char* language : {"eng", "rus"}) {
         myMessages.SetLanguage(language);
         std::string page = WelcomePageHtml();
-        EXPECT_EQ(page.rfind("<html><head><meta http-equiv=\"content-type\" content=\"text/html; "
-                             "charset=UTF-8\" />",
-                             0),
+        EXPECT_EQ(page.rfind("<html><head><meta http-equiv=\"content-type\" content=\"text/html; charset=UTF-8\" />", 0),
                   0u);
         EXPECT_NE(page.find("background-color: #FFFFFF;}</head>"), std::string::npos);
-        std::string lessons = "<a href=\"load_wordlists\">" +
-                              platform::Utf8Encode(myMessages.Lookup("Select_Lessons")) +
+        std::string lessons = "<a href=\"load_wordlists\">" + platform::Utf8Encode(myMessages.Lookup("Select_Lessons")) +
                               "</a></p><p>" + platform::Utf8Encode(myMessages.Lookup("Or")) +
                               "</p><p><a href=\"show_scheduler\">" +
                               platform::Utf8Encode(myMessages.Lookup("Review_Cards")) + "</a>";
