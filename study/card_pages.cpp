@@ -10,6 +10,14 @@ std::string FontName(const std::shared_ptr<platform::Font>& font) {
     return font ? font->name : std::string();
 }
 
+// Tenths of a word's characters shown after its first one, by study mode:
+// learning 3, first repetition 2, second repetition (and any other mode) 0.
+int HintTenths(int mode) {
+    if (mode == 0) return 3;
+    if (mode == 1 || mode == 3) return 2;
+    return 0;
+}
+
 }  // namespace
 
 CardPageFamilies LessonFontFamilies(const OpenLesson& lesson) {
@@ -44,18 +52,6 @@ std::string BuildQuestionHtml(const QString& direction, const card& c,
     page += "</p></td></tr>";
     return page;
 }
-
-namespace {
-
-// Tenths of a word's characters shown after its first one, by study mode:
-// learning 3, first repetition 2, second repetition (and any other mode) 0.
-int HintTenths(int mode) {
-    if (mode == 0) return 3;
-    if (mode == 1 || mode == 3) return 2;
-    return 0;
-}
-
-}  // namespace
 
 QString MakeAnswerHint(const QString& text, int mode) {
     return text.isEmpty() ? QString() : MaskWordsKeeping(text, HintTenths(mode));

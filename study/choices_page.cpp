@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "common/page_helpers.h"
 #include "platform/utf8.h"
 
 bool ChoiceOptionListed(int k, std::span<const int> choiceSlots, int numAnswers, int cardCount) {
