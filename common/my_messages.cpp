@@ -11,6 +11,13 @@ QString MyMessages::Lookup(const std::string& key) {
     return Messages[Language][key];
 }
 
+QString MyMessages::Text(const std::string& language, const std::string& key) const {
+    const auto texts = Messages.find(language);
+    if (texts == Messages.end()) return {};
+    const auto text = texts->second.find(key);
+    return text == texts->second.end() ? QString() : text->second;
+}
+
 void MyMessages::SetLanguage(const std::string& language) {
     Language = language;
 }

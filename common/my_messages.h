@@ -17,6 +17,10 @@ public:
     // key itself.
     QString Lookup(const std::string& key);
 
+    // The text of the key in the given language; empty when the catalogue
+    // lacks either, and nothing is entered.
+    QString Text(const std::string& language, const std::string& key) const;
+
     // Makes any code the current language, without a test.
     void SetLanguage(const std::string& language);
 

@@ -55,4 +55,15 @@ TEST(MyMessages, SwitchingLanguageSwitchesTexts) {
     }
 }
 
+TEST(MyMessages, TextOfAGivenLanguageEntersNothing) {
+    MyMessages m;
+    m.SetLanguage("eng");
+    EXPECT_EQ(m.Text("rus", "Error"), QString::fromUtf8("Ошибка"));
+    EXPECT_EQ(m.Text("eng", "Error"), QStringLiteral("Error"));
+    EXPECT_TRUE(m.Text("fra", "Error").isEmpty());
+    EXPECT_TRUE(m.Text("eng", "No_Such_Key").isEmpty());
+    EXPECT_EQ(m.Messages.size(), 2u);
+    EXPECT_EQ(m.Messages["eng"].size(), 74u);
+}
+
 }  // namespace

@@ -1,0 +1,60 @@
+#include "platform/html_viewer_ui.h"
+
+#include <QTextFrame>
+#include <cmath>
+
+#include "platform/utf8.h"
+
+namespace platform {
+
+HtmlViewer::HtmlViewer(QWidget* parent) : QTextBrowser(parent) {
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+    document()->setUndoRedoEnabled(false);
+    connect(this, &QTextBrowser::anchorClicked, this,
+            [this](const QUrl& link) { emit HotSpotClick(link.toString()); });
+    connect(this, &QTextBrowser::highlighted, this,
+            [this](const QUrl& link) { emit HotSpotCovered(link.toString()); });
+}
+
+void HtmlViewer::LoadFromString(std::string_view page) {
+    setHtml(Utf8Decode(page));
+    CentrePage();
+}
+
+int HtmlViewer::TopMargin() const {
+    return static_cast<int>(document()->rootFrame()->frameFormat().topMargin());
+}
+
+void HtmlViewer::resizeEvent(QResizeEvent* event) {
+    QTextBrowser::resizeEvent(event);
+    CentrePage();
+}
+
+void HtmlViewer::showEvent(QShowEvent* event) {
+    QTextBrowser::showEvent(event);
+    CentrePage();
+}
+
+void HtmlViewer::CentrePage() {
+    // Changing the margin lays the page out again, which may resize the
+    // viewport (a scroll bar appearing); that resize must not start over.
+    if (centring_) return;
+    centring_ = true;
+    QTextDocument* doc = document();
+    QTextFrame* root = doc->rootFrame();
+    QTextFrameFormat format = root->frameFormat();
+    const qreal margin = doc->documentMargin();
+    if (format.topMargin() != margin) {
+        format.setTopMargin(margin);
+        root->setFrameFormat(format);
+    }
+    const qreal free = viewport()->height() - doc->size().height();
+    if (free >= 2) {
+        format.setTopMargin(margin + std::floor(free / 2));
+        root->setFrameFormat(format);
+    }
+    centring_ = false;
+}
+
+}  // namespace platform

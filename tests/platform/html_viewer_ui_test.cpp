@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextFrame>
+#include <QTextTable>
+#include <string>
+
+#include "platform/html_viewer_ui.h"
+
+namespace {
+
+using platform::HtmlViewer;
+
+// A card page as the card viewers get it: the style element left open and
+// the card in a table of full height.
+std::string CardPage(const std::string& cell) {
+    return R"(<html><head><meta http-equiv="content-type" content="text/html; charset=UTF-8" /><style type="text/css">a:link {   text-decoration: none;    color: #000000;  }p {    font-size: 20px;}.question {   font-family: Arial;   font-size: 32px;  }</head><body bgcolor="#FFFFFF"><table width="100%" height="100%" align="center" border="0" cellpadding="0"cellspacing="0" ><tr><td align="center" valign="middle">)" +
+           cell + "</td></tr></table></body></html>";
+}
+
+const std::string kCard = CardPage(
+    R"(<p class="question">le chat</p><p>кот</p><p><a href="show_full_card">Show full card</a></p>)");
+
+// The table's place in the viewport: space above and below it.
+struct Gaps {
+    double above;
+    double below;
+};
+
+Gaps TableGaps(HtmlViewer& viewer) {
+    QTextDocument* doc = viewer.document();
+    const QList<QTextFrame*> frames = doc->rootFrame()->childFrames();
+    EXPECT_EQ(frames.size(), 1);
+    if (frames.isEmpty()) return {};
+    const QRectF table = doc->documentLayout()->frameBoundingRect(frames.front());
+    return {table.top(), viewer.viewport()->height() - table.bottom()};
+}
+
+// The viewport point in the middle of the link's text.
+QPoint LinkPoint(HtmlViewer& viewer, const QString& text) {
+    QTextCursor found = viewer.document()->find(text);
+    EXPECT_FALSE(found.isNull()) << text.toStdString();
+    QTextCursor middle(viewer.document());
+    middle.setPosition((found.selectionStart() + found.selectionEnd()) / 2);
+    return viewer.cursorRect(middle).center();
+}
+
+class HtmlViewerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        viewer.resize(560, 450);
+        viewer.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    }
+    HtmlViewer viewer;
+};
+
+TEST_F(HtmlViewerTest, KeepsTheCardInTheMiddle) {
+    viewer.LoadFromString(kCard);
+    EXPECT_EQ(viewer.toPlainText(), QString::fromUtf8("\nle chat\nкот\nShow full card\n"));
+    Gaps gaps = TableGaps(viewer);
+    EXPECT_GT(gaps.above, 100);  // the table alone is far less high than the viewer
+    EXPECT_NEAR(gaps.above, gaps.below, 1.5);
+
+    for (const QSize size : {QSize(560, 700), QSize(300, 300), QSize(800, 450)}) {
+        viewer.resize(size);
+        gaps = TableGaps(viewer);
+        EXPECT_NEAR(gaps.above, gaps.below, 1.5) << size.width() << "x" << size.height();
+        EXPECT_FALSE(viewer.verticalScrollBar()->isVisible());
+    }
+
+    // A smaller page loaded into the same viewer is centred anew.
+    viewer.LoadFromString(CardPage("<p>x</p>"));
+    gaps = TableGaps(viewer);
+    EXPECT_NEAR(gaps.above, gaps.below, 1.5);
+}
+
+TEST_F(HtmlViewerTest, APageTallerThanTheViewerStartsAtTheTopAndScrolls) {
+    std::string cell;
+    for (int i = 0; i < 40; ++i) cell += "<p>line " + std::to_string(i) + "</p>";
+    viewer.LoadFromString(CardPage(cell));
+    EXPECT_EQ(viewer.TopMargin(), static_cast<int>(viewer.document()->documentMargin()));
+    EXPECT_TRUE(viewer.verticalScrollBar()->isVisible());
+
+    viewer.LoadFromString(kCard);  // back to a short page: centred, no scroll bar
+    EXPECT_GT(viewer.TopMargin(), 100);
+    EXPECT_FALSE(viewer.verticalScrollBar()->isVisible());
+}
+
+TEST_F(HtmlViewerTest, DecodesUtf8Once) {
+    viewer.LoadFromString(CardPage("<p>\xD0\xBA\xF0\x9F\x98\x80 \xFF</p>"));
+    EXPECT_EQ(viewer.toPlainText(), QString::fromUtf16(u"\n\u043A\U0001F600 \uFFFD\n"));
+}
+
+TEST_F(HtmlViewerTest, ReportsLinksWithoutFollowingThem) {
+    QSignalSpy clicks(&viewer, &HtmlViewer::HotSpotClick);
+    QSignalSpy covered(&viewer, &HtmlViewer::HotSpotCovered);
+    viewer.LoadFromString(
+        CardPage(R"(<p><a href="0">chien</a></p><p><a href="show_full_card">Show full card</a></p>)"
+                 R"(<p><a href="http://example.org/">out</a></p>)"));
+    const QString page = viewer.toPlainText();
+
+    const QPoint option = LinkPoint(viewer, "chien");
+    QTest::mouseMove(viewer.viewport(), option);
+    QTest::mouseClick(viewer.viewport(), Qt::LeftButton, {}, option);
+    QTest::mouseClick(viewer.viewport(), Qt::LeftButton, {}, LinkPoint(viewer, "Show full card"));
+    QTest::mouseClick(viewer.viewport(), Qt::LeftButton, {}, LinkPoint(viewer, "out"));
+
+    ASSERT_EQ(clicks.size(), 3);
+    EXPECT_EQ(clicks[0][0].toString(), "0");
+    EXPECT_EQ(clicks[1][0].toString(), "show_full_card");
+    EXPECT_EQ(clicks[2][0].toString(), "http://example.org/");
+    ASSERT_FALSE(covered.isEmpty());
+    EXPECT_EQ(covered[0][0].toString(), "0");
+    // Nothing was followed: the page and its source stay.
+    EXPECT_EQ(viewer.toPlainText(), page);
+    EXPECT_TRUE(viewer.source().isEmpty());
+}
+
+}  // namespace
