@@ -69,9 +69,11 @@ private:
 
 std::string FindAudioFile(const std::string& programFolder, const QString& languageCode,
                           const QString& text) {
-    // The code comes from the lesson file: it names one folder inside
-    // "Audio/", never a path out of it.
-    if (languageCode.contains(u'/') || languageCode.contains(u'\\') || languageCode == "..")
+    // The code and the text come from the lesson file: the code names one
+    // folder inside "Audio/", never a path out of it, and a name holding a
+    // zero character names no file.
+    if (languageCode.contains(u'/') || languageCode.contains(u'\\') || languageCode == ".." ||
+        languageCode.contains(QChar(0)) || text.contains(QChar(0)))
         return {};
     FolderEntries audio(programFolder + "Audio/");
     std::string language = audio.Find(languageCode, true);

@@ -85,4 +85,6 @@ TEST_F(AudioFolder, LanguageCodeNamesOneFolderInsideAudio) {
     WriteFileBytes(program + "secret.mp3", "sound");
     for (const char* code : {"..", "../Audio/eng", "eng/..", "/", "..\\eng"})
         EXPECT_EQ(Find(code, "secret"), "") << code;
+    EXPECT_EQ(Find("eng", "secret"), "Audio/eng/secret.mp3");
+    EXPECT_EQ(FindAudioFile(program, QString("eng") + QChar(0), "secret"), "");
 }
