@@ -6,9 +6,7 @@
 #include <QStackedLayout>
 #include <cstdio>
 
-#include "common/my_messages.h"
 #include "common/settings.h"
-#include "common/speech.h"
 #include "platform/file_util.h"
 #include "scheduler/scheduler_form.h"
 
@@ -87,14 +85,8 @@ void TForm1::FormCreate() {
     }
     ExerciseFontSize = 18;
 
-    // Speech: item 0 of the voice list stands for "no voice".
-    VoiceList.clear();
-    SpeechAvailable = false;
-    bool initialised = SpeechInit();
-    bool enumerated = SpeechCreateEnumerator();
-    VoiceList.append(myMessages.Lookup("Not_Selected"));
-    bool listed = enumerated && SpeechListVoices(VoiceList);
-    SpeechAvailable = initialised && enumerated && listed;
+    // The audio device and the speech voices.
+    CreatePronunciation();
 
     grdSelectLessons->setRowCount(static_cast<int>(CourseLessons->Items.size()) + 1);
 
@@ -119,9 +111,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::FormDestroy() {
-    SpeechReleaseAll();
-    SpeechDone();
-    VoiceList.clear();
+    ReleasePronunciation();
 }
 
 bool TForm1::TntFormCloseQuery() {
@@ -182,6 +172,7 @@ void TForm1::ShowStudyPanel() {
 }
 
 void TForm1::ShowScheduler() {
+    Timer3->stop();
     hide();
     if (SchedulerForm) SchedulerForm->show();
 }

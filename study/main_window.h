@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolBar>
 #include <memory>
 #include <string>
@@ -24,6 +25,7 @@
 #include "lesson/lesson_files.h"
 #include "lesson/open_lesson.h"
 #include "platform/font.h"
+#include "platform/sound.h"
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -79,6 +81,36 @@ public:
     void StartSession(bool applyViewSettings);
     // Refreshes the statistics panel.
     void UpdateStatistics();
+
+    // Pronunciation: recorded sound files and speech voices.
+    // Plays the recording of text in language code when one exists; true when
+    // it started. Does not wait for the sound to end.
+    bool PlayCardAudio(const QString& text, const QString& languageCode);
+    static QString AudioFileName(const QString& text);
+    // Automatic pronunciation of the current card, once per start of Timer3.
+    void Timer3Timer();
+    // The pronounce button: the question of the current card.
+    void btnPlaySoundClick();
+    // Selects the voice of a Windows primary language identifier.
+    void SelectVoiceForLanguage(int langId);
+    // Selects the voice called name; its index in VoiceList, 0 when none.
+    int SelectVoiceByName(const QString& name);
+    // Speaks text while this window, the review window or the examples
+    // dialog is active and a voice is selected.
+    void SpeakText(const QString& text, const QString& languageCode);
+    // True when speech can run; otherwise asks the learner to choose a voice
+    // or to install speech.
+    bool CheckSpeechReady();
+    void CreatePronunciation();
+    void ReleasePronunciation();
+    std::shared_ptr<platform::AudioDevice> AudioDevice;
+    std::shared_ptr<platform::Sound> CurrentSound;
+    bool VoiceSelected = false;
+    QTimer* Timer3 = nullptr;
+
+    // Handlers that later work builds in full (main_window_later.cpp).
+    // The Options menu item: shows the options dialog.
+    void OptionsClick();
 
     // Frame.
     void BuildWelcomePage();

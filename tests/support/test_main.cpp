@@ -4,6 +4,8 @@
 #include <clocale>
 #include <cstdlib>
 
+#include "tests/support/fake_pronunciation.h"
+
 int main(int argc, char** argv) {
     if (!std::getenv("MNEMORION_TEST_ROOT")) {
         // Never let a test touch the real home: run through tests/run_isolated.sh.
@@ -12,6 +14,7 @@ int main(int argc, char** argv) {
     }
     QCoreApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
+    testing_support::InstallSilentPronunciation();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

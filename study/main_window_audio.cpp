@@ -1,0 +1,146 @@
+// Pronunciation on the main window: recorded sound files first, a speech
+// voice of the card's language when there is none.
+#include "common/my_messages.h"
+#include "common/settings.h"
+#include "common/speech.h"
+#include "dialogs/examples_dialog.h"
+#include "dialogs/options_dialog.h"
+#include "platform/message_box.h"
+#include "platform/shell.h"
+#include "platform/utf8.h"
+#include "scheduler/scheduler_form.h"
+#include "study/audio_files.h"
+#include "study/main_window.h"
+
+void TForm1::CreatePronunciation() {
+    AudioDevice = platform::OpenAudioDevice();
+    CurrentSound.reset();
+    if (!Timer3) {
+        Timer3 = new QTimer(this);
+        Timer3->setObjectName("Timer3");
+        Timer3->setInterval(300);
+        Timer3->setSingleShot(true);
+        connect(Timer3, &QTimer::timeout, this, &TForm1::Timer3Timer);
+        connect(btnPlaySound, &QAction::triggered, this, &TForm1::btnPlaySoundClick);
+    }
+
+    // Item 0 of the voice list stands for "no voice"; voice i is item i + 1.
+    VoiceList.clear();
+    VoiceSelected = false;
+    SpeechAvailable = false;
+    bool started = SpeechInit();
+    bool enumerated = SpeechCreateEnumerator();
+    VoiceList.append(myMessages.Lookup("Not_Selected"));
+    bool listed = enumerated && SpeechListVoices(VoiceList);
+    SpeechAvailable = started && enumerated && listed;
+}
+
+void TForm1::ReleasePronunciation() {
+    if (Timer3) Timer3->stop();
+    CurrentSound.reset();
+    AudioDevice.reset();
+    SpeechReleaseAll();
+    SpeechDone();
+    VoiceList.clear();
+    VoiceSelected = false;
+    SpeechAvailable = false;
+}
+
+QString TForm1::AudioFileName(const QString& text) {
+    return ::AudioFileName(text);
+}
+
+bool TForm1::PlayCardAudio(const QString& text, const QString& languageCode) {
+    std::string path = FindAudioFile(ProgramFolder, languageCode, text);
+    // No recording: a sound that is playing goes on.
+    if (path.empty()) return false;
+    if (CurrentSound && CurrentSound->IsPlaying()) CurrentSound->Stop();
+    CurrentSound = AudioDevice ? AudioDevice->OpenSound(path) : nullptr;
+    if (!CurrentSound) return false;
+    CurrentSound->Play();
+    return true;
+}
+
+void TForm1::Timer3Timer() {
+    if (settings.Auto_Speak) {
+        if (const card* current = Lesson.CurrentCard()) {
+            const QString& language = Lesson.QuestionLanguage;
+            bool examplesShown = dlgDreamExample && !dlgDreamExample->isHidden();
+            if (!PlayCardAudio(current->question, language) && !examplesShown)
+                SpeakText(current->question, language);
+        }
+    }
+    Timer3->stop();
+}
+
+void TForm1::btnPlaySoundClick() {
+    if (pnlStudy->isHidden()) return;
+    const card* current = Lesson.CurrentCard();
+    if (!current) return;
+    const QString& language = Lesson.QuestionLanguage;
+    if (!PlayCardAudio(current->question, language) && CheckSpeechReady())
+        SpeakText(current->question, language);
+}
+
+void TForm1::SelectVoiceForLanguage(int langId) {
+    VoiceSelected = false;
+    if (!SpeechAvailable) return;
+    for (size_t i = 0; i < kVoiceLanguages.size(); ++i) {
+        if (kVoiceLanguages[i].langId != langId) continue;
+        int32_t& stored = settings.EngineIndex[i];
+        if (stored >= 1) {
+            VoiceSelected = SpeechSelectVoice(stored - 1);
+            if (VoiceSelected) return;
+        }
+        // No voice chosen yet, or the chosen one cannot speak: the library's
+        // voice of the language, stored once it is found.
+        int found = SelectVoiceByName(QString::fromUtf8(kVoiceLanguages[i].defaultVoice));
+        if (found > 0 || stored < 1) stored = found;
+        return;
+    }
+}
+
+int TForm1::SelectVoiceByName(const QString& name) {
+    int position = -1;
+    for (int i = 0; i < VoiceList.size(); ++i) {
+        if (VoiceList[i].compare(name, Qt::CaseInsensitive) == 0) {
+            position = i;
+            break;
+        }
+    }
+    if (position <= 0) return 0;
+    VoiceSelected = SpeechSelectVoice(position - 1);
+    return VoiceSelected ? position : 0;
+}
+
+void TForm1::SpeakText(const QString& text, const QString& /*languageCode*/) {
+    if (!VoiceSelected) return;
+    bool active = isActiveWindow() || (SchedulerForm && SchedulerForm->isActiveWindow()) ||
+                  (dlgDreamExample && dlgDreamExample->isActiveWindow());
+    if (!active || !SpeechAvailable) return;
+    SpeechStop();
+    SpeechSpeak(platform::Utf8Encode(text));
+}
+
+bool TForm1::CheckSpeechReady() {
+    using platform::MbButtons;
+    using platform::MbIcon;
+    using platform::MbResult;
+    if (SpeechAvailable) {
+        if (VoiceSelected) return true;
+        if (platform::MessageBox(this, myMessages.Lookup("Select_Speech_Engine"), QString(),
+                                 MbButtons::YesNo, MbIcon::None) == MbResult::Yes) {
+            if (OptionsForm && OptionsForm->PageControl1 && OptionsForm->TeTabSheet5)
+                OptionsForm->PageControl1->setCurrentWidget(OptionsForm->TeTabSheet5);
+            // As a click on the menu item: nothing while it is disabled.
+            if (Options->isEnabled()) OptionsClick();
+        }
+        return false;
+    }
+    if (platform::MessageBox(this, myMessages.Lookup("Speech_Not_Installed"), QString(),
+                             MbButtons::YesNo, MbIcon::None) == MbResult::Yes) {
+        platform::ShellOpen(myMessages.Lookup("Home_Page"));
+        close();
+    }
+    return false;
+}
