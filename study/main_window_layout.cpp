@@ -8,35 +8,16 @@
 #include <QStackedLayout>
 #include <QStyle>
 #include <QVBoxLayout>
-#include <functional>
 
 #include "common/settings.h"
+#include "study/link_label_ui.h"
 
 namespace {
 
 QLabel* LinkLabel(QWidget* parent, const char* name, const QString& caption) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setStyleSheet("color: blue; text-decoration: underline;");
-    label->setCursor(Qt::PointingHandCursor);
+    QLabel* label = MakeLinkLabel(parent, name, caption);
     label->setFixedHeight(16);
     return label;
-}
-
-// A label that runs handler when clicked.
-template <typename Handler>
-void OnClick(QLabel* label, QObject* context, Handler handler) {
-    struct ClickFilter : QObject {
-        std::function<void()> run;
-        bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::MouseButtonRelease) run();
-            return false;
-        }
-    };
-    auto* filter = new ClickFilter;
-    filter->setParent(context);
-    filter->run = handler;
-    label->installEventFilter(filter);
 }
 
 }  // namespace
@@ -86,11 +67,11 @@ void TForm1::BuildLayout() {
         links->addWidget(l);
     links->addStretch(1);
     welcomeLayout->addLayout(links);
-    OnClick(lblAboutCourse, this, [this] { lblAboutCourseClick(); });
-    OnClick(lblIntroVideo, this, [this] { lblIntroVideoClick(); });
-    OnClick(lblHelp, this, [this] { lblHelpClick(); });
-    OnClick(lblAboutAuthors, this, [this] { lblAboutAuthorsClick(); });
-    OnClick(lblFeedback, this, [this] { lblFeedbackClick(); });
+    OnLabelClick(lblAboutCourse, [this] { lblAboutCourseClick(); });
+    OnLabelClick(lblIntroVideo, [this] { lblIntroVideoClick(); });
+    OnLabelClick(lblHelp, [this] { lblHelpClick(); });
+    OnLabelClick(lblAboutAuthors, [this] { lblAboutAuthorsClick(); });
+    OnLabelClick(lblFeedback, [this] { lblFeedbackClick(); });
     pgcMain->addTab(tsWelcome, QString::fromUtf8("Добро пожаловать"));
 
     // Course page.
