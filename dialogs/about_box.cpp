@@ -4,9 +4,9 @@
 #include <QVBoxLayout>
 
 #include "common/settings.h"
-#include "dialogs/placement_ui.h"
 #include "platform/shell.h"
 #include "study/link_label_ui.h"
+#include "study/window_placement_ui.h"
 
 TAboutBox* AboutBox = nullptr;
 

@@ -4,7 +4,7 @@
 #include <QVBoxLayout>
 
 #include "common/settings.h"
-#include "dialogs/placement_ui.h"
+#include "study/window_placement_ui.h"
 
 TdlgSeeYouLater* dlgSeeYouLater = nullptr;
 

@@ -24,6 +24,7 @@
 #include "lesson/lesson_files.h"
 #include "lesson/open_lesson.h"
 #include "platform/font.h"
+#include "platform/idle.h"
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -179,6 +180,25 @@ public:
     QAction* QuartolyVocs = nullptr;
     QAction* Bug_Report = nullptr;
     QAction* About = nullptr;
+
+    // Notification-area menu and input idleness.
+    QMenu* PopupMenu1 = nullptr;
+    QAction* miQuartolyVocs = nullptr;
+    QAction* MenuItem1 = nullptr;
+    QAction* miBugReport = nullptr;
+    QAction* N11 = nullptr;
+    QAction* miOptions = nullptr;
+    QAction* miShowQuartoly = nullptr;
+    QAction* miShutDownQuartoly = nullptr;
+    void BuildTrayMenu();
+    void MenuItem1Click();
+    void miShowQuartolyClick();
+    void miShutDownQuartolyClick();
+    double IdleSeconds() const { return platform::IdleSeconds(); }
+
+    // Built by later tasks; least versions in main_window_later.cpp.
+    void PopUpFromTray();
+    void OptionsClick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -259,4 +259,11 @@ void TForm1::LocalizeToEnglish() {
     btnPlaySound->setToolTip("Speak - F2");
     btnEditEntry->setToolTip("Edit card");
     btnArchive->setToolTip("Send card to archive");
+    // Notification-area menu.
+    miQuartolyVocs->setText("Additional lessons >>");
+    MenuItem1->setText("Contact author >>");
+    miBugReport->setText("Report a problem >>");
+    miOptions->setText("Options...");
+    miShowQuartoly->setText("Restore");
+    miShutDownQuartoly->setText("E&xit");
 }

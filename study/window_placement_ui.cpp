@@ -1,4 +1,4 @@
-#include "dialogs/placement_ui.h"
+#include "study/window_placement_ui.h"
 
 #include <QScreen>
 #include <QWidget>
