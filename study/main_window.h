@@ -196,9 +196,14 @@ public:
     void miShutDownQuartolyClick();
     double IdleSeconds() const { return platform::IdleSeconds(); }
 
+    // Card editors.
+    QAction* TntSpeedButton3 = nullptr;  // hidden: nothing shows it
+    void TntSpeedButton3Click();
+
     // Built by later tasks; least versions in main_window_later.cpp.
     void PopUpFromTray();
     void OptionsClick();
+    void ActivateLanguageKeyboard(int langId);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

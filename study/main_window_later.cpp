@@ -14,3 +14,6 @@ void TForm1::PopUpFromTray() {
 void TForm1::OptionsClick() {
     if (OptionsForm && OptionsForm->isHidden()) platform::ExecModal(OptionsForm);
 }
+
+// For now switches nothing.
+void TForm1::ActivateLanguageKeyboard(int) {}

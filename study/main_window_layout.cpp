@@ -43,6 +43,13 @@ void TForm1::BuildLayout() {
                       QString::fromUtf8("Отправить карточку в архив"));
     btnScheduler = tool("btnScheduler", QStyle::SP_BrowserReload, QString::fromUtf8("Повторение"));
     connect(btnScheduler, &QAction::triggered, this, &TForm1::btnSchedulerClick);
+    // The add-card button: hidden in the layout, and nothing shows it.
+    TntSpeedButton3 = new QAction(style()->standardIcon(QStyle::SP_FileDialogNewFolder),
+                                  QString::fromUtf8("Добавить карточку"), this);
+    TntSpeedButton3->setObjectName("TntSpeedButton3");
+    TntSpeedButton3->setVisible(false);
+    ToolBar1->insertAction(btnArchive, TntSpeedButton3);
+    connect(TntSpeedButton3, &QAction::triggered, this, &TForm1::TntSpeedButton3Click);
 
     pgcMain = new QTabWidget(this);
     pgcMain->setObjectName("pgcMain");
