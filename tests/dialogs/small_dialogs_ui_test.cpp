@@ -8,7 +8,7 @@
 #include "dialogs/about_box.h"
 #include "dialogs/see_you_later_dialog.h"
 #include "dialogs/wait_dialog.h"
-#include "platform/shell.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -24,14 +24,8 @@ protected:
         settings.Copyright = "2026 Us";
         settings.ProductURL = "https://mnemorion.example.org/";
         settings.SupportEmail = "help@mnemorion.example.org";
-        previousShell_ = platform::SetShellHandler({[this](const QString& target) {
-                                                        opened.push_back(target);
-                                                        return platform::kShellOk;
-                                                    },
-                                                    {}});
     }
     void TearDown() override {
-        platform::SetShellHandler(previousShell_);
         settings.ProductTitle = saved_[0];
         settings.Version = saved_[1];
         settings.Copyright = saved_[2];
@@ -40,12 +34,12 @@ protected:
         settings.InterfaceLanguage = savedLanguage_;
     }
 
-    std::vector<QString> opened;
+    testing_support::RecordedShell shell;
+    const std::vector<QString>& opened = shell.Opened();
 
 private:
     std::vector<QString> saved_;
     std::string savedLanguage_;
-    platform::ShellHandler previousShell_;
 };
 
 struct CaptionCase {

@@ -10,6 +10,7 @@
 #include "study/card_editing.h"
 #include "study/edit_entry_form.h"
 #include "study/main_window.h"
+#include "tests/study/study_ui_test_util.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -30,9 +31,6 @@ card CardWithExamples(int n) {
 
 class EditEntryFormTest : public ::testing::Test {
 protected:
-    void SetUp() override { savedLanguage_ = settings.InterfaceLanguage; }
-    void TearDown() override { settings.InterfaceLanguage = savedLanguage_; }
-
     // Opens the editor on a copy of c, as a caller does.
     std::unique_ptr<TEditEntryForm> Open(const card& c) {
         auto form = std::make_unique<TEditEntryForm>();
@@ -55,7 +53,7 @@ protected:
     static int ViewRows(TEditEntryForm& form) { return form.grdExamples->model()->rowCount(); }
 
 private:
-    std::string savedLanguage_;
+    KeptMainWindowSettings kept_;
 };
 
 TEST_F(EditEntryFormTest, LayoutAndCaptions) {
@@ -199,9 +197,6 @@ TEST_F(EditEntryFormTest, OkTakesTheEditOverCancelLeavesTheCardAlone) {
 class AddEntryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        savedLanguage_ = settings.InterfaceLanguage;
-        savedLesson_ = settings.DictionaryDirectory;
-        settings.DictionaryDirectory.clear();
         myMessages.SetLanguage("eng");
         Form1 = new TForm1;
         dlgAddEntry = new TdlgAddEntry;
@@ -234,8 +229,6 @@ protected:
         dlgAddEntry = nullptr;
         Form1->SetLessonPath("");  // nothing to save
         delete Form1;
-        settings.InterfaceLanguage = savedLanguage_;
-        settings.DictionaryDirectory = savedLesson_;
     }
     void Type(const QString& question, const QString& answer, const QString& comment = {}) {
         dlgAddEntry->NewQuestion->setText(question);
@@ -248,7 +241,7 @@ protected:
     testing_support::ScriptedMessageBoxes boxes;
 
 private:
-    std::string savedLanguage_, savedLesson_;
+    KeptMainWindowSettings kept_;
     platform::ExecModalHandler previousModal_;
 };
 

@@ -7,9 +7,9 @@
 #include "common/settings.h"
 #include "dialogs/options_dialog.h"
 #include "platform/exec_modal.h"
-#include "platform/shell.h"
 #include "scheduler/scheduler_form.h"
 #include "study/main_window.h"
+#include "tests/study/study_ui_test_util.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -17,15 +17,7 @@ namespace {
 class TrayMenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        savedLanguage_ = settings.InterfaceLanguage;
-        savedLesson_ = settings.DictionaryDirectory;
-        settings.DictionaryDirectory.clear();
         myMessages.SetLanguage("eng");
-        previousShell_ = platform::SetShellHandler({[this](const QString& target) {
-                                                        opened.push_back(target);
-                                                        return platform::kShellOk;
-                                                    },
-                                                    {}});
         previousModal_ = platform::SetExecModalHandler([this](QDialog* dialog) {
             modals.push_back(dialog);
             return 0;
@@ -33,26 +25,22 @@ protected:
     }
     void TearDown() override {
         platform::SetExecModalHandler(previousModal_);
-        platform::SetShellHandler(previousShell_);
         delete Form1;
         delete OptionsForm;
         OptionsForm = nullptr;
         delete SchedulerForm;
-        settings.InterfaceLanguage = savedLanguage_;
-        settings.DictionaryDirectory = savedLesson_;
     }
     void Create(const char* language) {
         settings.InterfaceLanguage = language;
         Form1 = new TForm1;
     }
 
-    std::vector<QString> opened;
     std::vector<QDialog*> modals;
     testing_support::ScriptedMessageBoxes boxes;
+    testing_support::RecordedShell shell;
 
 private:
-    std::string savedLanguage_, savedLesson_;
-    platform::ShellHandler previousShell_;
+    KeptMainWindowSettings kept_;
     platform::ExecModalHandler previousModal_;
 };
 
@@ -96,6 +84,7 @@ TEST_F(TrayMenuTest, LinksGoThroughTheShell) {
     Create("eng");
     Form1->MenuItem1->trigger();
     Form1->miBugReport->trigger();
+    const std::vector<QString>& opened = shell.Opened();
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0], myMessages.Lookup("Write_Feedback"));
     EXPECT_FALSE(opened[0].isEmpty());
