@@ -29,13 +29,12 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
     auto* layout = new QVBoxLayout(this);
-    auto* panel = new QFrame(this);
-    Panel1 = panel;
-    panel->setObjectName("Panel1");
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    auto* panelLayout = new QVBoxLayout(panel);
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName("Panel1");
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    auto* panelLayout = new QVBoxLayout(Panel1);
 
-    lblApplicationName = new QLabel(panel);
+    lblApplicationName = new QLabel(Panel1);
     lblApplicationName->setObjectName("lblApplicationName");
     lblApplicationName->setWordWrap(true);
     lblApplicationName->setAlignment(Qt::AlignCenter);
@@ -44,22 +43,22 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
     titleFont.setBold(true);
     lblApplicationName->setFont(titleFont);
 
-    Version = new QLabel(QString::fromUtf8("Версия:"), panel);
+    Version = new QLabel(QString::fromUtf8("Версия:"), Panel1);
     Version->setObjectName("Version");
     Version->setAlignment(Qt::AlignCenter);
-    Copyright = new QLabel(panel);
+    Copyright = new QLabel(Panel1);
     Copyright->setObjectName("Copyright");
     Copyright->setAlignment(Qt::AlignCenter);
     Copyright->setWordWrap(true);
     QFont bold = Copyright->font();
     bold.setBold(true);
     Copyright->setFont(bold);
-    Label3 = LinkLabel(panel, "Label3");
-    Email = LinkLabel(panel, "Email");
+    Label3 = LinkLabel(Panel1, "Label3");
+    Email = LinkLabel(Panel1, "Email");
     OnLabelClick(Label3, [this] { Label3Click(); });
     OnLabelClick(Email, [this] { EmailClick(); });
 
-    RichView1 = new QTextBrowser(panel);
+    RichView1 = new QTextBrowser(Panel1);
     RichView1->setObjectName("RichView1");
     RichView1->setReadOnly(true);
     RichView1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse);
@@ -71,12 +70,10 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
         if (ok) RichView1Jump(id);
     });
 
-    for (QWidget* w : {static_cast<QWidget*>(lblApplicationName), static_cast<QWidget*>(Version),
-                       static_cast<QWidget*>(Copyright), static_cast<QWidget*>(Label3),
-                       static_cast<QWidget*>(Email)})
-        panelLayout->addWidget(w);
+    for (QLabel* label : {lblApplicationName, Version, Copyright, Label3, Email})
+        panelLayout->addWidget(label);
     panelLayout->addWidget(RichView1, 1);
-    layout->addWidget(panel, 1);
+    layout->addWidget(Panel1, 1);
 
     OKButton = new QPushButton("OK", this);
     OKButton->setObjectName("OKButton");
@@ -97,7 +94,6 @@ void TAboutBox::TntFormCreate() {
 
     // The credit for the viewer that shows this program's documents; its one
     // link is number 0.
-    RichView1->clear();
     RichView1->setHtml(
         "<p style=\"font-family: Arial;\">"
         "<a href=\"0\" style=\"color: green; text-decoration: underline;\">QTextBrowser</a>"

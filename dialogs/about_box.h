@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -29,7 +30,7 @@ public:
     // Where the credit document's link leads.
     static const char* const kViewerCreditAddress;
 
-    QWidget* Panel1 = nullptr;
+    QFrame* Panel1 = nullptr;
     QLabel* lblApplicationName = nullptr;
     QLabel* Version = nullptr;
     QLabel* Copyright = nullptr;

@@ -26,6 +26,7 @@ TdlgAddEntry::TdlgAddEntry(QWidget* owner) : QDialog(owner) {
         label->setObjectName(labelName);
         edit = new QLineEdit(this);
         edit->setObjectName(editName);
+        edit->setMinimumWidth(380);
         edit->installEventFilter(this);
         label->setBuddy(edit);
         layout->addWidget(label);
@@ -54,7 +55,8 @@ TdlgAddEntry::TdlgAddEntry(QWidget* owner) : QDialog(owner) {
     buttons->addWidget(btnCancel);
     layout->addLayout(buttons);
 
-    resize(420, sizeHint().height());
+    // A fixed frame that follows its contents (the fonts change at each show).
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     TntFormCreate();
 }
 

@@ -67,11 +67,11 @@ public:
         editor->setFrame(false);
         connect(editor, &QLineEdit::textEdited, self,
                 [self, editor] { emit self->commitData(editor); });
-        self->open_ = editor;
+        open_ = editor;
         return editor;
     }
     void destroyEditor(QWidget* editor, const QModelIndex& index) const override {
-        if (open_ == editor) const_cast<ExamplesDelegate*>(this)->open_ = nullptr;
+        if (open_ == editor) open_ = nullptr;
         QStyledItemDelegate::destroyEditor(editor, index);
     }
     bool eventFilter(QObject* object, QEvent* event) override {
@@ -92,7 +92,7 @@ public:
 
 private:
     TEditEntryForm* form_;
-    QPointer<QWidget> open_;
+    mutable QPointer<QWidget> open_;  // the cell editor being used
 };
 
 }  // namespace
