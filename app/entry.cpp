@@ -24,6 +24,8 @@
 #include "dialogs/see_you_later_dialog.h"
 #include "dialogs/wait_dialog.h"
 #include "platform/file_util.h"
+#include "platform/idle.h"
+#include "platform/idle_x11_ui.h"
 #include "platform/message_box_ui.h"
 #include "scheduler/scheduler_form.h"
 #include "study/add_entry_dialog.h"
@@ -109,6 +111,9 @@ int WinMain(int argc, char** argv) {
         platform::SetMessageBoxHandler(platform::ShowQtMessageBox);
         // System colours of the generated pages follow the desktop's palette.
         LoadPaletteRoleColors(QApplication::palette());
+        // Input idleness: the display's own where it has it, else our input.
+        platform::WatchApplicationInput(&app);
+        platform::UseX11IdleTime();
         instance.Listen();
         QObject::connect(&instance, &SingleInstance::restoreRequested, [] {
             if (Form1) Form1->RestoreFromSecondInstance();

@@ -1,11 +1,73 @@
 #include "dialogs/see_you_later_dialog.h"
 
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "common/settings.h"
+#include "study/window_placement_ui.h"
+
 TdlgSeeYouLater* dlgSeeYouLater = nullptr;
 
 TdlgSeeYouLater::TdlgSeeYouLater(QWidget* owner) : QDialog(owner) {
     setObjectName("dlgSeeYouLater");
     setWindowTitle(QString::fromUtf8("Сеанс окончен!"));
-    FormCreate();
+    // On top, and a title bar without buttons.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowStaysOnTopHint);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* line = new QHBoxLayout;
+    Label1 = new QLabel(QString::fromUtf8("Увидимся через"), this);
+    Label1->setObjectName("Label1");
+    ceInterval = new QSpinBox(this);
+    ceInterval->setObjectName("ceInterval");
+    ceInterval->setRange(1, 1000);
+    lblMinutes = new QLabel(QString::fromUtf8("минут!"), this);
+    lblMinutes->setObjectName("lblMinutes");
+    line->addStretch(1);
+    line->addWidget(Label1);
+    line->addWidget(ceInterval);
+    line->addWidget(lblMinutes);
+    line->addStretch(1);
+    layout->addLayout(line);
+    lblFarewell = new QLabel(QString::fromUtf8("Не скучайте без меня!"), this);
+    lblFarewell->setObjectName("lblFarewell");
+    lblFarewell->setAlignment(Qt::AlignCenter);
+    layout->addWidget(lblFarewell);
+    btnOK = new QPushButton("OK", this);
+    btnOK->setObjectName("btnOK");
+    btnOK->setDefault(true);
+    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    layout->addWidget(btnOK, 0, Qt::AlignHCenter);
+
+    setFixedSize(sizeHint().expandedTo(QSize(208, 94)));
+    TntFormCreate();
 }
 
-void TdlgSeeYouLater::FormCreate() {}
+void TdlgSeeYouLater::TntFormCreate() {
+    SetEnglishCaptions(settings.InterfaceLanguage);
+}
+
+void TdlgSeeYouLater::SetEnglishCaptions(const std::string& language) {
+    if (language != "eng") return;
+    setWindowTitle("See You Later");
+    btnOK->setText("OK");
+    Label1->setText("See you in ");
+    lblFarewell->setText("Have fun without me!");
+    lblMinutes->setText("minutes!");
+    setFixedSize(sizeHint().expandedTo(QSize(208, 94)));
+}
+
+void TdlgSeeYouLater::done(int) {
+    // A number still being typed counts as it stands, clamped to 1..1000; a
+    // text that is no number reads as 1.
+    bool ok = false;
+    int typed = ceInterval->cleanText().trimmed().toInt(&ok);
+    ceInterval->setValue(ok ? typed : 1);
+    QDialog::done(QDialog::Accepted);
+}
+
+void TdlgSeeYouLater::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    CentreOverMainWindow(this);
+}

@@ -1,15 +1,15 @@
-// The dlgWait window.
+// The please-wait notice: created with the other windows, never shown.
 #pragma once
 
 #include <QDialog>
+#include <QLabel>
 
 class TdlgWait : public QDialog {
     Q_OBJECT
 public:
     explicit TdlgWait(QWidget* owner = nullptr);
 
-    // Creation handler: runs once the window is built.
-    void FormCreate();
+    QLabel* lblWait = nullptr;
 };
 
 extern TdlgWait* dlgWait;

@@ -25,6 +25,7 @@
 #include "lesson/lesson_files.h"
 #include "lesson/open_lesson.h"
 #include "platform/font.h"
+#include "platform/idle.h"
 #include "platform/sound.h"
 
 class TForm1 : public QMainWindow {
@@ -107,10 +108,6 @@ public:
     std::shared_ptr<platform::Sound> CurrentSound;
     bool VoiceSelected = false;
     QTimer* Timer3 = nullptr;
-
-    // Handlers that later work builds in full (main_window_later.cpp).
-    // The Options menu item: shows the options dialog.
-    void OptionsClick();
 
     // Frame.
     void BuildWelcomePage();
@@ -211,6 +208,30 @@ public:
     QAction* QuartolyVocs = nullptr;
     QAction* Bug_Report = nullptr;
     QAction* About = nullptr;
+
+    // Notification-area menu and input idleness.
+    QMenu* PopupMenu1 = nullptr;
+    QAction* miQuartolyVocs = nullptr;
+    QAction* MenuItem1 = nullptr;
+    QAction* miBugReport = nullptr;
+    QAction* N11 = nullptr;
+    QAction* miOptions = nullptr;
+    QAction* miShowQuartoly = nullptr;
+    QAction* miShutDownQuartoly = nullptr;
+    void BuildTrayMenu();
+    void MenuItem1Click();
+    void miShowQuartolyClick();
+    void miShutDownQuartolyClick();
+    double IdleSeconds() const { return platform::IdleSeconds(); }
+
+    // Card editors.
+    QAction* TntSpeedButton3 = nullptr;  // hidden: nothing shows it
+    void TntSpeedButton3Click();
+
+    // Built by later tasks; least versions in main_window_later.cpp.
+    void PopUpFromTray();
+    void OptionsClick();
+    void ActivateLanguageKeyboard(int langId);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

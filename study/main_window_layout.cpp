@@ -8,35 +8,16 @@
 #include <QStackedLayout>
 #include <QStyle>
 #include <QVBoxLayout>
-#include <functional>
 
 #include "common/settings.h"
+#include "study/link_label_ui.h"
 
 namespace {
 
 QLabel* LinkLabel(QWidget* parent, const char* name, const QString& caption) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setStyleSheet("color: blue; text-decoration: underline;");
-    label->setCursor(Qt::PointingHandCursor);
+    QLabel* label = MakeLinkLabel(parent, name, caption);
     label->setFixedHeight(16);
     return label;
-}
-
-// A label that runs handler when clicked.
-template <typename Handler>
-void OnClick(QLabel* label, QObject* context, Handler handler) {
-    struct ClickFilter : QObject {
-        std::function<void()> run;
-        bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::MouseButtonRelease) run();
-            return false;
-        }
-    };
-    auto* filter = new ClickFilter;
-    filter->setParent(context);
-    filter->run = handler;
-    label->installEventFilter(filter);
 }
 
 }  // namespace
@@ -62,6 +43,13 @@ void TForm1::BuildLayout() {
                       QString::fromUtf8("Отправить карточку в архив"));
     btnScheduler = tool("btnScheduler", QStyle::SP_BrowserReload, QString::fromUtf8("Повторение"));
     connect(btnScheduler, &QAction::triggered, this, &TForm1::btnSchedulerClick);
+    // The add-card button: hidden in the layout, and nothing shows it.
+    TntSpeedButton3 = new QAction(style()->standardIcon(QStyle::SP_FileDialogNewFolder),
+                                  QString::fromUtf8("Добавить карточку"), this);
+    TntSpeedButton3->setObjectName("TntSpeedButton3");
+    TntSpeedButton3->setVisible(false);
+    ToolBar1->insertAction(btnArchive, TntSpeedButton3);
+    connect(TntSpeedButton3, &QAction::triggered, this, &TForm1::TntSpeedButton3Click);
 
     pgcMain = new QTabWidget(this);
     pgcMain->setObjectName("pgcMain");
@@ -86,11 +74,11 @@ void TForm1::BuildLayout() {
         links->addWidget(l);
     links->addStretch(1);
     welcomeLayout->addLayout(links);
-    OnClick(lblAboutCourse, this, [this] { lblAboutCourseClick(); });
-    OnClick(lblIntroVideo, this, [this] { lblIntroVideoClick(); });
-    OnClick(lblHelp, this, [this] { lblHelpClick(); });
-    OnClick(lblAboutAuthors, this, [this] { lblAboutAuthorsClick(); });
-    OnClick(lblFeedback, this, [this] { lblFeedbackClick(); });
+    OnLabelClick(lblAboutCourse, [this] { lblAboutCourseClick(); });
+    OnLabelClick(lblIntroVideo, [this] { lblIntroVideoClick(); });
+    OnLabelClick(lblHelp, [this] { lblHelpClick(); });
+    OnLabelClick(lblAboutAuthors, [this] { lblAboutAuthorsClick(); });
+    OnLabelClick(lblFeedback, [this] { lblFeedbackClick(); });
     pgcMain->addTab(tsWelcome, QString::fromUtf8("Добро пожаловать"));
 
     // Course page.
@@ -278,4 +266,11 @@ void TForm1::LocalizeToEnglish() {
     btnPlaySound->setToolTip("Speak - F2");
     btnEditEntry->setToolTip("Edit card");
     btnArchive->setToolTip("Send card to archive");
+    // Notification-area menu.
+    miQuartolyVocs->setText("Additional lessons >>");
+    MenuItem1->setText("Contact author >>");
+    miBugReport->setText("Report a problem >>");
+    miOptions->setText("Options...");
+    miShowQuartoly->setText("Restore");
+    miShutDownQuartoly->setText("E&xit");
 }

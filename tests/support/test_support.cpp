@@ -54,4 +54,14 @@ ScriptedMessageBoxes::ScriptedMessageBoxes() {
 
 ScriptedMessageBoxes::~ScriptedMessageBoxes() { platform::SetMessageBoxHandler(previous_); }
 
+RecordedShell::RecordedShell() {
+    previous_ = platform::SetShellHandler({[this](const QString& target) {
+                                               opened_.push_back(target);
+                                               return platform::kShellOk;
+                                           },
+                                           {}});
+}
+
+RecordedShell::~RecordedShell() { platform::SetShellHandler(previous_); }
+
 }  // namespace testing_support

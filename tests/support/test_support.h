@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/message_box.h"
+#include "platform/shell.h"
 
 namespace testing_support {
 
@@ -32,6 +33,19 @@ private:
     std::deque<platform::MbResult> answers_;
     std::vector<platform::MessageBoxRequest> shown_;
     platform::MessageBoxHandler previous_;
+};
+
+// Records every target the shell is asked to open while it lives, answering
+// success; nothing is opened.
+class RecordedShell {
+public:
+    RecordedShell();
+    ~RecordedShell();
+    const std::vector<QString>& Opened() const { return opened_; }
+
+private:
+    std::vector<QString> opened_;
+    platform::ShellHandler previous_;
 };
 
 }  // namespace testing_support
