@@ -1,45 +1,15 @@
 // The main window's controls, menus and English captions.
 #include "study/main_window.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QStackedLayout>
 #include <QStyle>
 #include <QVBoxLayout>
-#include <functional>
 
 #include "common/settings.h"
-
-namespace {
-
-QLabel* LinkLabel(QWidget* parent, const char* name, const QString& caption) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setStyleSheet("color: blue; text-decoration: underline;");
-    label->setCursor(Qt::PointingHandCursor);
-    label->setFixedHeight(16);
-    return label;
-}
-
-// A label that runs handler when clicked.
-template <typename Handler>
-void OnClick(QLabel* label, QObject* context, Handler handler) {
-    struct ClickFilter : QObject {
-        std::function<void()> run;
-        bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::MouseButtonRelease) run();
-            return false;
-        }
-    };
-    auto* filter = new ClickFilter;
-    filter->setParent(context);
-    filter->run = handler;
-    label->installEventFilter(filter);
-}
-
-}  // namespace
+#include "platform/link_label_ui.h"
 
 void TForm1::BuildLayout() {
     ToolBar1 = addToolBar(QString());
