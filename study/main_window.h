@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QToolBar>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -112,6 +113,25 @@ public:
     void lblFeedbackClick();
     void htmlWelcomeHotSpotClick(const QUrl& link);
     void btnSchedulerClick();
+
+    // Options dialog: shown from the Tools menu and the tray menu.
+    void OptionsClick();
+
+    // Called by the options dialog; the session engine, the exercises and
+    // pronunciation build them (least versions in main_window_later.cpp).
+    void LoadModeSettings();
+    void SelectVoiceForLanguage(int langId);
+    void ShowExerciseTab();
+    void ShuffleChoiceSlots();
+    // Moves the current card index and the choice slots from the studied
+    // stage group's own numbering to the card list's.
+    void OffsetChoiceToStudiedGroup();
+    void ShowCardInDirection();
+    void ActivateSpellingKeyboard();
+    int SessionCardCount = 0;
+    // Pending hint penalties: current letter, first letter, answer length,
+    // scramble words.
+    std::array<int, 4> HintPenalties{};
 
     // State.
     std::string ProgramFolder;  // the executable's folder, ending with "/"

@@ -177,6 +177,7 @@ void TForm1::BuildMenu() {
     N3->setObjectName("N3");
     Options = MenuItem(N3, "Options", u("&Настройки..."), QKeySequence("Ctrl+S"), true);
     Options->setEnabled(false);
+    connect(Options, &QAction::triggered, this, &TForm1::OptionsClick);
     LaunchEditor1 =
         MenuItem(N3, "LaunchEditor1", u("Запустить &редактор"), QKeySequence("Ctrl+E"), false);
     LaunchEditor1->setEnabled(false);
