@@ -68,8 +68,6 @@ void TOptionsForm::BuildLayout() {
     setWindowTitle(u("Настройки"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    resize(433, 397);
-
     auto* layout = new QVBoxLayout(this);
     PageControl1 = Named(new QTabWidget(this), "PageControl1");
     TeTabSheet1 = Named(BuildGeneralPage(), "TeTabSheet1");
@@ -116,6 +114,10 @@ void TOptionsForm::BuildLayout() {
     miBrushingUp->setObjectName("miBrushingUp");
     connect(miDrilling, &QAction::triggered, this, &TOptionsForm::miDrillingClick);
     connect(miBrushingUp, &QAction::triggered, this, &TOptionsForm::miBrushingUpClick);
+
+    // The final size now, so the main window can centre the dialog before
+    // it first shows.
+    resize(sizeHint().expandedTo(QSize(433, 397)));
 }
 
 QWidget* TOptionsForm::BuildGeneralPage() {
