@@ -1,4 +1,7 @@
 // The options dialog as the main window opens it.
+#include <QScreen>
+#include <algorithm>
+
 #include "dialogs/options_dialog.h"
 #include "platform/exec_modal.h"
 #include "study/main_window.h"
@@ -6,8 +9,15 @@
 void TForm1::OptionsClick() {
     if (!OptionsForm) return;
     QRect frame = frameGeometry();
-    OptionsForm->move(frame.left() + (frame.width() - OptionsForm->width()) / 2,
-                      frame.top() + (frame.height() - OptionsForm->height()) / 2);
+    int left = frame.left() + (frame.width() - OptionsForm->width()) / 2;
+    int top = frame.top() + (frame.height() - OptionsForm->height()) / 2;
+    // A dialog wider or taller than the main window stays on its screen.
+    QRect screenArea = screen()->availableGeometry();
+    left =
+        std::max(screenArea.left(), std::min(left, screenArea.right() + 1 - OptionsForm->width()));
+    top =
+        std::max(screenArea.top(), std::min(top, screenArea.bottom() + 1 - OptionsForm->height()));
+    OptionsForm->move(left, top);
     if (!OptionsForm->isHidden()) return;
     // Flash cards (1) and spelling (2) offer hints: their penalties show.
     QComboBox* modes[3] = {OptionsForm->ModeComboBox1, OptionsForm->ModeComboBox2,
