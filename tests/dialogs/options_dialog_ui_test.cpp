@@ -4,47 +4,14 @@
 #include "platform/autostart.h"
 #include "platform/file_util.h"
 #include "tests/dialogs/options_fixture.h"
+#include "tests/dialogs/options_values.h"
 
 using testing_support::ReadFileBytes;
 using testing_support::WriteFileBytes;
 
 namespace {
 
-void SetStage(StageSettings& s, std::array<int32_t, 14> v) {
-    s.UseMode = v[0];
-    s.CriticalRating = v[1];
-    s.IncreaseRating = v[2];
-    s.DecreaseRating = v[3];
-    s.Direction = v[4];
-    s.FontsChecked = v[5];
-    s.ShowComments = v[6];
-    s.PenaltyForAnswerLength = v[7];
-    s.PenaltyForCurrentLetter = v[8];
-    s.PenaltyForFirstLetter = v[9];
-    s.PenaltyForScrambleWords = v[10];
-    s.QuestionsToChoose = v[11];
-    s.LimitNegativeRating = v[12];
-    s.NumAnswersMultiChoice = v[13];
-}
-
-std::array<int32_t, 14> StageOf(const StageSettings& s) {
-    return {s.UseMode,
-            s.CriticalRating,
-            s.IncreaseRating,
-            s.DecreaseRating,
-            s.Direction,
-            s.FontsChecked,
-            s.ShowComments,
-            s.PenaltyForAnswerLength,
-            s.PenaltyForCurrentLetter,
-            s.PenaltyForFirstLetter,
-            s.PenaltyForScrambleWords,
-            s.QuestionsToChoose,
-            s.LimitNegativeRating,
-            s.NumAnswersMultiChoice};
-}
-
-std::array<int32_t, 14> StageShown(const TOptionsForm::StageControls& c) {
+StageRow StageShown(const TOptionsForm::StageControls& c) {
     return {c.ModeComboBox->currentIndex(),      c.CriticalRatingSpinEdit->value(),
             c.IncreaseRatingSpinEdit->value(),   c.DecreaseRatingSpinEdit->value(),
             c.DirectionComboBox->currentIndex(), c.VocabularyFontsCheckBox->isChecked(),
@@ -97,7 +64,7 @@ TEST_F(OptionsDialogTest, ShowingLoadsEveryControlClampedAndOkStoresTheClampedVa
         EXPECT_EQ(f.IDontKnowEdit->text(), QString::fromUtf8("ж"));
         EXPECT_EQ(f.ShowAnswerEdit->text(), "");
         EXPECT_FALSE(f.chkAutoSpeak->isChecked());
-        using S = std::array<int32_t, 14>;
+        using S = StageRow;
         EXPECT_EQ(StageShown(f.Stage[0]), (S{2, 2, 100, -7, 2, 0, 0, -30, -2, -3, -4, 7, -100, 7}));
         EXPECT_EQ(StageShown(f.Stage[1]), (S{-1, 7, 7, -7, -1, 1, 1, -5, -5, -5, -5, 500, -8, 3}));
         EXPECT_EQ(StageShown(f.Stage[2]), (S{0, 100, 1, 0, 1, 1, 0, 0, 0, 0, 0, 10000, 0, 2}));
@@ -112,7 +79,7 @@ TEST_F(OptionsDialogTest, ShowingLoadsEveryControlClampedAndOkStoresTheClampedVa
     EXPECT_EQ(settings.PopupInMinutes, 360);
     EXPECT_EQ(settings.IncrementInterval, 0);
     EXPECT_EQ(settings.CloseRightAnswerDelay, 2);
-    using S = std::array<int32_t, 14>;
+    using S = StageRow;
     EXPECT_EQ(StageOf(settings.Stages[0]),
               (S{2, 2, 100, -7, 2, 0, 0, -30, -2, -3, -4, 7, -100, 7}));
     EXPECT_EQ(StageOf(settings.Stages[1]), (S{1, 7, 7, -7, 1, 1, 1, -5, -5, -5, -5, 500, -8, 3}));
@@ -331,23 +298,7 @@ TEST_F(OptionsDialogTest, PresetsThenOkStoreTheirValuesAndLeaveTheRest) {
                 EXPECT_EQ(!f.Stage[s].PenaltiesGroupBox->isHidden(), preset.penaltiesShown[s]);
             f.Button1->click();
         });
-        OptionsPreset p = preset.values();
-        EXPECT_EQ(settings.End_Session_Mode, 0);
-        EXPECT_EQ(QString::number(settings.WordsInOneSession), p.WordsInOneSession);
-        EXPECT_EQ(QString::number(settings.Cards_To_Promote_In_Session),
-                  p.Cards_To_Promote_In_Session);
-        EXPECT_EQ(settings.PopupInMinutes, p.PopupInMinutes);
-        EXPECT_EQ(settings.IncrementInterval, p.IncrementInterval);
-        EXPECT_EQ(settings.Show_Dream_Example_Dialog, p.Show_Dream_Example_Dialog);
-        EXPECT_EQ(settings.OfferToAddExamples, p.OfferToAddExamples);
-        EXPECT_EQ(settings.Demote_To_Stage_One, p.Demote_To_Stage_One);
-        EXPECT_EQ(settings.Use_New_Algorithm, p.Use_New_Algorithm);
-        EXPECT_EQ(settings.Minimize_To_Tray, p.Minimize_To_Tray);
-        EXPECT_EQ(settings.Display_Scheduler, p.Display_Scheduler);
-        EXPECT_EQ(settings.IKnow_Shortcut, p.IKnow_Shortcut.toStdString());
-        EXPECT_EQ(settings.IDontKnow_Shortcut, p.IDontKnow_Shortcut.toStdString());
-        EXPECT_EQ(settings.ShowAnswer_Shortcut, p.ShowAnswer_Shortcut.toStdString());
-        for (int s = 0; s < 3; ++s) EXPECT_EQ(StageOf(settings.Stages[s]), StageOf(p.Stages[s]));
+        ExpectPresetValues(preset.values(), settings);
         // Left as they were.
         EXPECT_EQ(settings.CloseRightAnswerDelay, 7);
         EXPECT_FALSE(settings.Auto_Speak);

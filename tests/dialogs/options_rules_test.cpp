@@ -8,29 +8,13 @@
 #include "common/settings.h"
 #include "dialogs/options_presets.h"
 #include "dialogs/options_rules.h"
+#include "tests/dialogs/options_values.h"
 #include "tests/support/test_support.h"
 
 using testing_support::MakeTempDir;
 using testing_support::ScopedEnv;
 
 namespace {
-
-std::vector<int32_t> StageValues(const StageSettings& s) {
-    return {s.UseMode,
-            s.CriticalRating,
-            s.IncreaseRating,
-            s.DecreaseRating,
-            s.Direction,
-            s.FontsChecked,
-            s.ShowComments,
-            s.PenaltyForAnswerLength,
-            s.PenaltyForCurrentLetter,
-            s.PenaltyForFirstLetter,
-            s.PenaltyForScrambleWords,
-            s.QuestionsToChoose,
-            s.LimitNegativeRating,
-            s.NumAnswersMultiChoice};
-}
 
 QStringList GeneralValues(const OptionsPreset& p) {
     auto n = [](int v) { return QString::number(v); };
@@ -74,24 +58,8 @@ TEST(OptionsPresets, DrillingIsExactlyTheShippedDefaults) {
     ScopedEnv data("XDG_DATA_HOME", MakeTempDir("data"));
     std::string program = MakeTempDir("program") + "/";
     Settings defaults(program);
-    OptionsPreset p = DrillingPreset();
-    EXPECT_EQ(p.End_Session_Mode, defaults.End_Session_Mode);
-    EXPECT_EQ(p.WordsInOneSession, QString::number(defaults.WordsInOneSession));
-    EXPECT_EQ(p.Cards_To_Promote_In_Session, QString::number(defaults.Cards_To_Promote_In_Session));
-    EXPECT_EQ(p.PopupInMinutes, defaults.PopupInMinutes);
-    EXPECT_EQ(p.IncrementInterval, defaults.IncrementInterval);
-    EXPECT_EQ(p.Show_Dream_Example_Dialog, defaults.Show_Dream_Example_Dialog);
-    EXPECT_EQ(p.OfferToAddExamples, defaults.OfferToAddExamples);
-    EXPECT_EQ(p.Demote_To_Stage_One, defaults.Demote_To_Stage_One);
-    EXPECT_EQ(p.Use_New_Algorithm, defaults.Use_New_Algorithm);
-    EXPECT_EQ(p.Minimize_To_Tray, defaults.Minimize_To_Tray);
-    EXPECT_EQ(p.Display_Scheduler, defaults.Display_Scheduler);
-    EXPECT_EQ(p.IKnow_Shortcut.toStdString(), defaults.IKnow_Shortcut);
-    EXPECT_EQ(p.IDontKnow_Shortcut.toStdString(), defaults.IDontKnow_Shortcut);
-    EXPECT_EQ(p.ShowAnswer_Shortcut.toStdString(), defaults.ShowAnswer_Shortcut);
-    EXPECT_FALSE(p.StartAtLogin);
-    for (int s = 0; s < 3; ++s)
-        EXPECT_EQ(StageValues(p.Stages[s]), StageValues(defaults.Stages[s])) << "stage " << s + 1;
+    ExpectPresetValues(DrillingPreset(), defaults);
+    EXPECT_FALSE(DrillingPreset().StartAtLogin);
 }
 
 TEST(OptionsPresets, BrushingUpDiffersInTheStagesAndTheOfferOnly) {
@@ -102,13 +70,12 @@ TEST(OptionsPresets, BrushingUpDiffersInTheStagesAndTheOfferOnly) {
     // UseMode, CriticalRating, IncreaseRating, DecreaseRating, Direction,
     // FontsChecked, ShowComments, the four penalties, QuestionsToChoose,
     // LimitNegativeRating, NumAnswersMultiChoice.
-    const std::vector<int32_t> expected[3] = {
+    const StageRow expected[3] = {
         {0, 8, 8, -16, 0, 1, 0, -1, -1, -1, -1, 50, -32, 7},
         {1, 8, 8, -16, 1, 1, 0, -1, -1, -1, -1, 50, -32, 7},
         {2, 12, 12, -24, 1, 1, 0, -1, -1, -1, -1, 140, -48, 7},
     };
-    for (int s = 0; s < 3; ++s)
-        EXPECT_EQ(StageValues(p.Stages[s]), expected[s]) << "stage " << s + 1;
+    for (int s = 0; s < 3; ++s) EXPECT_EQ(StageOf(p.Stages[s]), expected[s]) << "stage " << s + 1;
 }
 
 TEST(OptionsRules, MainWindowTakesTheNewSettingsOverInOrder) {
