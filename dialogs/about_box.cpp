@@ -5,7 +5,7 @@
 
 #include "common/settings.h"
 #include "platform/shell.h"
-#include "study/link_label_ui.h"
+#include "platform/link_label_ui.h"
 #include "study/window_placement_ui.h"
 
 TAboutBox* AboutBox = nullptr;
@@ -14,7 +14,7 @@ const char* const TAboutBox::kViewerCreditAddress = "https://mnemorion.example.o
 
 namespace {
 
-QLabel* LinkLabel(QWidget* parent, const char* name) {
+QLabel* CentredLinkLabel(QWidget* parent, const char* name) {
     QLabel* label = MakeLinkLabel(parent, name);
     label->setAlignment(Qt::AlignCenter);
     return label;
@@ -53,8 +53,8 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
     QFont bold = Copyright->font();
     bold.setBold(true);
     Copyright->setFont(bold);
-    Label3 = LinkLabel(Panel1, "Label3");
-    Email = LinkLabel(Panel1, "Email");
+    Label3 = CentredLinkLabel(Panel1, "Label3");
+    Email = CentredLinkLabel(Panel1, "Email");
     OnLabelClick(Label3, [this] { Label3Click(); });
     OnLabelClick(Email, [this] { EmailClick(); });
 

@@ -104,12 +104,18 @@ bool FileExists(const std::string& path) {
 
 bool CreateDir(const std::string& path) { return !path.empty() && ::mkdir(path.c_str(), 0755) == 0; }
 
-std::string ProgramFolder() {
+std::string ExecutablePath() {
     std::string buf(4096, '\0');
     ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size() - 1);
-    if (n <= 0) return "./";
+    if (n <= 0) return "";
     buf.resize(static_cast<size_t>(n));
-    return buf.substr(0, buf.find_last_of('/') + 1);
+    return buf;
+}
+
+std::string ProgramFolder() {
+    std::string path = ExecutablePath();
+    if (path.empty()) return "./";
+    return path.substr(0, path.find_last_of('/') + 1);
 }
 
 std::string DocumentsFolder() {

@@ -22,6 +22,8 @@ bool FileExists(const std::string& path);  // exists and is not a directory
 // Creates one folder level (the parent must exist). True when created.
 bool CreateDir(const std::string& path);
 
+// The full path of the running executable; empty when it cannot be found.
+std::string ExecutablePath();
 // The folder of the running executable, with a trailing "/".
 std::string ProgramFolder();
 

@@ -15,6 +15,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -142,6 +143,24 @@ public:
     void htmlWelcomeHotSpotClick(const QUrl& link);
     void btnSchedulerClick();
 
+    // Options dialog: shown from the Tools menu and the tray menu.
+    void OptionsClick();
+
+    // Called by the options dialog; the session engine, the exercises and
+    // pronunciation build them (least versions in main_window_later.cpp).
+    void LoadModeSettings();
+    void ShowExerciseTab();
+    void ShuffleChoiceSlots();
+    // Moves the current card index and the choice slots from the studied
+    // stage group's own numbering to the card list's.
+    void OffsetChoiceToStudiedGroup();
+    void ShowCardInDirection();
+    void ActivateSpellingKeyboard();
+    int SessionCardCount = 0;
+    // Pending hint penalties: current letter, first letter, answer length,
+    // scramble words.
+    std::array<int, 4> HintPenalties{};
+
     // State.
     std::string ProgramFolder;  // the executable's folder, ending with "/"
     std::unique_ptr<CourseLessonList> CourseLessons;
@@ -230,7 +249,6 @@ public:
 
     // Built by later tasks; least versions in main_window_later.cpp.
     void PopUpFromTray();
-    void OptionsClick();
     void ActivateLanguageKeyboard(int langId);
 
 protected:

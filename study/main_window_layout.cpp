@@ -1,7 +1,6 @@
 // The main window's controls, menus and English captions.
 #include "study/main_window.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenuBar>
@@ -10,17 +9,7 @@
 #include <QVBoxLayout>
 
 #include "common/settings.h"
-#include "study/link_label_ui.h"
-
-namespace {
-
-QLabel* LinkLabel(QWidget* parent, const char* name, const QString& caption) {
-    QLabel* label = MakeLinkLabel(parent, name, caption);
-    label->setFixedHeight(16);
-    return label;
-}
-
-}  // namespace
+#include "platform/link_label_ui.h"
 
 void TForm1::BuildLayout() {
     ToolBar1 = addToolBar(QString());
@@ -195,6 +184,7 @@ void TForm1::BuildMenu() {
     N3->setObjectName("N3");
     Options = MenuItem(N3, "Options", u("&Настройки..."), QKeySequence("Ctrl+S"), true);
     Options->setEnabled(false);
+    connect(Options, &QAction::triggered, this, &TForm1::OptionsClick);
     LaunchEditor1 =
         MenuItem(N3, "LaunchEditor1", u("Запустить &редактор"), QKeySequence("Ctrl+E"), false);
     LaunchEditor1->setEnabled(false);

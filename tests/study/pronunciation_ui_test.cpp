@@ -299,10 +299,7 @@ TEST_F(Pronunciation, PronounceButtonPlaysOrSpeaksTheQuestion) {
 TEST_F(Pronunciation, NoVoiceAsksToChooseOne) {
     TForm1& form = Create();
     OptionsForm = new TOptionsForm;
-    OptionsForm->PageControl1 = new QTabWidget(OptionsForm);
-    OptionsForm->PageControl1->addTab(new QWidget, "General");
-    OptionsForm->TeTabSheet5 = new QWidget;
-    OptionsForm->PageControl1->addTab(OptionsForm->TeTabSheet5, "Text to Speech");
+    OptionsForm->PageControl1->setCurrentIndex(0);
     form.SelectVoiceForLanguage(1);  // a language without a voice
 
     // No: nothing more.

@@ -20,6 +20,21 @@ void WriteFileBytes(const std::string& path, const std::string& bytes);
 // The folder of the test fixtures, with a trailing "/".
 std::string FixturesDir();
 
+// Sets an environment variable while it lives; the old value (or its
+// absence) comes back afterwards.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::string& value);
+    ~ScopedEnv();
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    std::string name_;
+    std::string old_;
+    bool had_ = false;
+};
+
 // Answers every message box from a script while it lives, and records them.
 // A box with no scripted answer left is answered with its first button.
 class ScriptedMessageBoxes {

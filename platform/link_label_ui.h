@@ -1,0 +1,18 @@
+// Labels that act as links: blue, underlined, with a hand cursor, running a
+// handler when clicked (the class library's plain label with a click handler).
+#pragma once
+
+#include <QLabel>
+#include <functional>
+
+// A link label that takes its height from its text.
+QLabel* MakeLinkLabel(QWidget* parent, const char* name, const QString& caption = {});
+// A link label of one fixed line (16 pixels high).
+QLabel* LinkLabel(QWidget* parent, const char* name, const QString& caption);
+
+// Runs handler whenever label is clicked, as long as context lives.
+void OnClick(QLabel* label, QObject* context, std::function<void()> handler);
+// Runs handler whenever label is clicked.
+inline void OnLabelClick(QLabel* label, std::function<void()> handler) {
+    OnClick(label, label, std::move(handler));
+}

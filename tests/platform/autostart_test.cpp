@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstring>
+#include <sstream>
+
+#include "platform/autostart.h"
+#include "platform/file_util.h"
+#include "tests/support/test_support.h"
+
+using namespace platform;
+using testing_support::MakeTempDir;
+using testing_support::ReadFileBytes;
+using testing_support::ScopedEnv;
+using testing_support::WriteFileBytes;
+
+namespace {
+
+// The arguments of the "Exec=" key of an entry, read as a desktop session
+// reads them: first the string value's escapes, then the quoting and the
+// "%%" field code.
+std::vector<std::string> ExecArguments(const std::string& entry) {
+    std::istringstream lines(entry);
+    std::string line, raw;
+    bool found = false;
+    while (std::getline(lines, line)) {
+        if (line.rfind("Exec=", 0) == 0) {
+            raw = line.substr(5);
+            found = true;
+        }
+    }
+    EXPECT_TRUE(found) << entry;
+    std::string value;
+    for (size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] != '\\' || i + 1 == raw.size()) {
+            value += raw[i];
+            continue;
+        }
+        char e = raw[++i];
+        switch (e) {
+            case 's':
+                value += ' ';
+                break;
+            case 'n':
+                value += '\n';
+                break;
+            case 't':
+                value += '\t';
+                break;
+            case 'r':
+                value += '\r';
+                break;
+            case '\\':
+                value += '\\';
+                break;
+            default:
+                ADD_FAILURE() << "unknown escape \\" << e;
+        }
+    }
+    std::vector<std::string> args;
+    std::string current;
+    bool quoted = false, started = false;
+    for (size_t i = 0; i < value.size(); ++i) {
+        char c = value[i];
+        if (c == '%') {
+            EXPECT_TRUE(i + 1 < value.size() && value[i + 1] == '%') << "field code in " << value;
+            current += '%';
+            started = true;
+            ++i;
+        } else if (quoted) {
+            if (c == '\\' && i + 1 < value.size() && std::strchr("\"`$\\", value[i + 1])) {
+                current += value[++i];
+            } else {
+                EXPECT_NE(c, '\\') << "lone backslash inside quotes in " << value;
+                if (c == '"')
+                    quoted = false;
+                else
+                    current += c;
+            }
+        } else if (c == ' ') {
+            if (started) args.push_back(current);
+            current.clear();
+            started = false;
+        } else if (c == '"') {
+            quoted = started = true;
+        } else {
+            EXPECT_EQ(std::strchr("\t\n'\\><~|&;$*?#`()", c), nullptr)
+                << "reserved character outside quotes in " << value;
+            current += c;
+            started = true;
+        }
+    }
+    EXPECT_FALSE(quoted) << "unterminated quote in " << value;
+    if (started) args.push_back(current);
+    return args;
+}
+
+class Autostart : public ::testing::Test {
+protected:
+    std::string config = MakeTempDir("xdgconfig");
+    ScopedEnv env{"XDG_CONFIG_HOME", config};
+    std::string entry = config + "/autostart/Mnemorion.desktop";
+};
+
+}  // namespace
+
+TEST_F(Autostart, EntryLiesInTheConfigFolderOrTheHomeOne) {
+    EXPECT_EQ(AutostartEntryPath(), entry);
+    std::string home = MakeTempDir("home");
+    ScopedEnv homeEnv("HOME", home);
+    for (const char* notAbsolute : {"", "relative/config"}) {
+        ScopedEnv relative("XDG_CONFIG_HOME", notAbsolute);
+        EXPECT_EQ(AutostartEntryPath(), home + "/.config/autostart/Mnemorion.desktop");
+    }
+}
+
+TEST_F(Autostart, WrittenEntryStartsExactlyTheProgram) {
+    const std::string programs[] = {
+        "/usr/lib/mnemorion/mnemorion",
+        "/home/a b/My Programs/mnemorion",
+        "/opt/it's \"quoted\"/mnemorion",
+        "/opt/$HOME/100% sure/mne`ls`morion",
+        "/opt/back\\slash/\\\\two/mnemorion",
+        "/opt/tab\there/line\nbreak/mnemorion",
+        "/opt/ leading and trailing /mnemorion ",
+        "/opt/%f %U %%/mnemorion",
+        "/opt/Мнемо рион/программа",
+    };
+    for (const std::string& program : programs) {
+        SCOPED_TRACE(program);
+        ASSERT_TRUE(DeleteAutostartEntry());
+        EXPECT_FALSE(AutostartEntryExists());
+        std::string error;
+        ASSERT_TRUE(WriteAutostartEntry(program, &error)) << error;
+        EXPECT_TRUE(AutostartEntryExists());
+        std::string text = ReadFileBytes(entry);
+        EXPECT_EQ(text.rfind("[Desktop Entry]\n", 0), 0u);
+        EXPECT_NE(text.find("\nType=Application\n"), std::string::npos);
+        // One line per key: no raw line break or carriage return in a value.
+        EXPECT_EQ(text.find('\r'), std::string::npos);
+        EXPECT_EQ(ExecArguments(text), std::vector<std::string>{program});
+    }
+}
+
+TEST_F(Autostart, ExistingEntryIsKeptAndDeletingRemovesIt) {
+    std::string other = "[Desktop Entry]\nType=Application\nName=Mine\nExec=/somewhere/else\n";
+    ASSERT_EQ(::mkdir((config + "/autostart").c_str(), 0755), 0);
+    WriteFileBytes(entry, other);
+    EXPECT_TRUE(AutostartEntryExists());
+    EXPECT_TRUE(WriteAutostartEntry("/usr/bin/mnemorion"));
+    EXPECT_EQ(ReadFileBytes(entry), other);
+
+    EXPECT_TRUE(DeleteAutostartEntry());
+    EXPECT_FALSE(AutostartEntryExists());
+    EXPECT_TRUE(DeleteAutostartEntry());  // nothing left to remove
+    // No temporary file stays behind after a write.
+    ASSERT_TRUE(WriteAutostartEntry("/usr/bin/mnemorion"));
+    EXPECT_FALSE(FileExists(config + "/autostart/.Mnemorion.desktop.new"));
+}
+
+TEST_F(Autostart, UnwritableFolderIsReported) {
+    // A file where the autostart folder should be (even root cannot write
+    // through it).
+    WriteFileBytes(config + "/autostart", "not a folder");
+    std::string error;
+    EXPECT_FALSE(WriteAutostartEntry("/usr/bin/mnemorion", &error));
+    EXPECT_NE(error.find("Unable to write to " + entry), std::string::npos) << error;
+    EXPECT_FALSE(AutostartEntryExists());
+}
+
+TEST(ExecutablePath, NamesTheRunningProgram) {
+    std::string path = ExecutablePath();
+    ASSERT_FALSE(path.empty());
+    EXPECT_TRUE(FileExists(path));
+    EXPECT_EQ(ProgramFolder(), path.substr(0, path.find_last_of('/') + 1));
+}
