@@ -278,4 +278,5 @@ void TForm1::LocalizeToEnglish() {
     btnPlaySound->setToolTip("Speak - F2");
     btnEditEntry->setToolTip("Edit card");
     btnArchive->setToolTip("Send card to archive");
+    LocalizeStatisticsToEnglish();
 }

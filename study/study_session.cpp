@@ -175,7 +175,10 @@ void StudySession::CardAnswered() {
                 View->TakeBreak();
         }
         // The next lesson could not be read: nothing is left to show.
-        if (!lesson_.IsOpen() || lesson_.IsEmpty()) return;
+        if (!lesson_.IsOpen() || lesson_.IsEmpty()) {
+            if (View) View->UpdateStatistics();
+            return;
+        }
     }
 
     if (View) View->ShowCardInDirection();

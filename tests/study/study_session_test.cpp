@@ -378,7 +378,8 @@ TEST_F(SessionTest, ANextLessonThatCannotBeReadStopsTheAnswer) {
     view.onNextLesson = [this](bool) { lesson.Clear(); };
     view.events.clear();
     session.CardAnswered();
-    EXPECT_EQ(view.events, (std::vector<std::string>{"ShowExerciseTab", "GoToNextLesson(true)"}));
+    EXPECT_EQ(view.events, (std::vector<std::string>{"ShowExerciseTab", "GoToNextLesson(true)",
+                                                     "UpdateStatistics"}));
     // Nothing is left to answer or archive.
     session.CardAnswered();
     session.ArchiveCurrentCard();
