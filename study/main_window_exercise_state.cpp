@@ -54,15 +54,18 @@ void TForm1::BuildExerciseStateControls() {
     SpeedButton2->hide();
     pnlDoYouKnowHints = new QWidget(TabSheet2old);
     name(pnlDoYouKnowHints, "pnlDoYouKnowHints");
-    auto* flashHints = new QVBoxLayout(pnlDoYouKnowHints);
-    chkAnswerLength2 = new QCheckBox(pnlDoYouKnowHints);
-    name(chkAnswerLength2, "chkAnswerLength2");
-    chkFirstLetter2 = new QCheckBox(pnlDoYouKnowHints);
-    name(chkFirstLetter2, "chkFirstLetter2");
-    chkScrambleWords2 = new QCheckBox(pnlDoYouKnowHints);
-    name(chkScrambleWords2, "chkScrambleWords2");
-    for (QWidget* w : {chkAnswerLength2, chkFirstLetter2, chkScrambleWords2})
-        flashHints->addWidget(w);
+    new QVBoxLayout(pnlDoYouKnowHints);
+    // A check box of a hint panel, laid out in it.
+    auto check = [&](QWidget* panel, const char* n, const QString& text, const QString& tip) {
+        auto* box = new QCheckBox(text, panel);
+        name(box, n);
+        box->setToolTip(tip);
+        panel->layout()->addWidget(box);
+        return box;
+    };
+    chkAnswerLength2 = check(pnlDoYouKnowHints, "chkAnswerLength2", {}, {});
+    chkFirstLetter2 = check(pnlDoYouKnowHints, "chkFirstLetter2", {}, {});
+    chkScrambleWords2 = check(pnlDoYouKnowHints, "chkScrambleWords2", {}, {});
     lbHintsDoYouKnow = new QLabel(TabSheet2old);
     name(lbHintsDoYouKnow, "lbHintsDoYouKnow");
     for (QWidget* w : std::initializer_list<QWidget*>{
@@ -76,27 +79,17 @@ void TForm1::BuildExerciseStateControls() {
     name(Edit1, "Edit1");
     pnlSpellingHints = new QWidget(TabSheet3);
     name(pnlSpellingHints, "pnlSpellingHints");
-    auto* spellingHints = new QVBoxLayout(pnlSpellingHints);
-    chkScrambleWords = new QCheckBox(pnlSpellingHints);
-    name(chkScrambleWords, "chkScrambleWords");
-    chkScrambleWords->setToolTip(u("Буквы вперемешку"));
-    ShowCurrentLetterCheckBox = new QCheckBox(pnlSpellingHints);
-    name(ShowCurrentLetterCheckBox, "ShowCurrentLetterCheckBox");
-    ShowCurrentLetterCheckBox->setToolTip(u("Показать текущую букву"));
-    ShowAnswerLengthCheckBox = new QCheckBox(pnlSpellingHints);
-    name(ShowAnswerLengthCheckBox, "ShowAnswerLengthCheckBox");
-    ShowAnswerLengthCheckBox->setToolTip(u("Длина ответа"));
-    ShowFirstLetterCheckBox = new QCheckBox(pnlSpellingHints);
-    name(ShowFirstLetterCheckBox, "ShowFirstLetterCheckBox");
-    ShowFirstLetterCheckBox->setToolTip(u("Первая буква"));
-    CompareCheckBox1 = new QCheckBox(u("Учитывать регистр"), pnlSpellingHints);
-    name(CompareCheckBox1, "CompareCheckBox1");
-    cbSpecialSymbolsYes = new QCheckBox(u("Учитывать пунктуацию"), pnlSpellingHints);
-    name(cbSpecialSymbolsYes, "cbSpecialSymbolsYes");
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             chkScrambleWords, ShowCurrentLetterCheckBox, ShowAnswerLengthCheckBox,
-             ShowFirstLetterCheckBox, CompareCheckBox1, cbSpecialSymbolsYes})
-        spellingHints->addWidget(w);
+    new QVBoxLayout(pnlSpellingHints);
+    chkScrambleWords = check(pnlSpellingHints, "chkScrambleWords", {}, u("Буквы вперемешку"));
+    ShowCurrentLetterCheckBox =
+        check(pnlSpellingHints, "ShowCurrentLetterCheckBox", {}, u("Показать текущую букву"));
+    ShowAnswerLengthCheckBox =
+        check(pnlSpellingHints, "ShowAnswerLengthCheckBox", {}, u("Длина ответа"));
+    ShowFirstLetterCheckBox =
+        check(pnlSpellingHints, "ShowFirstLetterCheckBox", {}, u("Первая буква"));
+    CompareCheckBox1 = check(pnlSpellingHints, "CompareCheckBox1", u("Учитывать регистр"), {});
+    cbSpecialSymbolsYes =
+        check(pnlSpellingHints, "cbSpecialSymbolsYes", u("Учитывать пунктуацию"), {});
     spellingLayout->addStretch(1);
     spellingLayout->addWidget(Edit1);
     spellingLayout->addWidget(pnlSpellingHints);

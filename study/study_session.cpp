@@ -189,33 +189,29 @@ void StudySession::CardAnswered() {
     if (View) View->UpdateStatistics();
 }
 
-void StudySession::DemoteStageOneCard() {
-    if (lesson_.StageCount[1] <= 0) return;
+int StudySession::DemoteCurrentCard(int group) {
+    if (lesson_.StageCount[group] <= 0) return -1;
     const int i = lesson_.CurrentCardIndex();
     card* c = lesson_.CardAt(i);
-    if (!c) return;
+    if (!c) return -1;
     c->stage = 0;
     c->rating = 0;
-    if (InGroup(i, 1)) {
-        // The card swaps with the first stage-1 card and so becomes the last
-        // card of the stage-0 group.
-        std::swap(lesson_.Cards[i], lesson_.Cards[lesson_.StageFirst[1]]);
-    } else {
-        lesson_.RegroupByStage();  // not where mode 1 keeps its cards
-    }
+    if (InGroup(i, group)) return i;
+    lesson_.RegroupByStage();  // not where the mode keeps its cards
+    return -1;
+}
+
+void StudySession::DemoteStageOneCard() {
+    const int i = DemoteCurrentCard(1);
+    if (i < 0) return;
+    // The card swaps with the first stage-1 card and so becomes the last
+    // card of the stage-0 group.
+    std::swap(lesson_.Cards[i], lesson_.Cards[lesson_.StageFirst[1]]);
 }
 
 void StudySession::DemoteStageTwoCard() {
-    if (lesson_.StageCount[2] <= 0) return;
-    const int i = lesson_.CurrentCardIndex();
-    card* c = lesson_.CardAt(i);
-    if (!c) return;
-    c->stage = 0;
-    c->rating = 0;
-    if (!InGroup(i, 2)) {
-        lesson_.RegroupByStage();  // not where mode 2 keeps its cards
-        return;
-    }
+    const int i = DemoteCurrentCard(2);
+    if (i < 0) return;
     std::vector<card>& cards = lesson_.Cards;
     const int first1 = lesson_.StageFirst[1];
     const int first2 = lesson_.StageFirst[2];

@@ -177,6 +177,10 @@ private:
     void FitModeToLesson();
     void KeepChoicesInList();
     void HandOver(const card& learned);
+    // Sets the current card back to stage 0 with rating 0 when group has
+    // cards. Returns its index when it lies in group, where the caller moves
+    // it; otherwise -1 (nothing to do, or the list was regrouped instead).
+    int DemoteCurrentCard(int group);
     void MoveCardToEnd(int index, int group);
     // True when index lies in the range of group (and in the list).
     bool InGroup(int index, int group) const;
