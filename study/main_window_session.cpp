@@ -83,13 +83,8 @@ void TForm1::ShowSession(bool applyViewSettings) {
     ShowCardInDirection();
 
     // The flash-card page waits for its first card.
-    Timer2->stop();
-    ProgressBar1->setValue(0);
+    ResetFlashCardButtons();
     CountdownTicks = 0;
-    btnShowAnswerForFlashCards->setText(myMessages.Lookup("Begin"));
-    btnShowAnswerForFlashCards->show();
-    SpeedButton1->hide();
-    SpeedButton2->hide();
     RewrapChoiceLabels();
 
     UpdateStatistics();
