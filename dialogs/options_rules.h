@@ -32,7 +32,7 @@ void RefreshMainWindowAfterOptions(MainWindow& w) {
     w.SessionCardCount = 0;
     w.ShowExerciseTab();
     w.ShuffleChoiceSlots();
-    w.OffsetChoiceToStudiedGroup();
+    w.AddGroupOffsetToChoices();
     w.ShowCardInDirection();
     for (auto& penalty : w.HintPenalties) penalty = 0;
     w.UpdateStatistics();

@@ -35,8 +35,11 @@ TForm1::TForm1(QWidget* owner) : QMainWindow(owner) {
     setObjectName("Form1");
     BuildLayout();
     BuildMenu();
+    BuildStatisticsPanel();
+    BuildExerciseStateControls();
 
     CourseLessons = std::make_unique<CourseLessonList>(settings.DataFolder + "/lesson_list.txt");
+    ConnectSessionView();
     Lesson.Clear();
     Lessons = &settings.Vocabularies;
     Files.Owner = this;
@@ -116,11 +119,13 @@ void TForm1::FormDestroy() {
 
 bool TForm1::TntFormCloseQuery() {
     if (!isMaximized()) {
-        QRect frame = frameGeometry();
-        settings.Main_Window_Left_Coordinate = frame.left();
-        settings.Main_Window_Top_Coordinate = frame.top();
-        settings.Main_Window_Height = frame.height();
-        settings.Main_Window_Width = frame.width();
+        // The position of the frame and the size of the client area, as the
+        // next start gives them back (move and resize), so the window keeps
+        // its size from run to run.
+        settings.Main_Window_Left_Coordinate = x();
+        settings.Main_Window_Top_Coordinate = y();
+        settings.Main_Window_Height = height();
+        settings.Main_Window_Width = width();
     }
     return true;
 }

@@ -4,9 +4,14 @@
 #pragma once
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
 #include <QStatusBar>
 #include <QStringList>
 #include <QSystemTrayIcon>
@@ -15,11 +20,13 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "common/settings.h"
 #include "common/vocabinfo.h"
 #include "lesson/course_lesson_list.h"
 #include "lesson/language_names.h"
@@ -28,6 +35,7 @@
 #include "platform/font.h"
 #include "platform/idle.h"
 #include "platform/sound.h"
+#include "study/study_session.h"
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -78,11 +86,6 @@ public:
     }
     static std::string StripFolder(std::string_view path) { return LessonFiles::StripFolder(path); }
     static std::string EscapeXml(std::string_view text) { return LessonFiles::EscapeXml(text); }
-
-    // Starts a study session on the open lesson.
-    void StartSession(bool applyViewSettings);
-    // Refreshes the statistics panel.
-    void UpdateStatistics();
 
     // Pronunciation: recorded sound files and speech voices.
     // Plays the recording of text in language code when one exists; true when
@@ -145,21 +148,6 @@ public:
 
     // Options dialog: shown from the Tools menu and the tray menu.
     void OptionsClick();
-
-    // Called by the options dialog; the session engine, the exercises and
-    // pronunciation build them (least versions in main_window_later.cpp).
-    void LoadModeSettings();
-    void ShowExerciseTab();
-    void ShuffleChoiceSlots();
-    // Moves the current card index and the choice slots from the studied
-    // stage group's own numbering to the card list's.
-    void OffsetChoiceToStudiedGroup();
-    void ShowCardInDirection();
-    void ActivateSpellingKeyboard();
-    int SessionCardCount = 0;
-    // Pending hint penalties: current letter, first letter, answer length,
-    // scramble words.
-    std::array<int, 4> HintPenalties{};
 
     // State.
     std::string ProgramFolder;  // the executable's folder, ending with "/"
@@ -247,9 +235,140 @@ public:
     QAction* TntSpeedButton3 = nullptr;  // hidden: nothing shows it
     void TntSpeedButton3Click();
 
-    // Built by later tasks; least versions in main_window_later.cpp.
+    // ---- Study session: the session engine, the mode copies, the statistics
+    // panel and the exercise state that the session sets ----
+    // The rules live in Session (window-free); the members below are the
+    // names the other windows and the exercises use.
+    StudySession Session{Lesson, Files, settings};
+    // The cards and their stage groups.
+    std::vector<card>& Cards = Lesson.Cards;
+    int& CardCount = Lesson.CardCount;
+    StageArray& StageCount = Lesson.StageCount;
+    StageArray& StageFirst = Lesson.StageFirst;
+    StageArray& StageLast = Lesson.StageLast;
+    int& Mode = Lesson.Mode;
+    int CurrentCardIndex() const { return Lesson.CurrentCardIndex(); }
+    void SetCurrentCardIndex(int index) { Lesson.SetCurrentCardIndex(index); }
+    // The card on show, or nullptr when none is (no lesson, or an index left
+    // from the lesson read before).
+    card* CurrentCard() { return Lesson.CurrentCard(); }
+    // Parameters of the current study mode (LoadModeSettings copies them).
+    int16_t& Exercise = Session.Exercise;
+    int& CriticalRating = Session.CriticalRating;
+    int& IncreaseRating = Session.IncreaseRating;
+    int& DecreaseRating = Session.DecreaseRating;
+    int& Direction = Session.Direction;
+    bool& FontsChecked = Session.FontsChecked;
+    bool& ShowComments = Session.ShowComments;
+    int& PenaltyForAnswerLength = Session.PenaltyForAnswerLength;
+    int& PenaltyForCurrentLetter = Session.PenaltyForCurrentLetter;
+    int& PenaltyForFirstLetter = Session.PenaltyForFirstLetter;
+    int16_t& PenaltyForScrambleWords = Session.PenaltyForScrambleWords;
+    int& QuestionsToChoose = Session.QuestionsToChoose;
+    int& LimitNegativeRating = Session.LimitNegativeRating;
+    int& NumAnswersMultiChoice = Session.NumAnswersMultiChoice;
+    // Session state.
+    ChoiceSlotArray& ChoiceSlots = Session.ChoiceSlots;
+    QString& PreviousQuestion = Session.PreviousQuestion;
+    int& AttemptNumber = Session.AttemptNumber;
+    int& SessionCardCount = Session.SessionCardCount;
+    int& PromotedInSession = Session.PromotedInSession;
+    bool& ModeChanged = Session.ModeChanged;
+    HintPenaltyArray& HintPenalties = Session.HintPenalties;
+
+    // Starts a study session on the open lesson (nothing on a lesson without cards).
+    void StartSession(bool applyViewSettings);
+    void LoadModeSettings() { Session.LoadModeSettings(); }
+    void ChooseNextCard() { Session.ChooseNextCard(); }
+    void ShuffleWorkingSet() { Session.ShuffleWorkingSet(); }
+    void ShuffleChoiceSlots() { Session.ShuffleChoiceSlots(); }
+    // After ShuffleChoiceSlots: the slots and the current index into the
+    // studied group, as ChooseNextCard places them.
+    void AddGroupOffsetToChoices() { Session.AddGroupOffsetToChoices(); }
+    // An exercise's failure step, on each failed attempt at the current card.
+    void RecordFailedAttempt() { Session.RecordFailedAttempt(); }
+    // Adds the pending hint penalties to the current card's rating.
+    void ApplyHintPenalties() { Session.ApplyHintPenalties(); }
+    // Applies the answer to the current card and moves on; once per card.
+    void CardAnswered() { Session.CardAnswered(); }
+    void DemoteStageOneCard() { Session.DemoteStageOneCard(); }
+    void DemoteStageTwoCard() { Session.DemoteStageTwoCard(); }
+    void FinishLesson() { Session.FinishLesson(); }
+    void ResetLessonStatistics() { Session.ResetLessonStatistics(); }
+    void btnArchiveClick() { Session.ArchiveCurrentCard(); }
+    void N7Click();
+    void btnResetStatsClick();
+    // Stops a running flash-card countdown.
+    void PauseFlashCountdown();
+    // Refreshes the statistics panel and the status bar.
+    void UpdateStatistics();
+    // The view settings into the window, once, when the program's first
+    // session starts.
+    void ApplyViewSettings();
+    void miStatsClick();
+    void miSymbolsClick();
+    // The window's part of a session start, after the first card is chosen.
+    void ShowSession(bool applyViewSettings);
+    // The flash-card page back to its waiting state after a mode change.
+    void ResetFlashCardButtons();
+
+    // Statistics panel and status bar.
+    QToolButton* TntSpeedButton1 = nullptr;  // closes the statistics panel
+    QToolButton* TntSpeedButton2 = nullptr;  // closes the special-characters panel
+    QLabel* lblStageInfo = nullptr;
+    QLabel* lblRatingInfo = nullptr;
+    QLabel* lblPerSessionInfo = nullptr;
+    QLabel* lblQuestionsLeftInfo = nullptr;
+    QLabel* lblCardsPromotedInSessionInfo = nullptr;
+    QLabel* lblQuestionsTotalInfo = nullptr;
+    QLabel* lblLearnedInfo = nullptr;
+    QLabel* lblStage = nullptr;
+    QLabel* lblRating = nullptr;
+    QLabel* lblPerSession = nullptr;
+    QLabel* lblQuestionsLeft = nullptr;
+    QLabel* lblCardsPromotedInSession = nullptr;
+    QLabel* lblQuestionsTotal = nullptr;
+    QLabel* lblLearned = nullptr;
+    std::array<QLabel*, 7> StatusBarPanels{};
+    QAction* btnResetStats = nullptr;  // hidden tool button
+
+    // Exercise state the session and the view settings set; the exercise
+    // pages place these controls.
+    QTimer* Timer2 = nullptr;             // flash-card answer countdown, 50 ms
+    QTimer* tmrMultipleChoice = nullptr;  // delay before the next multiple-choice card
+    QWidget* TabSheet2old = nullptr;      // holder of the flash-card state, never shown
+    QProgressBar* ProgressBar1 = nullptr;
+    QSlider* TrackBar1 = nullptr;  // countdown length in seconds, 0..20
+    QPushButton* btnShowAnswerForFlashCards = nullptr;
+    QToolButton* SpeedButton1 = nullptr;  // I know
+    QToolButton* SpeedButton2 = nullptr;  // I don't know
+    QWidget* pnlDoYouKnowHints = nullptr;
+    QCheckBox* chkAnswerLength2 = nullptr;
+    QCheckBox* chkFirstLetter2 = nullptr;
+    QCheckBox* chkScrambleWords2 = nullptr;
+    QLabel* lbHintsDoYouKnow = nullptr;
+    QLabel* lblChoiceComment = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QWidget* pnlSpellingHints = nullptr;
+    QCheckBox* ShowCurrentLetterCheckBox = nullptr;
+    QCheckBox* ShowAnswerLengthCheckBox = nullptr;
+    QCheckBox* ShowFirstLetterCheckBox = nullptr;
+    QCheckBox* CompareCheckBox1 = nullptr;
+    QCheckBox* cbSpecialSymbolsYes = nullptr;
+    QCheckBox* chkScrambleWords = nullptr;
+
+    // Built by later work; study/main_window_later.cpp holds their least
+    // behaviour until then.
+    void ShowExerciseTab();
+    void ShowCardInDirection();
+    void RewrapChoiceLabels();
+    void GoToNextLesson(bool breakFirst);
+    int FindNextActiveLesson(short from);
+    void ShowSeeYouLater();
+    void HideToTray();
     void PopUpFromTray();
     void ActivateLanguageKeyboard(int langId);
+    void ActivateSpellingKeyboard();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -259,6 +378,15 @@ protected:
 
 private:
     void BuildLayout();
+    // Study session.
+    void BuildStatisticsPanel();
+    void BuildExerciseStateControls();
+    void LocalizeStatisticsToEnglish();
+    void ConnectSessionView();
+    // Shows or hides a side-bar panel as its menu item does.
+    void SetSideBarPanel(QWidget* panel, QAction* item, bool visible);
+    std::unique_ptr<SessionView> sessionView_;
+
     void BuildMenu();
     QAction* MenuItem(QMenu* menu, const char* name, const QString& caption,
                       const QKeySequence& shortcut, bool visible);

@@ -263,4 +263,5 @@ void TForm1::LocalizeToEnglish() {
     miOptions->setText("Options...");
     miShowQuartoly->setText("Restore");
     miShutDownQuartoly->setText("E&xit");
+    LocalizeStatisticsToEnglish();
 }

@@ -183,8 +183,8 @@ TEST_F(StartupTest, NormalCloseSavesGeometryLessonThenSettingsThenCourseList) {
 
     Form1->close();
     EXPECT_NE(ReadFileBytes(path).find("rating=\"5\""), std::string::npos);
-    EXPECT_EQ(settings.Main_Window_Width, Form1->frameGeometry().width());
-    EXPECT_EQ(settings.Main_Window_Height, Form1->frameGeometry().height());
+    EXPECT_EQ(settings.Main_Window_Width, Form1->width());
+    EXPECT_EQ(settings.Main_Window_Height, Form1->height());
 
     ShutDownWindows();
     EXPECT_EQ(Form1, nullptr);

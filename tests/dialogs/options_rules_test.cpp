@@ -42,7 +42,7 @@ struct RecordingWindow {
         calls.push_back("ShowExerciseTab count=" + std::to_string(SessionCardCount));
     }
     void ShuffleChoiceSlots() { calls.push_back("ShuffleChoiceSlots"); }
-    void OffsetChoiceToStudiedGroup() { calls.push_back("OffsetChoiceToStudiedGroup"); }
+    void AddGroupOffsetToChoices() { calls.push_back("AddGroupOffsetToChoices"); }
     void ShowCardInDirection() { calls.push_back("ShowCardInDirection"); }
     void UpdateStatistics() {
         calls.push_back("UpdateStatistics penalties=" +
@@ -85,7 +85,7 @@ TEST(OptionsRules, MainWindowTakesTheNewSettingsOverInOrder) {
                                          "SelectVoiceForLanguage 7",
                                          "ShowExerciseTab count=0",
                                          "ShuffleChoiceSlots",
-                                         "OffsetChoiceToStudiedGroup",
+                                         "AddGroupOffsetToChoices",
                                          "ShowCardInDirection",
                                          "UpdateStatistics penalties=0"};
     EXPECT_EQ(w.calls, expected);

@@ -257,11 +257,21 @@ TEST_F(AddEntryTest, CardsAddedInOneShowingGoInFrontOfTheFirstStage1Card) {
     Form1->TntSpeedButton3Click();
     const OpenLesson& lesson = Form1->Lesson;
     ASSERT_EQ(lesson.Cards.size(), 11u);
-    EXPECT_EQ(lesson.Cards[5].question, "C");
-    EXPECT_EQ(lesson.Cards[6].question, "B");
-    EXPECT_EQ(lesson.Cards[7].question, "A");
-    EXPECT_EQ(lesson.Cards[7].answer, " x ");  // as typed
-    EXPECT_EQ(lesson.Cards[7].transcription, " [t] ");
+    // The restarted session shuffles its working set, so only the group is
+    // fixed: the three new cards sit among the stage-0 cards, before "q5".
+    auto indexOf = [&](const QString& q) {
+        for (size_t i = 0; i < lesson.Cards.size(); ++i)
+            if (lesson.Cards[i].question == q) return static_cast<int>(i);
+        return -1;
+    };
+    for (const char* q : {"A", "B", "C"}) {
+        int i = indexOf(q);
+        ASSERT_GE(i, 0) << q;
+        EXPECT_LE(i, 7) << q;
+        EXPECT_EQ(lesson.Cards[i].stage, 0) << q;
+    }
+    EXPECT_EQ(lesson.Cards[indexOf("A")].answer, " x ");  // as typed
+    EXPECT_EQ(lesson.Cards[indexOf("A")].transcription, " [t] ");
     EXPECT_EQ(lesson.Cards[8].question, "q5");
     // Closed with the close box, the new total is counted all the same.
     EXPECT_EQ(lesson.CardCount, 11);
