@@ -630,7 +630,7 @@ TEST(LessonFilesChoice, ReaderByExtension) {
         EXPECT_EQ(files.Reader, c.reader) << c.path;
     }
 
-    // The converters are not built yet: they fail and leave no lesson open.
+    // A missing older-format file fails and leaves no lesson open.
     FillOldLesson(lesson, "/x/words.univoc");
     files.SelectLessonReader(lesson.Path);
     EXPECT_FALSE(files.LessonReader());
