@@ -4,14 +4,12 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "common/my_messages.h"
 #include "lesson/language_names.h"
 #include "lesson/legacy_headers.h"
 #include "lesson/lesson_files.h"
 #include "platform/atol.h"
 #include "platform/codepage.h"
 #include "platform/file_util.h"
-#include "platform/message_box.h"
 #include "platform/text_file.h"
 #include "platform/utf8.h"
 
@@ -158,9 +156,7 @@ bool LessonFiles::ConvertLegacyLesson(bool lut) {
     // selected never renames or rewrites another lesson.
     if (FileExtension(source) != (lut ? "lut" : "univoc") || !platform::FileExists(source) ||
         !in.Open(source)) {
-        platform::MessageBox(
-            Owner, myMessages.Lookup("File_Not_Found") + platform::FromSystemCodePage(source),
-            myMessages.Lookup("Error"), platform::MbButtons::Ok);
+        ShowFileNotFound(Owner, source);
         return fail();
     }
 

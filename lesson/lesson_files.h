@@ -102,6 +102,10 @@ public:
     static bool ReadLesxHeader(const std::string& path, vocabinfo* header,
                                QObject* owner = nullptr);
 
+    // The failure box of a lesson file that cannot be read: "File_Not_Found"
+    // followed by path, captioned "Error", owned by owner.
+    static void ShowFileNotFound(QObject* owner, const std::string& path);
+
     // Parts of the reader; each throws LesxError on a structural or
     // conversion error.
     static void ReadLesxInfo(const TiXmlElement* info, vocabinfo* header);
