@@ -37,11 +37,14 @@ TForm1::TForm1(QWidget* owner) : QMainWindow(owner) {
     setObjectName("Form1");
     BuildLayout();
     BuildMenu();
+    SetupCourseGrid();
 
     CourseLessons = std::make_unique<CourseLessonList>(settings.DataFolder + "/lesson_list.txt");
     Lesson.Clear();
     Lessons = &settings.Vocabularies;
     Files.Owner = this;
+    Files.Lessons = Lessons;
+    Files.LastLessonPath = &settings.DictionaryDirectory;
     Files.LessonRead = [this] {
         // A freshly read lesson waits for its session: these come back then.
         LaunchEditor1->setEnabled(false);
