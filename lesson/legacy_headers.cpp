@@ -1,6 +1,7 @@
 #include "lesson/legacy_headers.h"
 
 #include <QLocale>
+#include <string>
 
 #include "common/my_messages.h"
 #include "lesson/language_names.h"
@@ -81,9 +82,13 @@ bool ReadHeaderOf(LegacyFormat format, const std::string& path, vocabinfo* heade
 }  // namespace
 
 bool ReadLegacyLine(platform::TextLineReader& in, std::string& line, std::size_t room) {
-    if (in.ReadLineInRoom(line, room)) return true;
-    line.clear();
-    return false;
+    if (!in.ReadLineInRoom(line, room)) {
+        line.clear();
+        return false;
+    }
+    // The line was a C string: its text ends at a zero byte.
+    line.resize(std::char_traits<char>::length(line.c_str()));
+    return true;
 }
 
 void ReadLegacyHeaderLines(platform::TextLineReader& in, LegacyFormat format, std::size_t room,

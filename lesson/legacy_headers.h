@@ -36,8 +36,9 @@ struct LegacyHeaderLines {
     platform::TDateTime date = 0;
 };
 
-// Reads the next line into line with the given room; a line past the end of
-// the file reads as empty. False when there was no line left.
+// Reads the next line into line with the given room; its text ends at a
+// zero byte, and a line past the end of the file reads as empty. False when
+// there was no line left.
 bool ReadLegacyLine(platform::TextLineReader& in, std::string& line, std::size_t room);
 
 // Reads lines 2 to 6 (line 1 is already read) with the given room. Lines past

@@ -97,7 +97,7 @@ void ReadLegacyLesson(platform::TextLineReader& in, LegacyFormat format, OpenLes
     lesson.CommentLangId = LanguageToLangId(lesson.CommentLanguage);
 
     std::string line;
-    while (in.ReadLineInRoom(line, kLegacyLineRoom)) {
+    while (ReadLegacyLine(in, line, kLegacyLineRoom)) {
         card c;
         c.question = CardText(format, line, *lesson.QuestionFont, "question");
         ReadLegacyLine(in, line, kLegacyLineRoom);
@@ -125,7 +125,9 @@ void LessonFiles::ReadLutHeaderLines(platform::TextLineReader& in, OpenLesson& i
 void LessonFiles::ReadLegacyFont(platform::TextLineReader& in, platform::Font& font) {
     std::string line;
     ReadLegacyLine(in, line, kLegacyLineRoom);
-    font.name = std::string(TrimLegacyBytes(line));
+    // A face name in the system code page, so bytes that are not valid in
+    // it become replacement characters rather than a broken ".lesx" file.
+    font.name = platform::ToSystemCodePage(platform::FromSystemCodePage(TrimLegacyBytes(line)));
     NumberLine(in, kLegacyLineRoom);  // the colour: a ".lesx" font keeps none
     font.bold = NumberLine(in, kLegacyLineRoom) == 1;
     font.italic = NumberLine(in, kLegacyLineRoom) == 1;

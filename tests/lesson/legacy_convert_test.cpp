@@ -232,7 +232,7 @@ TEST_F(LegacyConvert, MissingLinesReadAsEmpty) {
     EXPECT_EQ(lesson.AnswerLanguage, "que");
 }
 
-TEST_F(LegacyConvert, LinesLongerThanTheirRoomShiftTheLinesAfterThem) {
+TEST_F(LegacyConvert, LinesAreReadIntoBuffersOfFixedRoom) {
     struct Case {
         const char* what;
         std::vector<std::string> card;  // the lines after the header
@@ -273,6 +273,8 @@ TEST_F(LegacyConvert, LinesLongerThanTheirRoomShiftTheLinesAfterThem) {
          {"a", "c2", ""},
          {3, 0, 0},
          {0, 1, 0}},
+        // A zero byte ends the text of its line, as in any C string.
+        {"zero byte", {std::string("q\0x", 3), "c", "a", "1", "2"}, {"q"}, {"c"}, {"a"}, {1}, {2}},
         {"rating of eight bytes",
          {"q", "c", "a", "0", "-9999999"},
          {"q"},
@@ -296,6 +298,18 @@ TEST_F(LegacyConvert, LinesLongerThanTheirRoomShiftTheLinesAfterThem) {
             EXPECT_EQ(lesson.Cards[i].rating, c.rating[i]) << i;
         }
     }
+}
+
+TEST_F(LegacyConvert, FontNameNotValidInTheSystemCodePageStillGivesAReadableLesson) {
+    std::vector<std::string> lines = UnivocHeader();
+    lines[10] = "\xC0\xF0\xE8\xE0\xEB";  // "Ариал" in code page 1251
+    lines.insert(lines.end(), {"q", "c", "a", "0", "0"});
+    Prepare("font.univoc", Lines(lines));
+    ASSERT_TRUE(files.LessonReader());
+    EXPECT_EQ(lesson.QuestionFont->name,
+              "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
+    ASSERT_TRUE(files.LessonReader());
+    EXPECT_EQ(lesson.Cards.size(), 1u);
 }
 
 TEST_F(LegacyConvert, ModeLineHasRoomForThreeDigits) {
