@@ -3,53 +3,33 @@
 // lesson must keep the source whole (renamed ".bak"), be written exactly as
 // the ".lesx" writer writes it, and read back with the same cards; a failed
 // one leaves the source as it was.
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "lesson/legacy_headers.h"
 #include "lesson/lesson_files.h"
 #include "platform/message_box.h"
+#include "tests/fuzz/fuzz_files.h"
 
 namespace {
+
+using fuzz_files::ReadAll;
 
 const std::string& Folder() {
     static const std::string folder = [] {
         platform::SetMessageBoxHandler(
             [](const platform::MessageBoxRequest&) { return platform::MbResult::Ok; });
-        const char* tmp = getenv("TMPDIR");
-        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/mn-legacy-fuzz-XXXXXX";
-        if (!mkdtemp(pattern.data())) abort();
-        return pattern;
+        return fuzz_files::MakeFolder("mn-legacy-fuzz");
     }();
     return folder;
-}
-
-std::string ReadAll(const std::string& path) {
-    std::string bytes;
-    if (FILE* f = fopen(path.c_str(), "rb")) {
-        char buf[4096];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
-        fclose(f);
-    }
-    return bytes;
-}
-
-void Write(const std::string& path, const std::string& bytes) {
-    FILE* f = fopen(path.c_str(), "wb");
-    if (!f) abort();
-    fwrite(bytes.data(), 1, bytes.size(), f);
-    fclose(f);
 }
 
 void Convert(const std::string& input, const char* extension) {
     const std::string source = Folder() + "/words." + extension;
     const std::string lesx = Folder() + "/words.lesx";
-    Write(source, input);
+    fuzz_files::WriteAll(source, input);
 
     vocabinfo header;
     if (extension[0] == 'l') {

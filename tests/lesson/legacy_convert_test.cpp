@@ -1,11 +1,9 @@
 // Reading and converting the older line formats ".univoc" and ".lut".
-#include <dirent.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 
 #include <QLocale>
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,6 +15,7 @@
 #include "tests/support/test_support.h"
 
 using testing_support::FixturesDir;
+using testing_support::FolderEntries;
 using testing_support::MakeTempDir;
 using testing_support::ReadFileBytes;
 using testing_support::ScriptedMessageBoxes;
@@ -25,18 +24,6 @@ using testing_support::WriteFileBytes;
 namespace {
 
 const QDateTime kNow(QDate(2026, 5, 4), QTime(10, 30));
-
-std::vector<std::string> FolderEntries(const std::string& folder) {
-    std::vector<std::string> names;
-    DIR* d = ::opendir(folder.c_str());
-    while (dirent* e = ::readdir(d)) {
-        std::string n = e->d_name;
-        if (n != "." && n != "..") names.push_back(n);
-    }
-    ::closedir(d);
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // Lines of a file joined with LF, each ended by one.
 std::string Lines(const std::vector<std::string>& lines) {
