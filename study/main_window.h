@@ -192,9 +192,9 @@ public:
     // (number and title); row 0 is the empty header row.
     void grdSelectLessonsDrawCell(QPainter* painter, int column, int row, const QRect& rect,
                                   bool selected);
-    // The text colour of a course row: highlighted when selected, else by
-    // the lesson's state (grey not started, blue started, black finished,
-    // the grid's own for any other state).
+    // The text colour of a course row: the window background colour when
+    // selected, else by the lesson's state (grey not started, blue started,
+    // black finished, the grid's own for any other state).
     QColor CourseRowTextColor(int row, bool selected) const;
     // Return or Enter opens the current row's lesson; true when handled.
     bool grdSelectLessonsKeyDown(int key);
