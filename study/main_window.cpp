@@ -37,12 +37,15 @@ TForm1::TForm1(QWidget* owner) : QMainWindow(owner) {
     BuildMenu();
     BuildStatisticsPanel();
     BuildExerciseStateControls();
+    SetupCourseGrid();
 
     CourseLessons = std::make_unique<CourseLessonList>(settings.DataFolder + "/lesson_list.txt");
     ConnectSessionView();
     Lesson.Clear();
     Lessons = &settings.Vocabularies;
     Files.Owner = this;
+    Files.Lessons = Lessons;
+    Files.LastLessonPath = &settings.DictionaryDirectory;
     Files.LessonRead = [this] {
         // A freshly read lesson waits for its session: these come back then.
         LaunchEditor1->setEnabled(false);

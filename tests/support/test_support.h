@@ -17,6 +17,9 @@ std::string MakeTempDir(const std::string& prefix = "t");
 std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
 
+// The names in a folder (without "." and ".."), sorted.
+std::vector<std::string> FolderEntries(const std::string& folder);
+
 // The folder of the test fixtures, with a trailing "/".
 std::string FixturesDir();
 
