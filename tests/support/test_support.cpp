@@ -34,6 +34,8 @@ void WriteFileBytes(const std::string& path, const std::string& bytes) {
 
 std::string FixturesDir() { return std::string(MN_FIXTURES_DIR) + "/"; }
 
+std::string SourceDir() { return std::string(MN_SOURCE_DIR) + "/"; }
+
 ScriptedMessageBoxes::ScriptedMessageBoxes() {
     previous_ = platform::SetMessageBoxHandler([this](const platform::MessageBoxRequest& r) {
         shown_.push_back(r);

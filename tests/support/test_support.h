@@ -19,6 +19,10 @@ void WriteFileBytes(const std::string& path, const std::string& bytes);
 // The folder of the test fixtures, with a trailing "/".
 std::string FixturesDir();
 
+// The top of the source tree (where data/, Help/ and Lessons/ lie), with a
+// trailing "/".
+std::string SourceDir();
+
 // Answers every message box from a script while it lives, and records them.
 // A box with no scripted answer left is answered with its first button.
 class ScriptedMessageBoxes {
