@@ -23,6 +23,7 @@
 #include "dialogs/profile_name_dialog.h"
 #include "dialogs/see_you_later_dialog.h"
 #include "dialogs/wait_dialog.h"
+#include "lesson/starter_course.h"
 #include "platform/file_util.h"
 #include "platform/message_box_ui.h"
 #include "scheduler/scheduler_form.h"
@@ -122,6 +123,8 @@ int WinMain(int argc, char** argv) {
         InstallTerminationHandler(endSession);
         QObject::connect(&app, &QGuiApplication::commitDataRequest, [endSession](QSessionManager&) { endSession(); });
         try {
+            // Before the main window reads the course list.
+            InstallStarterCourse(platform::ProgramFolder(), settings.DataFolder);
             CreateWindows();
             Form1->show();
             app.exec();
