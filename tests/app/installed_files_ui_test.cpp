@@ -13,6 +13,7 @@
 #include "lesson/starter_course.h"
 #include "platform/exec_modal.h"
 #include "platform/file_util.h"
+#include "platform/program_icon_paint.h"
 #include "platform/shell.h"
 #include "study/main_window.h"
 #include "tests/support/test_support.h"
@@ -89,6 +90,19 @@ TEST_F(InstalledFilesTest, FirstStartListsTheStarterCourseOnTheCoursePage) {
          {"everyday_english_1.lesx", "everyday_english_2.lesx", "everyday_english_3.lesx"})
         ::unlink((settings.DataFolder + "/Lessons/" + name).c_str());
     ::rmdir((settings.DataFolder + "/Lessons").c_str());
+}
+
+TEST_F(InstalledFilesTest, WindowIconIsTheBlueSquareWithTheWhiteLetter) {
+    const QImage icon = platform::ProgramIconImage(64);
+    const QRgb blue = qRgb(0x2E, 0x6D, 0xB4);
+    const QRgb white = qRgb(255, 255, 255);
+    EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);  // outside the rounded corner
+    EXPECT_EQ(icon.pixel(8, 32), blue);      // the square
+    EXPECT_EQ(icon.pixel(18, 32), white);    // the left leg of the "M"
+    EXPECT_EQ(icon.pixel(32, 22), blue);     // the notch above its middle
+    EXPECT_EQ(icon.pixel(32, 38), white);    // its middle
+    CreateWindows();
+    EXPECT_EQ(Form1->windowIcon().pixmap(64).toImage().convertToFormat(icon.format()), icon);
 }
 
 }  // namespace
