@@ -107,6 +107,8 @@ int WinMain(int argc, char** argv) {
         TApplication app(argc, argv);
         TApplication::Title = settings.ProductTitle;
         QGuiApplication::setApplicationDisplayName(settings.ProductTitle);
+        // The desktop finds the program's entry and icon by this name.
+        QGuiApplication::setDesktopFileName(MN_APP_ID);
         platform::SetMessageBoxHandler(platform::ShowQtMessageBox);
         // System colours of the generated pages follow the desktop's palette.
         LoadPaletteRoleColors(QApplication::palette());
