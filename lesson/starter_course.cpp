@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
-#include <string_view>
 #include <vector>
 
 #include "platform/file_util.h"
+#include "platform/text_file.h"
 
 namespace {
 
@@ -22,21 +22,21 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
     return !in.bad();
 }
 
-// The path field of every lesson line of a course list.
-std::vector<std::string> LessonPaths(std::string_view list) {
+// The path field of every lesson line of a course list file, read as the
+// course list reads it (text mode; a line of exactly three TAB-separated
+// fields is a lesson). A file that cannot be read has none.
+std::vector<std::string> LessonPaths(const std::string& path) {
     std::vector<std::string> paths;
-    while (!list.empty()) {
-        const size_t end = list.find('\n');
-        std::string_view line = list.substr(0, end);
-        list = end == std::string_view::npos ? std::string_view() : list.substr(end + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    platform::TextLineReader reader;
+    if (!reader.Open(path)) return paths;
+    std::string line;
+    while (reader.ReadLine(line)) {
         const size_t first = line.find('\t');
-        if (first == std::string_view::npos) continue;
+        if (first == std::string::npos) continue;
         const size_t second = line.find('\t', first + 1);
-        if (second == std::string_view::npos ||
-            line.find('\t', second + 1) != std::string_view::npos)
+        if (second == std::string::npos || line.find('\t', second + 1) != std::string::npos)
             continue;
-        paths.emplace_back(line.substr(first + 1, second - first - 1));
+        paths.push_back(line.substr(first + 1, second - first - 1));
     }
     return paths;
 }
@@ -70,8 +70,7 @@ bool CopyLessonIfMissing(const std::string& from, const std::string& to) {
 }  // namespace
 
 bool CourseListHasLesson(const std::string& path) {
-    std::string bytes;
-    return ReadWholeFile(path, bytes) && !LessonPaths(bytes).empty();
+    return !LessonPaths(path).empty();
 }
 
 bool InstallStarterCourse(const std::string& programFolder, const std::string& dataFolder) {
@@ -87,7 +86,7 @@ bool InstallStarterCourse(const std::string& programFolder, const std::string& d
         return false;
     }
     bool complete = true;
-    for (const std::string& name : LessonPaths(list)) {
+    for (const std::string& name : LessonPaths(source + "lesson_list.txt")) {
         complete =
             IsPlainFileName(name) && CopyLessonIfMissing(source + name, target + name) && complete;
     }
