@@ -141,11 +141,10 @@ TEST(CourseListHasLessonTest, CountsLinesOfExactlyThreeFields) {
         {"0\ta.lesx\tA\textra\r\n", false},  // four fields
         {"no tabs at all", false},
         {"0\ta.lesx\tA\r\n", true},
-        {"garbage\n2\tb.lesx\tB", true},  // last line without a line end
-        {"\xEF\xBB\xBF"
-         "1\ta.lesx\tA\n",
-         true},            // byte-order mark
-        {"\t\t\n", true},  // empty fields still make a lesson line
+        {"garbage\n2\tb.lesx\tB", true},          // last line without a line end
+        {"\xEF\xBB\xBF\x31\ta.lesx\tA\n", true},  // "1" behind a byte-order mark
+        {"\t\t\n", true},                         // empty fields still make a lesson line
+        {"\x1A\x30\ta.lesx\tA\n", false},         // byte 0x1A ends the text
     };
     for (const Case& c : cases) {
         WriteFileBytes(dir + "/lesson_list.txt", c.bytes);
