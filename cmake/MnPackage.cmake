@@ -21,5 +21,6 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://mnemorion.example.org/")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "espeak-ng-data, xdg-utils")
-# Only the program: no test or benchmark program is installed.
+# The tests, benchmarks and the icon drawing tool have no install rules, so the
+# package holds the program alone.
 include(CPack)
