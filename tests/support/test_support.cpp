@@ -65,6 +65,8 @@ std::vector<std::string> FolderEntries(const std::string& folder) {
 
 std::string FixturesDir() { return std::string(MN_FIXTURES_DIR) + "/"; }
 
+std::string SourceDir() { return std::string(MN_SOURCE_DIR) + "/"; }
+
 ScriptedMessageBoxes::ScriptedMessageBoxes() {
     previous_ = platform::SetMessageBoxHandler([this](const platform::MessageBoxRequest& r) {
         shown_.push_back(r);

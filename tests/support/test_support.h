@@ -38,6 +38,10 @@ private:
     bool had_ = false;
 };
 
+// The top of the source tree (where data/, Help/ and Lessons/ lie), with a
+// trailing "/".
+std::string SourceDir();
+
 // Answers every message box from a script while it lives, and records them.
 // A box with no scripted answer left is answered with its first button.
 class ScriptedMessageBoxes {
