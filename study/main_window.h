@@ -372,6 +372,14 @@ public:
     void ActivateLanguageKeyboard(int langId);
     void ActivateSpellingKeyboard();
 
+    // ---- Configuration wizard at the first start (main_window_first_start.cpp) ----
+    // True when "config.ini" had no "First_Run" key at this start; read
+    // before the wizard's creation counts the first start as past.
+    bool FirstStart = false;
+    // At the first start: the wizard opens once, after the window is first
+    // shown, as its welcome page promises.
+    void OfferFirstStartWizard();
+
     // Older lesson formats and the course grid (main_window_course.cpp).
     // The readers of ".univoc" and ".lut" lessons, which convert them.
     bool ConvertUnivocLesson() { return Files.ConvertUnivocLesson(); }
