@@ -6,19 +6,13 @@
 
 #include "common/settings.h"
 #include "dialogs/config_wizard_dialog.h"
+#include "dialogs/layout_helpers_ui.h"
 #include "dialogs/number_box_ui.h"
 
 namespace {
 
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
-
-template <typename T>
-T* Named(T* widget, const char* name) {
-    widget->setObjectName(name);
-    return widget;
-}
+using dialog_layout::Named;
+using dialog_layout::u;
 
 QLabel* Heading(QWidget* parent, const char* name, const char* caption) {
     auto* label = Named(new QLabel(u(caption), parent), name);
@@ -44,8 +38,7 @@ QFrame* Bevel(QWidget* parent, const char* name) {
 }
 
 QSpinBox* Spin(QWidget* parent, const char* name, int min, int max, int value) {
-    auto* spin = Named(new QSpinBox(parent), name);
-    spin->setRange(min, max);
+    QSpinBox* spin = dialog_layout::Spin(parent, name, min, max);
     spin->setValue(value);
     return spin;
 }

@@ -3,19 +3,13 @@
 #include <QVBoxLayout>
 
 #include "dialogs/examples_dialog.h"
+#include "dialogs/layout_helpers_ui.h"
 #include "platform/link_label_ui.h"
 
 namespace {
 
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
-
-template <typename T>
-T* Named(T* widget, const char* name) {
-    widget->setObjectName(name);
-    return widget;
-}
+using dialog_layout::Named;
+using dialog_layout::u;
 
 platform::HtmlViewer* Viewer(QWidget* parent, const char* name, int width, int height) {
     auto* viewer = Named(new platform::HtmlViewer(parent), name);

@@ -4,27 +4,16 @@
 #include <QVBoxLayout>
 
 #include "common/my_messages.h"
+#include "dialogs/layout_helpers_ui.h"
 #include "dialogs/number_box_ui.h"
 #include "dialogs/options_dialog.h"
 #include "platform/link_label_ui.h"
 
 namespace {
 
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
-
-template <typename T>
-T* Named(T* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
-
-QSpinBox* Spin(QWidget* parent, const QString& name, int min, int max) {
-    auto* spin = Named(new QSpinBox(parent), name);
-    spin->setRange(min, max);
-    return spin;
-}
+using dialog_layout::Named;
+using dialog_layout::Spin;
+using dialog_layout::u;
 
 QString StageName(const char* stem, int stage) {
     return stem + QString::number(stage + 1);
