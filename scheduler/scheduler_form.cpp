@@ -47,6 +47,7 @@ void TSchedulerForm::BuildLayout() {
         button = new QToolButton(ToolBar1);
         button->setObjectName(name);
         button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::NoFocus);  // the keyboard stays with the card
         button->setFixedSize(40, 40);
         button->setIcon(style()->standardIcon(icon));
         button->setToolTip(QString::fromUtf8(hint));
