@@ -6,8 +6,10 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/settings.h"
 #include "scheduler/review_keys.h"
@@ -237,6 +239,14 @@ void TSchedulerForm::CentreOnMainWindow() {
     if (!Form1) return;
     QRect frame = frameGeometry();
     frame.moveCenter(Form1->frameGeometry().center());
+    // Wider than the main window: kept on its screen all the same.
+    if (QScreen* screen = Form1->screen()) {
+        const QRect room = screen->availableGeometry();
+        frame.moveLeft(
+            std::max(room.left(), std::min(frame.left(), room.right() + 1 - frame.width())));
+        frame.moveTop(
+            std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - frame.height())));
+    }
     move(frame.topLeft());
 }
 

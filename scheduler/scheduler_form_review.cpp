@@ -165,7 +165,11 @@ void TSchedulerForm::btnEditCardClick() {
     SetFontName(editor->EditComment, fonts.comment);
     SetFontName(editor->grdExamples, fonts.examples);
     editor->Card = currentCard;
-    if (platform::ExecModal(editor.get()) != QDialog::Accepted) return;
+    const bool ok = platform::ExecModal(editor.get()) == QDialog::Accepted;
+    // The answer keys need this window active again, also where no window
+    // manager hands the focus back.
+    activateWindow();
+    if (!ok) return;
     // The texts as typed, blanks included.
     currentCard = editor->Card;
     scheduler->UpdateCard(currentCard);

@@ -180,8 +180,13 @@ TEST_F(ReviewKeysTest, F2WithTheEditorOpenPlaysTheRecordingAndDigitsGradeNothing
     EXPECT_EQ(sound->log->played, std::vector<std::string>{program + "Audio/deu/drei.ogg"});
     EXPECT_EQ(Stored("drei").first, 1);
     EXPECT_TRUE(AnswerState());
+    // The window is active again: its keys work.
+    QApplication::processEvents();
+    Press(Qt::Key_4, "4");
+    EXPECT_EQ(Stored("drei").first, 0);
 
     // F2 needs only the window to be visible.
+    AddRecording("deu", "zwei.ogg");
     QWidget other;
     other.show();
     QApplication::setActiveWindow(&other);
