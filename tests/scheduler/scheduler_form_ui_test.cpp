@@ -8,7 +8,20 @@ namespace {
 
 using namespace review_window_test;
 
-TEST_F(ReviewWindowTest, LayoutAndCaptionsInBothLanguages) {
+class ReviewFlowTest : public ReviewWindowTest {
+protected:
+    // The two languages, and the answer page of the English card.
+    TSchedulerForm& ShowEnglishAnswer() {
+        InsertTwoLanguages();
+        Review();
+        ShowReview();
+        QTest::keyClick(SchedulerForm->lstLanguages, Qt::Key_Down);
+        SchedulerForm->btnCheckAnswer->click();
+        return *SchedulerForm;
+    }
+};
+
+TEST_F(ReviewFlowTest, LayoutAndCaptionsInBothLanguages) {
     settings.InterfaceLanguage = "rus";
     Review();
     TSchedulerForm& russian = *SchedulerForm;
@@ -40,7 +53,7 @@ TEST_F(ReviewWindowTest, LayoutAndCaptionsInBothLanguages) {
     for (const auto& [shown, expected] : captions) EXPECT_EQ(shown, expected);
 }
 
-TEST_F(ReviewWindowTest, NothingDueGivesTheNoCardsPageWhereNothingActs) {
+TEST_F(ReviewFlowTest, NothingDueGivesTheNoCardsPageWhereNothingActs) {
     // Handed over yesterday evening: due only this evening.
     Insert("deu", "der Hund", "dog", kNow.addSecs(-3600));
     MainWindow();
@@ -64,7 +77,7 @@ TEST_F(ReviewWindowTest, NothingDueGivesTheNoCardsPageWhereNothingActs) {
     EXPECT_TRUE(sound->log->played.empty());
 }
 
-TEST_F(ReviewWindowTest, UnusableStoreGivesTheNoCardsPageAtCreationAndAtEveryShowing) {
+TEST_F(ReviewFlowTest, UnusableStoreGivesTheNoCardsPageAtCreationAndAtEveryShowing) {
     testing_support::WriteFileBytes(data + "/scheduler.db", "this is not a database, at all");
     TSchedulerForm& form = Review();
     ASSERT_EQ(form.scheduler->Status(), Scheduler::kNotOpened);
@@ -79,7 +92,7 @@ TEST_F(ReviewWindowTest, UnusableStoreGivesTheNoCardsPageAtCreationAndAtEverySho
     }
 }
 
-TEST_F(ReviewWindowTest, StartsOnTheLatestDueCardOfTheFirstLanguageWithTheMainVoice) {
+TEST_F(ReviewFlowTest, StartsOnTheLatestDueCardOfTheFirstLanguageWithTheMainVoice) {
     InsertTwoLanguages();
     MainWindow();
     TSchedulerForm& form = Review();
@@ -98,7 +111,7 @@ TEST_F(ReviewWindowTest, StartsOnTheLatestDueCardOfTheFirstLanguageWithTheMainVo
     EXPECT_TRUE(sound->log->played.empty() && speech->spoken.empty());
 }
 
-TEST_F(ReviewWindowTest, RevealThenGradeRightWrongAndLearnedStoreTheirDates) {
+TEST_F(ReviewFlowTest, RevealThenGradeRightWrongAndLearnedStoreTheirDates) {
     InsertTwoLanguages();
     Insert("deu", "das Pferd", "horse", kNow.addDays(-4));
     MainWindow();
@@ -147,7 +160,7 @@ TEST_F(ReviewWindowTest, RevealThenGradeRightWrongAndLearnedStoreTheirDates) {
     EXPECT_EQ(form.currentCard.question, "das Pferd");
 }
 
-TEST_F(ReviewWindowTest, LastCardOfOneLanguageThenOfAll) {
+TEST_F(ReviewFlowTest, LastCardOfOneLanguageThenOfAll) {
     InsertTwoLanguages();
     MainWindow();
     Review();
@@ -182,7 +195,7 @@ TEST_F(ReviewWindowTest, LastCardOfOneLanguageThenOfAll) {
     EXPECT_EQ(sound->log->played[0], program + "Audio/deu/der_hund.ogg");
 }
 
-TEST_F(ReviewWindowTest, ChoosingALanguageWithTheMouseOrTheKeyboard) {
+TEST_F(ReviewFlowTest, ChoosingALanguageWithTheMouseOrTheKeyboard) {
     InsertTwoLanguages();
     MainWindow();
     Review();
@@ -218,13 +231,8 @@ TEST_F(ReviewWindowTest, ChoosingALanguageWithTheMouseOrTheKeyboard) {
     EXPECT_EQ(form.SelectedIndex(), 0);
 }
 
-TEST_F(ReviewWindowTest, FullCardThroughTheLinkOfTheAnswerPage) {
-    InsertTwoLanguages();
-    Review();
-    ShowReview();
-    TSchedulerForm& form = *SchedulerForm;
-    QTest::keyClick(form.lstLanguages, Qt::Key_Down);
-    form.btnCheckAnswer->click();
+TEST_F(ReviewFlowTest, FullCardThroughTheLinkOfTheAnswerPage) {
+    TSchedulerForm& form = ShowEnglishAnswer();
     EXPECT_FALSE(Page().contains("a fruit"));
     emit form.htmlCard->HotSpotClick("show_full_card_");
     EXPECT_FALSE(Page().contains("a fruit"));
@@ -240,13 +248,8 @@ TEST_F(ReviewWindowTest, FullCardThroughTheLinkOfTheAnswerPage) {
     EXPECT_TRUE(AnswerState());
 }
 
-TEST_F(ReviewWindowTest, EditWithCancelChangesNothingAndWithOkStoresTheTextsAsTyped) {
-    InsertTwoLanguages();
-    Review();
-    ShowReview();
-    TSchedulerForm& form = *SchedulerForm;
-    QTest::keyClick(form.lstLanguages, Qt::Key_Down);
-    form.btnCheckAnswer->click();
+TEST_F(ReviewFlowTest, EditWithCancelChangesNothingAndWithOkStoresTheTextsAsTyped) {
+    TSchedulerForm& form = ShowEnglishAnswer();
     const card before = form.currentCard;
     whileModal = [&](QDialog* dialog) {
         auto* editor = qobject_cast<TEditEntryForm*>(dialog);
@@ -288,7 +291,7 @@ TEST_F(ReviewWindowTest, EditWithCancelChangesNothingAndWithOkStoresTheTextsAsTy
     EXPECT_EQ(form.lblQueueNumber->text(), "1");
 }
 
-TEST_F(ReviewWindowTest, ClosingOnTheAnswerPageAndShowingAgainFromTheWelcomePage) {
+TEST_F(ReviewFlowTest, ClosingOnTheAnswerPageAndShowingAgainFromTheWelcomePage) {
     InsertTwoLanguages();
     TForm1& main = MainWindow();
     Review();
@@ -321,7 +324,7 @@ TEST_F(ReviewWindowTest, ClosingOnTheAnswerPageAndShowingAgainFromTheWelcomePage
     EXPECT_TRUE(QuestionState());
 }
 
-TEST_F(ReviewWindowTest, PronounceButtonPlaysTheRecordingElseSpeaks) {
+TEST_F(ReviewFlowTest, PronounceButtonPlaysTheRecordingElseSpeaks) {
     InsertTwoLanguages();
     MainWindow();
     Review();
