@@ -14,9 +14,9 @@
 #include <functional>
 #include <string>
 
+#include "platform/date_time.h"
 #include "lesson/lesson_files.h"
 #include "lesson/open_lesson.h"
-#include "platform/date_time.h"
 
 namespace {
 
