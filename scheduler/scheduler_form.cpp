@@ -6,16 +6,46 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 
 #include "common/settings.h"
 #include "scheduler/review_keys.h"
 #include "study/main_window.h"
 
 TSchedulerForm* SchedulerForm = nullptr;
+
+namespace {
+
+// The language list, which reports the learner's choices with the mouse as
+// a list box's click does: a click on an entry, the one selected included,
+// and the entry a press was dragged to.
+class LanguageList : public QListWidget {
+public:
+    LanguageList(QWidget* parent, std::function<void()> chosen)
+        : QListWidget(parent), chosen_(std::move(chosen)) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        rowAtPress_ = currentRow();
+        QListWidget::mousePressEvent(event);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        QListWidget::mouseReleaseEvent(event);
+        if (indexAt(event->position().toPoint()).isValid() || currentRow() != rowAtPress_)
+            chosen_();
+    }
+
+private:
+    std::function<void()> chosen_;
+    int rowAtPress_ = -1;
+};
+
+}  // namespace
 
 TSchedulerForm::TSchedulerForm(QWidget* owner) : QDialog(owner) {
     setObjectName("SchedulerForm");
@@ -74,7 +104,7 @@ void TSchedulerForm::BuildLayout() {
     pnlLanguages->setFixedWidth(160);
     auto* left = new QVBoxLayout(pnlLanguages);
     left->setContentsMargins(0, 0, 0, 0);
-    lstLanguages = new QListWidget(pnlLanguages);
+    lstLanguages = new LanguageList(pnlLanguages, [this] { lstLanguagesClick(); });
     lstLanguages->setObjectName("lstLanguages");
     lstLanguages->setSelectionMode(QAbstractItemView::SingleSelection);
     left->addWidget(lstLanguages, 1);
@@ -147,10 +177,9 @@ void TSchedulerForm::BuildLayout() {
     connect(btnWrongAnswer, &QPushButton::clicked, this, &TSchedulerForm::btnWrongAnswerClick);
     connect(htmlCard, &platform::HtmlViewer::HotSpotClick, this,
             &TSchedulerForm::htmlCardHotSpotClick);
-    // The learner's click, also on the entry already selected, and a move
-    // with the keyboard; never a selection made in code (FillLanguageList
-    // blocks the list's signals) and never twice for one click.
-    connect(lstLanguages, &QListWidget::itemClicked, this, &TSchedulerForm::lstLanguagesClick);
+    // The learner's moves with the keyboard (the mouse's choices come when
+    // its button is released); never a selection made in code, for which
+    // FillLanguageList blocks the list's signals.
     connect(lstLanguages, &QListWidget::currentRowChanged, this, [this] {
         if (QGuiApplication::mouseButtons() == Qt::NoButton) lstLanguagesClick();
     });

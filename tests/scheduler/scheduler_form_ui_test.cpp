@@ -223,6 +223,17 @@ TEST_F(ReviewFlowTest, ChoosingALanguageWithTheMouseOrTheKeyboard) {
     EXPECT_EQ(form.currentCard.question, "die Katze");
     EXPECT_EQ(SelectedVoice(), "id German");
 
+    // A press dragged to another entry chooses that one.
+    QListWidget& list = *form.lstLanguages;
+    QTest::mousePress(list.viewport(), Qt::LeftButton, {},
+                      list.visualItemRect(list.item(0)).center());
+    QTest::mouseMove(list.viewport(), list.visualItemRect(list.item(1)).center());
+    QTest::mouseRelease(list.viewport(), Qt::LeftButton, {},
+                        list.visualItemRect(list.item(1)).center());
+    ASSERT_EQ(form.SelectedIndex(), 1);
+    EXPECT_EQ(form.currentCard.question, "apple");
+    click(0);
+
     // An entry stays selected: Ctrl+click does not clear it.
     const QRect rect = form.lstLanguages->visualItemRect(form.lstLanguages->item(0));
     QTest::mouseClick(form.lstLanguages->viewport(), Qt::LeftButton, Qt::ControlModifier,
