@@ -37,6 +37,7 @@ TForm1::TForm1(QWidget* owner) : QMainWindow(owner) {
     BuildMenu();
     BuildStatisticsPanel();
     BuildExerciseStateControls();
+    BuildExercisePages();
 
     CourseLessons = std::make_unique<CourseLessonList>(settings.DataFolder + "/lesson_list.txt");
     ConnectSessionView();
