@@ -17,6 +17,8 @@ void TForm1::BuildChoicesHtml(int direction, bool reveal) {
                                                           NumAnswersMultiChoice, question,
                                                           LessonFontFamilies(Lesson)));
     choicesRevealed_ = reveal;
+    // A new card's options: no option lies under the pointer until it moves.
+    if (!reveal) Label19->clear();
 }
 
 void TForm1::htmlMultipleChoiceHotSpotClick(const QString& link) {

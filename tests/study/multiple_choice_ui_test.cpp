@@ -193,6 +193,10 @@ TEST_F(MultipleChoice, PointerOverAnOptionOfAReversedCardShowsItsTranscription) 
     EXPECT_EQ(cover("9"), "[ˈwɔːtə]");  // no option of the page
     EXPECT_EQ(cover(""), "");
     EXPECT_EQ(cover("0"), "[triː]");
+    // The pointer stays where it was: the next card's page covers no option yet.
+    Click("0");
+    DelayEnds();
+    EXPECT_EQ(Form1->Label19->text(), "");
 }
 
 // The viewer's own mouse handling reaches the handlers.
