@@ -236,6 +236,20 @@ TEST_F(CardPresentation, PickingAnotherTabByHandExplainsWhereTheExerciseIsChosen
         << boxes.Shown()[1].text.toStdString();
 }
 
+TEST_F(CardPresentation, CaptionsOfTheMultipleChoicePage) {
+    struct Case {
+        const char *language, *tab, *button;
+    };
+    for (const Case& c : {Case{"rus", "Множественный выбор", "Я не знаю"},
+                          Case{"eng", "Multiple Choice", "I don't know"}}) {
+        delete Form1;
+        settings.InterfaceLanguage = c.language;
+        Form1 = new TForm1;
+        EXPECT_EQ(Form1->PageControl1->tabText(0).toStdString(), c.tab);
+        EXPECT_EQ(Form1->btnShowAnswer->text().toStdString(), c.button);
+    }
+}
+
 TEST_F(CardPresentation, FullCardLinkIsTheCardViewersOnlyLink) {
     Form1->Cards[IndexOf("apple")].question_comment = "a fruit";
     PresentApple(0);

@@ -79,6 +79,17 @@ TEST_F(MultipleChoice, RightChoiceRevealsTheAnswerAndCountsWhenTheDelayEnds) {
     EXPECT_FALSE(Revealed());
 }
 
+TEST_F(MultipleChoice, RandomDirectionRevealsTheSideItShowed) {
+    session_test::ScriptedRandom random;
+    random.draws = {1};  // odd: reversed
+    PresentHouse(2);
+    EXPECT_EQ(Text(Form1->htmlMultipleChoice), "tree\nhouse\nwater\nhome");
+    Click("1");
+    EXPECT_TRUE(Revealed());
+    EXPECT_EQ(Text(Form1->htmlMultipleChoice), "tree\nhouse\nwater\nhome");
+    EXPECT_EQ(Delay(), 1000);
+}
+
 TEST_F(MultipleChoice, WrongChoiceCostsRatingOnceAndTheCardCountsAsFailed) {
     Click("2");
     EXPECT_TRUE(Revealed());
