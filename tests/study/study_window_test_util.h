@@ -14,17 +14,12 @@
 #include "study/main_window.h"
 #include "tests/study/session_test_util.h"
 #include "tests/study/study_ui_test_util.h"
+#include "tests/support/card_page_samples.h"
 #include "tests/support/test_support.h"
 
 namespace study_window_test {
 
-inline card Card(const char* question, const char* answer, const char* transcription = "") {
-    card c;
-    c.question = QString::fromUtf8(question);
-    c.answer = QString::fromUtf8(answer);
-    c.transcription = QString::fromUtf8(transcription);
-    return c;
-}
+using card_samples::Card;
 
 class StudyWindowTest : public ::testing::Test {
 protected:
