@@ -28,6 +28,7 @@ TForm1::TForm1(QWidget* owner) : QMainWindow(owner) {
     BuildStatisticsPanel();
     BuildExerciseStateControls();
     SetupCourseGrid();
+    BuildExercisePages();
 
     CourseLessons = std::make_unique<CourseLessonList>(settings.DataFolder + "/lesson_list.txt");
     ConnectSessionView();

@@ -3,22 +3,20 @@
 #include "common/settings.h"
 #include "study/main_window.h"
 
-// For now: the tab of the current exercise is the only one shown and is active.
-void TForm1::ShowExerciseTab() {
-    QWidget* pages[3] = {TabSheet1, TabSheet2, TabSheet3};
-    if (Exercise < 0 || Exercise > 2) return;
-    PageControl1->setCurrentWidget(pages[Exercise]);
-    for (int i = 0; i < 3; ++i)
-        PageControl1->setTabVisible(PageControl1->indexOf(pages[i]), i == Exercise);
+// For now: an empty mask, and no answer-length penalty.
+QString TForm1::BuildAnswerMask(const QString&) {
+    return {};
 }
 
-// For now: only refreshes the statistics (the pages come with the exercises).
-void TForm1::ShowCardInDirection() {
-    UpdateStatistics();
+// For now: an empty hint, and no first-letter penalty.
+QString TForm1::FirstLetterHint() {
+    return {};
 }
 
-// For now: nothing (the multiple-choice labels come with that exercise).
-void TForm1::RewrapChoiceLabels() {}
+// For now: an empty hint, and no scramble-words penalty.
+QString TForm1::ScrambleWordsHint(const QString&) {
+    return {};
+}
 
 // For now: the next active lesson of the list is read and started; with none
 // (or an empty list) the same lesson goes on; no break and no dialog yet.
