@@ -23,6 +23,7 @@
 #include "dialogs/profile_name_dialog.h"
 #include "dialogs/see_you_later_dialog.h"
 #include "dialogs/wait_dialog.h"
+#include "lesson/starter_course.h"
 #include "platform/file_util.h"
 #include "platform/idle.h"
 #include "platform/idle_x11_ui.h"
@@ -108,6 +109,8 @@ int WinMain(int argc, char** argv) {
         TApplication app(argc, argv);
         TApplication::Title = settings.ProductTitle;
         QGuiApplication::setApplicationDisplayName(settings.ProductTitle);
+        // The desktop finds the program's entry and icon by this name.
+        QGuiApplication::setDesktopFileName(MN_APP_ID);
         platform::SetMessageBoxHandler(platform::ShowQtMessageBox);
         // System colours of the generated pages follow the desktop's palette.
         LoadPaletteRoleColors(QApplication::palette());
@@ -127,6 +130,8 @@ int WinMain(int argc, char** argv) {
         InstallTerminationHandler(endSession);
         QObject::connect(&app, &QGuiApplication::commitDataRequest, [endSession](QSessionManager&) { endSession(); });
         try {
+            // Before the main window reads the course list.
+            InstallStarterCourse(platform::ProgramFolder(), settings.DataFolder);
             CreateWindows();
             Form1->show();
             app.exec();

@@ -8,6 +8,7 @@
 
 #include "common/my_messages.h"
 #include "common/settings.h"
+#include "lesson/legacy_headers.h"
 #include "lesson/lesson_files.h"
 #include "platform/folder_list_ui.h"
 #include "platform/link_label_ui.h"
@@ -157,4 +158,12 @@ HeaderReaders TOpenVocs::LessonHeaderReaders() {
         return ReadLutHeader(path, header);
     };
     return readers;
+}
+
+bool TOpenVocs::ReadUnivocHeader(const std::string& path, vocabinfo* header) {
+    return ::ReadUnivocHeader(path, header, this);
+}
+
+bool TOpenVocs::ReadLutHeader(const std::string& path, vocabinfo* header) {
+    return ::ReadLutHeader(path, header, this);
 }

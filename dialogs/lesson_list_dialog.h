@@ -77,7 +77,10 @@ public:
     // Cancel: the dialog hides; the lesson list stays as it was.
     void BitBtn2Click();
 
-    // Header readers of the older lesson formats.
+    // Header readers of the older formats: the title, author, languages and
+    // date of the ".univoc" or ".lut" file at path into header. False (after
+    // a box owned by this dialog) when the file cannot be opened; header is
+    // then untouched.
     bool ReadUnivocHeader(const std::string& path, vocabinfo* header);
     bool ReadLutHeader(const std::string& path, vocabinfo* header);
     // The three header readers, each bound to the window that owns its boxes

@@ -37,6 +37,8 @@
 #include "platform/sound.h"
 #include "study/study_session.h"
 
+class QPainter;
+
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -389,6 +391,32 @@ public:
     // items disabled.
     void CloseUnreadLesson();
     QAction* BtnNextVocabulary = nullptr;  // hidden tool button
+
+    // Older lesson formats and the course grid (main_window_course.cpp).
+    // The readers of ".univoc" and ".lut" lessons, which convert them.
+    bool ConvertUnivocLesson() { return Files.ConvertUnivocLesson(); }
+    bool ConvertLutLesson() { return Files.ConvertLutLesson(); }
+    // Font, drawing and events of grdSelectLessons; run once the window is built.
+    void SetupCourseGrid();
+    // Draws one cell of the course grid: row r shows course lesson r - 1
+    // (number and title); row 0 is the empty header row.
+    void grdSelectLessonsDrawCell(QPainter* painter, int column, int row, const QRect& rect,
+                                  bool selected);
+    // The text colour of a course row: the window background colour when
+    // selected, else by the lesson's state (grey not started, blue started,
+    // black finished, the grid's own for any other state).
+    QColor CourseRowTextColor(int row, bool selected) const;
+    // Return or Enter opens the current row's lesson; true when handled.
+    bool grdSelectLessonsKeyDown(int key);
+    // Any mouse button released over the grid opens the current row's lesson.
+    void grdSelectLessonsMouseUp();
+    // The title column takes the grid's width less the number column.
+    void pgcMainResize();
+    // Opens the lesson of the grid's current row for study when the course
+    // allows it (the first ten lessons, then each once the one before it is
+    // finished).
+    void OpenCourseLesson();
+    bool MayOpenCourseRow(int row) const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -17,6 +17,9 @@ std::string MakeTempDir(const std::string& prefix = "t");
 std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
 
+// The names in a folder (without "." and ".."), sorted.
+std::vector<std::string> FolderEntries(const std::string& folder);
+
 // The folder of the test fixtures, with a trailing "/".
 std::string FixturesDir();
 
@@ -34,6 +37,10 @@ private:
     std::string old_;
     bool had_ = false;
 };
+
+// The top of the source tree (where data/, Help/ and Lessons/ lie), with a
+// trailing "/".
+std::string SourceDir();
 
 // Answers every message box from a script while it lives, and records them.
 // A box with no scripted answer left is answered with its first button.
