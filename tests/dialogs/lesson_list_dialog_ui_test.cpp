@@ -59,12 +59,18 @@ TEST_F(LessonListDialogTest, TheFileGridShowsTheHeaderOfEachLessonFileOfTheFolde
     EXPECT_EQ(boxes.Shown()[0].text,
               "File not found: " + QString::fromStdString(Path("broken.lesx")));
     EXPECT_EQ(boxes.Shown()[0].caption, "Error");
-    EXPECT_EQ(d->FileListBox1->count(), 4);
-    EXPECT_EQ(Column(d->DrawGrid1, 0), (QStringList{"animals.lesx", "verbs.lesx"}));
-    EXPECT_EQ(Column(d->DrawGrid1, 1), (QStringList{"Animals", "Verbs"}));
-    EXPECT_EQ(Column(d->DrawGrid1, 2), (QStringList{"A. Writer", ""}));
-    EXPECT_EQ(Column(d->DrawGrid1, 3), (QStringList{"English-Russian", "English-Quechua"}));
-    EXPECT_EQ(Column(d->DrawGrid1, 4), (QStringList{Date(2009, 2, 1), Date(1899, 12, 30)}));
+    EXPECT_EQ(d->FileListBox1->count(), 6);
+    EXPECT_EQ(Column(d->DrawGrid1, 0),
+              (QStringList{"animals.lesx", "verbs.lesx", "words.lut", "words.univoc"}));
+    EXPECT_EQ(Column(d->DrawGrid1, 1),
+              (QStringList{"Animals", "Verbs", QString::fromUtf8("Глаголы"),
+                           QString::fromUtf8("Слова и фразы")}));
+    EXPECT_EQ(Column(d->DrawGrid1, 2),
+              (QStringList{"A. Writer", "", "I. Ivanov", QString::fromUtf8("А. Автор")}));
+    EXPECT_EQ(Column(d->DrawGrid1, 3), (QStringList{"English-Russian", "English-Quechua",
+                                                    "English-Russian", "English-Russian"}));
+    EXPECT_EQ(Column(d->DrawGrid1, 4),
+              (QStringList{"01.02.09", "30.12.99", "01.02.09", "07.03.09"}));
     EXPECT_EQ(Cell(d->DrawGrid1, 1, 5), QString::fromStdString(Path("verbs.lesx")));
     EXPECT_EQ(d->ctrlLoadProgress->value(), 0);
 
@@ -210,6 +216,23 @@ TEST_F(LessonListDialogTest, OkOpensTheFirstMarkedLessonAndWritesTheList) {
         EXPECT_EQ(settings.DictionaryDirectory, c.firstMarked ? Path("animals.lesx") : "");
         DestroyWindows();
     }
+}
+
+TEST_F(LessonListDialogTest, OkOpensALessonOfAnOlderFormatAsItsConvertedFile) {
+    Open();
+    AddFile("words.univoc");
+    AddFile("words.lut");
+    QTest::mouseClick(OpenVocs->BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(Form1->Lesson.LessonTitle, QString::fromUtf8("Слова и фразы"));
+    // The list and the lesson of the next start follow the converted file.
+    EXPECT_EQ(ListPaths(), (std::vector<std::string>{Path("words.lesx"), Path("words.lut")}));
+    EXPECT_EQ(settings.DictionaryDirectory, Path("words.lesx"));
+    EXPECT_TRUE(std::filesystem::exists(Path("words.univoc.bak")));
+
+    Form1->ShowLessonListDialog();
+    EXPECT_EQ(ListPaths(), (std::vector<std::string>{Path("words.lesx"), Path("words.lut")}));
+    EXPECT_EQ(Column(OpenVocs->DrawGrid2, 1), (QStringList{"words.lesx", "words.lut"}));
+    EXPECT_EQ(Column(OpenVocs->DrawGrid2, 5), (QStringList{"07.03.09", "01.02.09"}));
 }
 
 TEST_F(LessonListDialogTest, OkSavesTheOpenLessonBeforeOpeningTheNext) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
 #include <QStackedLayout>
 #include <QTableWidget>
 #include <array>
@@ -18,6 +19,7 @@
 #include "dialogs/lesson_list_dialog.h"
 #include "platform/exec_modal.h"
 #include "study/main_window.h"
+#include "tests/dialogs/fixture_lessons.h"
 #include "tests/support/test_support.h"
 
 namespace lesson_list_test {
@@ -43,14 +45,14 @@ protected:
         settings.DictionaryDirectory.clear();
         settings.Vocabularies.clear();
         settings.Queue_Mode = 0;
-        // The fixture lessons, and a few files that are no lessons.
-        for (const auto& file :
-             std::filesystem::directory_iterator(testing_support::FixturesDir() + "lessons"))
-            std::filesystem::copy(file.path(), folder);
+        // Dates are written and read day first, with full stops.
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        CopyFixtureLessons(folder);
         testing_support::WriteFileBytes(folder + "/notes.txt", "not a lesson");
     }
     void TearDown() override {
         DestroyWindows();
+        QLocale::setDefault(QLocale::system());
         platform::SetExecModalHandler(previousModal_);
         languageCodes.SetDisplayColumn(column_);
         settings.DictionaryDirectory = saved_.dictionary;

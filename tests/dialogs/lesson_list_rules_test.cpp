@@ -10,10 +10,11 @@
 
 #include "common/language_codes.h"
 #include "common/my_messages.h"
+#include "lesson/legacy_headers.h"
 #include "lesson/lesson_files.h"
+#include "tests/dialogs/fixture_lessons.h"
 #include "tests/support/test_support.h"
 
-using testing_support::FixturesDir;
 using testing_support::MakeTempDir;
 using testing_support::ScriptedMessageBoxes;
 using testing_support::WriteFileBytes;
@@ -24,21 +25,27 @@ namespace {
 // no lessons beside them.
 std::string LessonFolder() {
     const std::string folder = MakeTempDir("lessons");
-    for (const auto& file : std::filesystem::directory_iterator(FixturesDir() + "lessons"))
-        std::filesystem::copy(file.path(), folder);
+    lesson_list_test::CopyFixtureLessons(folder);
     WriteFileBytes(folder + "/notes.txt", "not a lesson");
     std::filesystem::create_directory(folder + "/folder.lesx");
     WriteFileBytes(folder + "/.hidden.lesx", "");
     return folder;
 }
 
-HeaderReaders LesxOnly() {
-    HeaderReaders readers;
-    readers.lesx = [](const std::string& path, vocabinfo* header) {
-        return LessonFiles::ReadLesxHeader(path, header);
-    };
-    return readers;
+HeaderReaders Readers() {
+    return {
+        [](const std::string& path, vocabinfo* header) {
+            return LessonFiles::ReadLesxHeader(path, header);
+        },
+        [](const std::string& path, vocabinfo* header) { return ReadUnivocHeader(path, header); },
+        [](const std::string& path, vocabinfo* header) { return ReadLutHeader(path, header); }};
 }
+
+// Dates written and read day first, with full stops, while it lives.
+struct GermanDates {
+    GermanDates() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+    ~GermanDates() { QLocale::setDefault(QLocale::system()); }
+};
 
 // Column 1 of the language table (English names) while it lives.
 struct EnglishNames {
@@ -50,42 +57,51 @@ struct EnglishNames {
 TEST(LessonListRules, TheFolderListsItsLessonFilesByNameWhateverTheirLetterCase) {
     const std::string folder = LessonFolder();
     std::vector<std::string> names = ListLessonFiles(folder);
-    std::vector<std::string> expected = {"UPPER.LESX", "animals.lesx", "broken.lesx", "verbs.lesx"};
-    for (const char* older : {"words.lut", "words.univoc"})
-        if (std::filesystem::exists(folder + "/" + older)) expected.push_back(older);
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(names, expected);
+    EXPECT_EQ(names, (std::vector<std::string>{"UPPER.LESX", "animals.lesx", "broken.lesx",
+                                               "verbs.lesx", "words.lut", "words.univoc"}));
     EXPECT_TRUE(ListLessonFiles(MakeTempDir("empty")).empty());
     EXPECT_TRUE(ListLessonFiles("/no/such/folder").empty());
 }
 
 TEST(LessonListRules, EachFileRowShowsOneFileReadIntoAFreshRecord) {
     EnglishNames english;
+    GermanDates dates;
     myMessages.SetLanguage("eng");
     ScriptedMessageBoxes boxes;
     const std::string folder = LessonFolder();
     int steps = 0;
     const std::vector<std::string> names = {"UPPER.LESX", "animals.lesx", "broken.lesx",
-                                            "verbs.lesx"};
-    std::vector<FileRow> rows = ReadFileRows(folder, names, LesxOnly(), [&] { ++steps; });
-    EXPECT_EQ(steps, 4);
+                                            "verbs.lesx", "words.lut",    "words.univoc"};
+    std::vector<FileRow> rows = ReadFileRows(folder, names, Readers(), [&] { ++steps; });
+    EXPECT_EQ(steps, 6);
     // The broken file tells why; the upper-case one is left out silently.
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].text,
               "File not found: " + QString::fromStdString(folder) + "/broken.lesx");
-    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0].path, folder + "/animals.lesx");
     EXPECT_EQ(rows[0].fileName, "animals.lesx");
     EXPECT_EQ(rows[0].title, "Animals");
     EXPECT_EQ(rows[0].author, "A. Writer");
     EXPECT_EQ(rows[0].languages, "English-Russian");
-    EXPECT_EQ(rows[0].date, QLocale().toString(QDate(2009, 2, 1), QLocale::ShortFormat));
+    EXPECT_EQ(rows[0].date, "01.02.09");
     // No author and no date: empty and the zero date, nothing of the file
     // before; names normalised, an unknown one as "que".
     EXPECT_EQ(rows[1].fileName, "verbs.lesx");
     EXPECT_EQ(rows[1].author, "");
-    EXPECT_EQ(rows[1].date, QLocale().toString(QDate(1899, 12, 30), QLocale::ShortFormat));
+    EXPECT_EQ(rows[1].date, "30.12.99");
     EXPECT_EQ(rows[1].languages, "English-Quechua");
+    // The older formats: ".lut" languages in code page 1251, its title in
+    // the system code page; ".univoc" in UTF-8; dates in the locale's order.
+    EXPECT_EQ(rows[2].fileName, "words.lut");
+    EXPECT_EQ(rows[2].title, QString::fromUtf8("Глаголы"));
+    EXPECT_EQ(rows[2].author, "I. Ivanov");
+    EXPECT_EQ(rows[2].languages, "English-Russian");
+    EXPECT_EQ(rows[2].date, "01.02.09");
+    EXPECT_EQ(rows[3].fileName, "words.univoc");
+    EXPECT_EQ(rows[3].title, QString::fromUtf8("Слова и фразы"));
+    EXPECT_EQ(rows[3].languages, "English-Russian");
+    EXPECT_EQ(rows[3].date, "07.03.09");
 }
 
 TEST(LessonListRules, FileLanguagesAreNormalisedAndEmptyOnesStayEmpty) {
