@@ -434,13 +434,33 @@ public:
     QString BuildAnswerMask(const QString& text);
     QString FirstLetterHint();
     QString ScrambleWordsHint(const QString& text);
-    void GoToNextLesson(bool breakFirst);
-    int FindNextActiveLesson(short from);
     void ShowSeeYouLater();
     void HideToTray();
     void PopUpFromTray();
     void ActivateLanguageKeyboard(int langId);
     void ActivateSpellingKeyboard();
+
+    // ---- Lesson queue: the next lesson of the lesson list, the lesson-list
+    // dialog and the ways into it ----
+    // Moves on to the next lesson marked "true" and starts it, with a break
+    // first when breakFirst allows one and the queue wrapped round or
+    // "Queue_Mode" is 1. The caller has saved the open lesson.
+    void GoToNextLesson(bool breakFirst);
+    // The next active entry after from, wrapping round; -1 when none is.
+    int FindNextActiveLesson(short from);
+    // Shows the lesson-list dialog and fills its lesson grid from the list,
+    // dropping the entries whose header cannot be read.
+    void ShowLessonListDialog();
+    void Open1Click();
+    // The hidden next-lesson button: saves the open lesson and moves on.
+    void BtnNextVocabularyClick();
+    // Makes entry index of the lesson list the open lesson and reads it. When
+    // it cannot be read, no lesson stays open (CloseUnreadLesson): false.
+    bool OpenListedLesson(int index);
+    // No lesson is open: empty path, the welcome panel, the lesson's menu
+    // items disabled.
+    void CloseUnreadLesson();
+    QAction* BtnNextVocabulary = nullptr;  // hidden tool button
 
     // Older lesson formats and the course grid (main_window_course.cpp).
     // The readers of ".univoc" and ".lut" lessons, which convert them.
@@ -494,6 +514,7 @@ private:
     bool choicesRevealed_ = false;
 
     void BuildMenu();
+    void ConnectLessonQueue();
     QAction* MenuItem(QMenu* menu, const char* name, const QString& caption,
                       const QKeySequence& shortcut, bool visible);
 };
