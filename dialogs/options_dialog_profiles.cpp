@@ -2,6 +2,7 @@
 // a name, loading them back into the controls, and the two windows that
 // name and delete profiles. Only OK stores what a profile put into the
 // controls.
+#include <QHideEvent>
 #include <cstdint>
 
 #include "common/settings.h"
@@ -17,6 +18,15 @@ TOptionsForm::~TOptionsForm() {
     for (QWidget* window :
          {static_cast<QWidget*>(frmProfileName), static_cast<QWidget*>(frmDeleteProfile)})
         if (window && window->parentWidget() == this) window->setParent(nullptr);
+}
+
+void TOptionsForm::hideEvent(QHideEvent* event) {
+    // The profile windows work on this dialog's controls: they close with it.
+    if (!event->spontaneous()) {
+        if (frmProfileName) frmProfileName->hide();
+        if (frmDeleteProfile) frmDeleteProfile->hide();
+    }
+    QDialog::hideEvent(event);
 }
 
 void TOptionsForm::BuildProfileMenu() {

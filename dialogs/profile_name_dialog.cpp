@@ -1,6 +1,7 @@
 #include "dialogs/profile_name_dialog.h"
 
 #include <QGridLayout>
+#include <QShowEvent>
 
 #include "common/my_messages.h"
 #include "common/settings.h"
@@ -87,4 +88,11 @@ void TfrmProfileName::btnCancelClick() {
 
 void TfrmProfileName::reject() {
     btnCancelClick();
+}
+
+void TfrmProfileName::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous()) return;
+    Edit1->setFocus();
+    Edit1->selectAll();
 }

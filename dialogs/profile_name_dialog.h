@@ -30,6 +30,10 @@ public:
 
     // Esc and closing press btnCancel.
     void reject() override;
+
+protected:
+    // The name is ready to be typed over.
+    void showEvent(QShowEvent* event) override;
 };
 
 extern TfrmProfileName* frmProfileName;

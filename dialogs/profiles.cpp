@@ -165,6 +165,9 @@ int ProfileList::Find(const QString& name) const {
 
 int ProfileList::Save(platform::IniFile& ini, const QString& name, const ProfileValues& values) {
     int index = Find(name);
+    // The list leads a new file, as it does when it is written first.
+    if (!ini.SectionExists(kGeneral))
+        ini.WriteInteger(kGeneral, "Profiles_Number", static_cast<int32_t>(names_.size()));
     WriteProfile(ini, index < 0 ? name : names_[index], values);
     if (index >= 0) {
         Write(ini);

@@ -128,6 +128,7 @@ TEST_F(ProfilesTest, SaveWritesTheSixtyTwoKeysInOrderAndReadsThemBack) {
     EXPECT_EQ(Read("Fast", "UseMode_Stage3"), "-1");
     EXPECT_EQ(Read("General", "Profiles_Number"), "1");
     EXPECT_EQ(Read("General", "Profile_0"), "Fast");
+    EXPECT_EQ(ReadFileBytes(path).rfind("[General]\r\n", 0), 0u);
 
     ProfileValues expected = Changed();
     expected.WordsInOneSession = "30";

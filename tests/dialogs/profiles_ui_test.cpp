@@ -349,6 +349,21 @@ TEST_F(ProfilesDialogTest, ProfileWindowsOutliveTheOptionsDialog) {
     OptionsForm = new TOptionsForm;
 }
 
+TEST_F(ProfilesDialogTest, ProfileWindowsCloseWithTheOptionsDialog) {
+    Open([&](TOptionsForm& f) {
+        f.miSaveProfile->trigger();
+        frmProfileName->Edit1->setText("Fast");
+        frmProfileName->btnCancel->click();
+        // Shown again: the name kept, ready to be typed over.
+        f.miSaveProfile->trigger();
+        EXPECT_EQ(frmProfileName->Edit1->selectedText(), "Fast");
+        f.miManageProfiles->trigger();
+        f.lblCancelClick();
+    });
+    EXPECT_TRUE(frmProfileName->isHidden());
+    EXPECT_TRUE(frmDeleteProfile->isHidden());
+}
+
 TEST_F(ProfilesDialogTest, CaptionsFollowTheInterfaceLanguage) {
     struct Case {
         const char* language;
