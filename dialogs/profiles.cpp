@@ -3,34 +3,13 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "dialogs/options_presets.h"
 #include "platform/codepage.h"
 
 namespace {
 
 constexpr int kNameCodePage = 1251;
 const char* const kGeneral = "General";
-
-// A profile's stage defaults: UseMode, CriticalRating, IncreaseRating,
-// DecreaseRating, Direction, QuestionsToChoose, LimitNegativeRating.
-StageSettings StageDefaults(int32_t useMode, int32_t critical, int32_t increase, int32_t decrease,
-                            int32_t direction, int32_t questions, int32_t limit) {
-    StageSettings s;
-    s.UseMode = useMode;
-    s.CriticalRating = critical;
-    s.IncreaseRating = increase;
-    s.DecreaseRating = decrease;
-    s.Direction = direction;
-    s.FontsChecked = true;
-    s.ShowComments = true;
-    s.PenaltyForAnswerLength = -1;
-    s.PenaltyForCurrentLetter = -1;
-    s.PenaltyForFirstLetter = -1;
-    s.PenaltyForScrambleWords = -1;
-    s.QuestionsToChoose = questions;
-    s.LimitNegativeRating = limit;
-    s.NumAnswersMultiChoice = 4;
-    return s;
-}
 
 // Calls visit(key, field) for the 62 keys of a profile section in the order
 // they are written. Values is ProfileValues, const or not.
@@ -80,8 +59,9 @@ std::string ListKey(int64_t k) {
 }  // namespace
 
 ProfileValues::ProfileValues()
-    : Stages{StageDefaults(0, 4, 2, -1, 0, 14, -4), StageDefaults(0, 6, 3, -1, 1, 30, -8),
-             StageDefaults(1, 12, 6, -3, 1, 60, -12)} {}
+    : Stages{StageRecord(0, true, 0, 4, 2, -1, 14, -4, 4),
+             StageRecord(0, true, 1, 6, 3, -1, 30, -8, 4),
+             StageRecord(1, true, 1, 12, 6, -3, 60, -12, 4)} {}
 
 std::string ProfileSection(const QString& name) {
     return platform::ToCodePage(name, kNameCodePage);

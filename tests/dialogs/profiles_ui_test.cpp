@@ -198,18 +198,8 @@ TEST_F(ProfilesDialogTest, LoadingPutsEveryValueIntoItsControlAsItsLimitsAllow) 
         EXPECT_EQ(f.cbbMinNumCardsPromotedInSession->currentText(), "10");
         EXPECT_EQ(f.Voices[1].List->currentIndex(), 0);
         using S = StageRow;
-        auto shown = [&](int stage) {
-            const auto& c = f.Stage[stage];
-            return S{c.ModeComboBox->currentIndex(),      c.CriticalRatingSpinEdit->value(),
-                     c.IncreaseRatingSpinEdit->value(),   c.DecreaseRatingSpinEdit->value(),
-                     c.DirectionComboBox->currentIndex(), c.VocabularyFontsCheckBox->isChecked(),
-                     c.ShowCommentsCheckBox->isChecked(), c.AnswerLengthSpinEdit->value(),
-                     c.CurrentLetterSpinEdit->value(),    c.FirstLetterSpinEdit->value(),
-                     c.ScrambleWordsSpinEdit->value(),    c.QuestionsSpinEdit->value(),
-                     c.LimitNegativeRating->value(),      c.NumAnswersMultiChoice->value()};
-        };
-        EXPECT_EQ(shown(0), (S{0, 4, 2, -1, 0, 1, 1, -1, -1, -1, -1, 14, -4, 4}));
-        EXPECT_EQ(shown(2), (S{1, 12, 6, -3, 1, 1, 1, -1, -1, -1, -1, 60, -12, 4}));
+        EXPECT_EQ(StageShown(f.Stage[0]), (S{0, 4, 2, -1, 0, 1, 1, -1, -1, -1, -1, 14, -4, 4}));
+        EXPECT_EQ(StageShown(f.Stage[2]), (S{1, 12, 6, -3, 1, 1, 1, -1, -1, -1, -1, 60, -12, 4}));
         EXPECT_FALSE(f.PenaltiesGroupBox3->isHidden());
         EXPECT_TRUE(f.chkOfferToAddExamples->isChecked());
         f.lblCancelClick();
