@@ -124,7 +124,9 @@ void TdlgConfigWizard::seCardsInOneSessionChange() {
 
 void TdlgConfigWizard::ShowLessonList() {
     if (!OpenVocs) return;
-    // Until the lesson-list dialog has its folder list and lesson grid, it
-    // is shown as it stands.
+    // The lesson grid holds the learner's lesson list, as when the dialog is
+    // opened from the menu: its OK stores the grid as the new list.
+    if (Form1) Form1->FillLessonListDialog();
+    OpenVocs->SetFolder(settings.CardsFolder);
     platform::ExecModal(OpenVocs);
 }

@@ -451,6 +451,9 @@ public:
     // Shows the lesson-list dialog and fills its lesson grid from the list,
     // dropping the entries whose header cannot be read.
     void ShowLessonListDialog();
+    // The filling alone: the folder of the open lesson (else the cards
+    // folder) and the lesson grid.
+    void FillLessonListDialog();
     void Open1Click();
     // The hidden next-lesson button: saves the open lesson and moves on.
     void BtnNextVocabularyClick();

@@ -13,6 +13,7 @@
 #include "dialogs/lesson_list_dialog.h"
 #include "dialogs/options_dialog.h"
 #include "platform/exec_modal.h"
+#include "platform/folder_list_ui.h"
 #include "platform/ini_file.h"
 #include "study/main_window.h"
 #include "tests/support/test_support.h"
@@ -35,6 +36,9 @@ protected:
         myMessages.SetLanguage("eng");
         previousModal_ = platform::SetExecModalHandler([this](QDialog* dialog) {
             modals.push_back(dialog);
+            dialog->show();
+            if (whileModal) whileModal(dialog);
+            dialog->hide();
             return 0;
         });
         Form1 = new TForm1;
@@ -85,6 +89,7 @@ protected:
 
     ScriptedMessageBoxes boxes;
     std::vector<QDialog*> modals;
+    std::function<void(QDialog*)> whileModal;
 
 private:
     std::string savedLanguage_;
@@ -183,6 +188,29 @@ TEST_F(ConfigWizardTest, FinishStoresSavesAndStartsOverAtTheWelcomePage) {
 }
 
 TEST_F(ConfigWizardTest, FinishWithChooseLessonsShowsTheLessonListDialog) {
+    // The learner's lesson list: one lesson in a folder of its own, one
+    // whose file is gone.
+    const std::string folder = testing_support::MakeTempDir("lessons");
+    const std::string lesson = folder + "/fruit.lesx";
+    testing_support::WriteFileBytes(
+        lesson,
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<stack version=\"2.0\">\r\n<info>\r\n"
+        "  <title>Fruit</title>\r\n</info>\r\n<cards>\r\n</cards>\r\n</stack>");
+    vocabinfo kept, gone;
+    kept.path = lesson;
+    kept.active = "true";
+    gone.path = folder + "/gone.lesx";
+    gone.active = "false";
+    settings.Vocabularies = {gone, kept};
+    Form1->LessonIndex = 1;
+    std::vector<LessonRow> rows;
+    std::string shownFolder;
+    whileModal = [&](QDialog* dialog) {
+        if (dialog != OpenVocs) return;
+        rows = OpenVocs->LessonColumns;
+        shownFolder = OpenVocs->DirectoryListBox1->Directory();
+    };
+
     TdlgConfigWizard& w = Show();
     w.btnContinue->click();
     w.seSessionInterval->setValue(20);
@@ -197,6 +225,15 @@ TEST_F(ConfigWizardTest, FinishWithChooseLessonsShowsTheLessonListDialog) {
     ASSERT_EQ(modals.size(), 1u);
     EXPECT_EQ(modals[0], OpenVocs);
     EXPECT_TRUE(w.isHidden());
+    // The grid holds the lesson list, as the menu shows it (an entry whose
+    // header cannot be read is dropped), and the folder is the cards folder.
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].path, lesson);
+    EXPECT_EQ(rows[0].title, "Fruit");
+    EXPECT_EQ(Form1->LessonIndex, 0);
+    EXPECT_EQ(shownFolder, settings.CardsFolder);
+    // The dialog shows the queue mode just stored.
+    EXPECT_TRUE(OpenVocs->rgModesItems->button(1)->isChecked());
     EXPECT_EQ(Stored("popup in minutes"), "20");
     EXPECT_EQ(Stored("Increment Interval"), "0");
     EXPECT_EQ(Stored("WordsInOneSession"), "10");
