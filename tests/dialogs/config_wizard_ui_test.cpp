@@ -5,17 +5,16 @@
 
 #include <QTabBar>
 #include <cstdio>
-#include <functional>
 
 #include "common/my_messages.h"
 #include "common/settings.h"
 #include "dialogs/config_wizard_dialog.h"
 #include "dialogs/lesson_list_dialog.h"
 #include "dialogs/options_dialog.h"
-#include "platform/exec_modal.h"
 #include "platform/folder_list_ui.h"
 #include "platform/ini_file.h"
 #include "study/main_window.h"
+#include "tests/dialogs/scripted_modals.h"
 #include "tests/support/test_support.h"
 
 using testing_support::ScriptedMessageBoxes;
@@ -34,13 +33,6 @@ protected:
         savedTitle_ = settings.ProductTitle;
         settings.InterfaceLanguage = "eng";
         myMessages.SetLanguage("eng");
-        previousModal_ = platform::SetExecModalHandler([this](QDialog* dialog) {
-            modals.push_back(dialog);
-            dialog->show();
-            if (whileModal) whileModal(dialog);
-            dialog->hide();
-            return 0;
-        });
         Form1 = new TForm1;
         OptionsForm = new TOptionsForm;
         OpenVocs = new TOpenVocs;
@@ -53,7 +45,6 @@ protected:
         delete OptionsForm;
         OptionsForm = nullptr;
         delete Form1;
-        platform::SetExecModalHandler(previousModal_);
         settings.InterfaceLanguage = savedLanguage_;
         settings.ProductTitle = savedTitle_;
         myMessages.SetLanguage("eng");
@@ -88,13 +79,11 @@ protected:
     }
 
     ScriptedMessageBoxes boxes;
-    std::vector<QDialog*> modals;
-    std::function<void(QDialog*)> whileModal;
+    ScriptedModals modals;
 
 private:
     std::string savedLanguage_;
     QString savedTitle_;
-    platform::ExecModalHandler previousModal_;
 };
 
 TEST_F(ConfigWizardTest, ContinueAndBackWalkThePages) {
@@ -119,7 +108,7 @@ TEST_F(ConfigWizardTest, ContinueAndBackWalkThePages) {
                           "tsWelcome Continue >",
                           "tsWelcome Continue >",
                       }));
-    EXPECT_TRUE(modals.empty());
+    EXPECT_TRUE(modals.shown.empty());
 }
 
 TEST_F(ConfigWizardTest, ShowingReloadsTheControlsAndCancelKeepsThePage) {
@@ -165,7 +154,7 @@ TEST_F(ConfigWizardTest, FinishStoresSavesAndStartsOverAtTheWelcomePage) {
     w.btnContinue->click();
 
     EXPECT_TRUE(w.isHidden());
-    EXPECT_TRUE(modals.empty());  // no lesson-list dialog
+    EXPECT_TRUE(modals.shown.empty());  // no lesson-list dialog
     EXPECT_EQ(settings.PopupInMinutes, 360);
     EXPECT_EQ(settings.IncrementInterval, 30);
     EXPECT_EQ(settings.WordsInOneSession, 33);
@@ -205,7 +194,7 @@ TEST_F(ConfigWizardTest, FinishWithChooseLessonsShowsTheLessonListDialog) {
     Form1->LessonIndex = 1;
     std::vector<LessonRow> rows;
     std::string shownFolder;
-    whileModal = [&](QDialog* dialog) {
+    modals.whileShown = [&](QDialog* dialog) {
         if (dialog != OpenVocs) return;
         rows = OpenVocs->LessonColumns;
         shownFolder = OpenVocs->DirectoryListBox1->Directory();
@@ -222,8 +211,8 @@ TEST_F(ConfigWizardTest, FinishWithChooseLessonsShowsTheLessonListDialog) {
     ASSERT_TRUE(w.cbShowVocabman->isChecked());
     w.btnContinue->click();
 
-    ASSERT_EQ(modals.size(), 1u);
-    EXPECT_EQ(modals[0], OpenVocs);
+    ASSERT_EQ(modals.shown.size(), 1u);
+    EXPECT_EQ(modals.shown[0], OpenVocs);
     EXPECT_TRUE(w.isHidden());
     // The grid holds the lesson list, as the menu shows it (an entry whose
     // header cannot be read is dropped), and the folder is the cards folder.

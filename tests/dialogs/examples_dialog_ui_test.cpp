@@ -13,10 +13,10 @@
 #include "common/speech.h"
 #include "dialogs/example_advice_dialog.h"
 #include "dialogs/examples_dialog.h"
-#include "platform/exec_modal.h"
 #include "platform/file_util.h"
 #include "platform/ini_file.h"
 #include "study/main_window.h"
+#include "tests/dialogs/scripted_modals.h"
 #include "tests/support/fake_pronunciation.h"
 #include "tests/support/test_support.h"
 
@@ -48,13 +48,6 @@ protected:
         settings.ConfigIni = MakeTempDir("config") + "/config.ini";
         settings.Auto_Speak = false;
         myMessages.SetLanguage("eng");
-        previousModal_ = platform::SetExecModalHandler([this](QDialog* dialog) {
-            modals.push_back(dialog);
-            dialog->show();
-            if (whileModal) whileModal(dialog);
-            dialog->hide();
-            return 0;
-        });
         Form1 = new TForm1;
         Form1->ProgramFolder = program;
         Form1->Lesson.QuestionLanguage = "eng";
@@ -68,7 +61,6 @@ protected:
         delete dlgDreamExample;
         dlgDreamExample = nullptr;
         delete Form1;
-        platform::SetExecModalHandler(previousModal_);
         settings.DictionaryDirectory = saved_.lesson;
         settings.ConfigIni = saved_.config;
         settings.InterfaceLanguage = saved_.language;
@@ -156,15 +148,13 @@ protected:
 
     std::string program = MakeTempDir("program") + "/";
     ScriptedMessageBoxes boxes;
-    std::vector<QDialog*> modals;
-    std::function<void(QDialog*)> whileModal;
+    ScriptedModals modals;
 
 private:
     struct Saved {
         std::string lesson, config, language;
         bool offer, speak;
     } saved_;
-    platform::ExecModalHandler previousModal_;
 };
 
 TEST_F(ExamplesDialogTest, PagesAndFlowByExerciseExamplesAndOffer) {
@@ -478,10 +468,10 @@ TEST_F(ExamplesDialogTest, AdviceLinkShowsTheDocumentAndReturnsToTheAddPage) {
     TdlgDreamExample& d = Show(1);
     Type("half typed");
     QString shown;
-    whileModal = [&](QDialog*) { shown = dlgExampleAdvice->RichView1->toPlainText(); };
+    modals.whileShown = [&](QDialog*) { shown = dlgExampleAdvice->RichView1->toPlainText(); };
     Click(d.lblShowExampleAdvice);
-    ASSERT_EQ(modals.size(), 1u);
-    EXPECT_EQ(modals[0], dlgExampleAdvice);
+    ASSERT_EQ(modals.shown.size(), 1u);
+    EXPECT_EQ(modals.shown[0], dlgExampleAdvice);
     EXPECT_EQ(dlgExampleAdvice->windowTitle(), "Think of a Phrase");
     EXPECT_EQ(dlgExampleAdvice->FileName,
               platform::ProgramFolder() + "HTML/dreaming_up_examples.rvf");
