@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QMouseEvent>
 #include <QTest>
-#include <functional>
 
 #include "common/my_messages.h"
 #include "common/settings.h"
