@@ -27,6 +27,9 @@ TForm1::TForm1(QWidget* owner) : QMainWindow(owner) {
     BuildMenu();
     BuildStatisticsPanel();
     BuildExerciseStateControls();
+    BuildFlashCardPage();
+    BuildSpellingPage();
+    BuildSymbolsPanel();
     SetupCourseGrid();
 
     CourseLessons = std::make_unique<CourseLessonList>(settings.DataFolder + "/lesson_list.txt");

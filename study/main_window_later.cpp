@@ -64,6 +64,13 @@ void TForm1::PopUpFromTray() {
     activateWindow();
 }
 
-// For now: switches nothing (keyboard layouts come with the spelling exercise).
-void TForm1::ActivateLanguageKeyboard(int) {}
-void TForm1::ActivateSpellingKeyboard() {}
+// For now: nothing (the card pages come with the card presentation).
+void TForm1::BuildAnswerHtml(card) {}
+
+// For now: the examples dialog is not shown.
+bool TForm1::ShowExamplesDialog() {
+    return false;
+}
+
+// For now: nothing is pronounced after a right answer.
+void TForm1::SpeakQuestionForDirection(int) {}

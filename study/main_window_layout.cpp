@@ -264,4 +264,5 @@ void TForm1::LocalizeToEnglish() {
     miShowQuartoly->setText("Restore");
     miShutDownQuartoly->setText("E&xit");
     LocalizeStatisticsToEnglish();
+    LocalizeSpellingToEnglish();
 }
