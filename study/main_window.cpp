@@ -27,10 +27,11 @@ TForm1::TForm1(QWidget* owner) : QMainWindow(owner) {
     BuildMenu();
     BuildStatisticsPanel();
     BuildExerciseStateControls();
+    SetupCourseGrid();
+    BuildExercisePages();
     BuildFlashCardPage();
     BuildSpellingPage();
     BuildSymbolsPanel();
-    SetupCourseGrid();
 
     CourseLessons = std::make_unique<CourseLessonList>(settings.DataFolder + "/lesson_list.txt");
     ConnectSessionView();

@@ -120,7 +120,7 @@ void TForm1::CardGuessed() {
     CardGuessPending = false;
     if (SpeechAvailable && isVisible() && VoiceSelected) SpeechStop();
     SetFlashCardAnswered(false);
-    Timer2->start();
+    if (!Timer2->isActive()) Timer2->start();
     ProgressBar1->setValue(0);
     CountdownTicks = 0;
     ApplyHintPenalties();

@@ -3,23 +3,6 @@
 #include "common/settings.h"
 #include "study/main_window.h"
 
-// For now: the tab of the current exercise is the only one shown and is active.
-void TForm1::ShowExerciseTab() {
-    QWidget* pages[3] = {TabSheet1, TabSheet2, TabSheet3};
-    if (Exercise < 0 || Exercise > 2) return;
-    PageControl1->setCurrentWidget(pages[Exercise]);
-    for (int i = 0; i < 3; ++i)
-        PageControl1->setTabVisible(PageControl1->indexOf(pages[i]), i == Exercise);
-}
-
-// For now: only refreshes the statistics (the pages come with the exercises).
-void TForm1::ShowCardInDirection() {
-    UpdateStatistics();
-}
-
-// For now: nothing (the multiple-choice labels come with that exercise).
-void TForm1::RewrapChoiceLabels() {}
-
 // For now: the next active lesson of the list is read and started; with none
 // (or an empty list) the same lesson goes on; no break and no dialog yet.
 void TForm1::GoToNextLesson(bool /*breakFirst*/) {
@@ -64,13 +47,3 @@ void TForm1::PopUpFromTray() {
     activateWindow();
 }
 
-// For now: nothing (the card pages come with the card presentation).
-void TForm1::BuildAnswerHtml(card) {}
-
-// For now: the examples dialog is not shown.
-bool TForm1::ShowExamplesDialog() {
-    return false;
-}
-
-// For now: nothing is pronounced after a right answer.
-void TForm1::SpeakQuestionForDirection(int) {}

@@ -48,17 +48,13 @@ void TForm1::BuildSpellingPage() {
         return button;
     };
 
-    // The answer box with its check button beside it.
-    auto* page = static_cast<QBoxLayout*>(TabSheet3->layout());
-    btnCheckAnswer = new QPushButton(u("Проверить!"), TabSheet3);
+    // The check button beside the answer box.
+    btnCheckAnswer = new QPushButton(u("Проверить!"), pnlSpellingAnswerRow);
     name(btnCheckAnswer, "btnCheckAnswer");
-    auto* answerRow = new QHBoxLayout;
-    page->insertLayout(page->indexOf(Edit1), answerRow);
-    page->removeWidget(Edit1);
-    answerRow->addWidget(Edit1, 1);
-    answerRow->addWidget(btnCheckAnswer);
+    pnlSpellingAnswerRow->layout()->addWidget(btnCheckAnswer);
 
     // The bar that shows or hides the hint panel, above it at the bottom.
+    auto* page = static_cast<QBoxLayout*>(TabSheet3->layout());
     pnlSpellingHideHints = new QWidget(TabSheet3);
     name(pnlSpellingHideHints, "pnlSpellingHideHints");
     auto* bar = new QHBoxLayout(pnlSpellingHideHints);
@@ -70,19 +66,13 @@ void TForm1::BuildSpellingPage() {
     page->insertWidget(page->indexOf(pnlSpellingHints), pnlSpellingHideHints);
     OnClick(lblSpellingHideHints, this, [this] { lblSpellingHideHintsClick(); });
 
-    // The hint panel: the hint line, the correction line, a check box beside
-    // each hint button, the comparison options and the special characters.
-    delete pnlSpellingHints->layout();
-    auto* hints = new QVBoxLayout(pnlSpellingHints);
-    ShowHintsLabel = new QLabel(pnlSpellingHints);
-    name(ShowHintsLabel, "ShowHintsLabel");
-    Label16 = new QLabel(pnlSpellingHints);
-    name(Label16, "Label16");
-    for (QLabel* l : {ShowHintsLabel, Label16}) {
-        l->setAlignment(Qt::AlignCenter);
-        l->setWordWrap(true);
-        hints->addWidget(l);
-    }
+    // Under the hint and correction lines of the hint panel: a check box
+    // beside each hint button, the comparison options and the special
+    // characters.
+    auto* hints = static_cast<QBoxLayout*>(pnlSpellingHints->layout());
+    for (QCheckBox* box : {chkScrambleWords, ShowCurrentLetterCheckBox, ShowAnswerLengthCheckBox,
+                           ShowFirstLetterCheckBox, CompareCheckBox1, cbSpecialSymbolsYes})
+        hints->removeWidget(box);
     btnScrambleWordsNow = flat(pnlSpellingHints, "btnScrambleWordsNow", "Буквы вперемешку");
     btnShowNextLetterNow = flat(pnlSpellingHints, "btnShowNextLetterNow", "Показать текущую букву");
     SpeedButton4 = flat(pnlSpellingHints, "SpeedButton4", "Длина ответа");

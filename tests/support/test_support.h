@@ -3,11 +3,17 @@
 
 #include <QString>
 #include <deque>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/message_box.h"
 #include "platform/shell.h"
+
+// Readable failure messages for UTF-16 texts.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace testing_support {
 
