@@ -3,6 +3,8 @@
 // countdown length and the permanent hints of the hidden page.
 #include <QCoreApplication>
 
+#include "platform/html_viewer_ui.h"
+
 #include "tests/study/exercise_ui_test_util.h"
 
 namespace {
@@ -28,7 +30,10 @@ TEST_F(FlashCards, TheCountdownShowsTheAnswerByItself) {
     ASSERT_EQ(Form1->Exercise, 1);
     ASSERT_EQ(Form1->TrackBar1->value(), 10);
     EXPECT_FALSE(Answered());
-    Form1->Timer2->start();
+    Form1->show();
+    Form1->ShowCardInDirection();
+    EXPECT_TRUE(Form1->Timer2->isActive()) << "a card shown on the window starts the countdown";
+    EXPECT_FALSE(Form1->htmlCard->toPlainText().contains(Current().answer));
     for (int tick = 1; tick <= 200; ++tick) Form1->Timer2Timer();
     EXPECT_FALSE(Answered());
     EXPECT_EQ(Form1->CountdownTicks, 200);
@@ -39,6 +44,7 @@ TEST_F(FlashCards, TheCountdownShowsTheAnswerByItself) {
     EXPECT_EQ(Form1->CountdownTicks, 0);
     EXPECT_EQ(Form1->ProgressBar1->value(), 0);
     EXPECT_EQ(Form1->btnShowAnswerForFlashCards->text(), myMessages.Lookup("Show_Answer"));
+    EXPECT_TRUE(Form1->htmlCard->toPlainText().contains(Current().answer));
 }
 
 TEST_F(FlashCards, IKnowPressedTwiceQuicklyCreditsOneCard) {

@@ -210,19 +210,28 @@ TEST_F(Spelling, TheSpecialCharactersPanelInsertsItsLetter) {
     EXPECT_EQ(Form1->findChild<QToolButton*>("btn_ligature_oe")->text(), QString::fromUtf8("œ"));
 }
 
-TEST_F(Spelling, TheKeyboardSwitchesToTheLanguageOfTheExpectedText) {
+TEST_F(Spelling, EachCardSwitchesTheKeyboardToTheLanguageOfTheExpectedText) {
     StartOn({{"Франция", "France"}});
-    layouts->activated.clear();
-    Form1->ActivateSpellingKeyboard();
-    EXPECT_EQ(layouts->activated, std::vector<std::string>{"us"});
+    EXPECT_EQ(layouts->activated, std::vector<std::string>{"us"}) << "the answer is English";
     Form1->Direction = 1;
-    Form1->ShownReversed = 1;
-    Form1->ActivateSpellingKeyboard();
+    Form1->ShowCardInDirection();
     EXPECT_EQ(layouts->activated, (std::vector<std::string>{"us", "ru"}));
     // Only while the spelling page is shown.
     Form1->PageControl1->setCurrentWidget(Form1->TabSheet2);
-    Form1->ActivateSpellingKeyboard();
+    Form1->ShowCardInDirection();
     EXPECT_EQ(layouts->activated.size(), 2u);
+}
+
+TEST_F(Spelling, PermanentHintsAreShownWithEachCard) {
+    settings.Show_Answer_Length = true;
+    settings.Show_First_Letter = true;
+    StartOn({{"Франция", "France"}});
+    EXPECT_EQ(Form1->ShowHintsLabel->text(), "F*****");
+    EXPECT_EQ(Form1->HintPenalties[kAnswerLengthPenalty], -1);
+    EXPECT_EQ(Form1->HintPenalties[kFirstLetterPenalty], -1);
+    Form1->Direction = 1;
+    Form1->ShowCardInDirection();
+    EXPECT_EQ(Form1->ShowHintsLabel->text(), QString::fromUtf8("Ф******"));
 }
 
 }  // namespace
