@@ -41,9 +41,11 @@ void TForm1::BuildFlashCardPage() {
         button->hide();
         return button;
     };
-    btnWrongAnswer = answerButton("btnWrongAnswer", "Ответил(а) неправильно", "Я не знаю - 6",
+    // The hints name the keys that press the buttons by default ("6" I know,
+    // "4" I don't know).
+    btnWrongAnswer = answerButton("btnWrongAnswer", "Ответил(а) неправильно", "Я не знаю - 4",
                                   QStyle::SP_DialogCancelButton);
-    btnCorrectAnswer = answerButton("btnCorrectAnswer", "Ответил(а) правильно", "Я знаю - 4",
+    btnCorrectAnswer = answerButton("btnCorrectAnswer", "Ответил(а) правильно", "Я знаю - 6",
                                     QStyle::SP_DialogApplyButton);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btnShowAnswer2);

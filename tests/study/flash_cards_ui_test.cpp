@@ -47,6 +47,16 @@ TEST_F(FlashCards, TheCountdownShowsTheAnswerByItself) {
     EXPECT_TRUE(Form1->htmlCard->toPlainText().contains(Current().answer));
 }
 
+TEST_F(FlashCards, TheButtonHintsNameTheDefaultKeys) {
+    StartOn({{"Франция", "France"}});
+    EXPECT_TRUE(Form1->btnShowAnswer2->toolTip().endsWith(" - 0"));
+    EXPECT_TRUE(Form1->btnCorrectAnswer->toolTip().endsWith(" - 6"));
+    EXPECT_TRUE(Form1->btnWrongAnswer->toolTip().endsWith(" - 4"));
+    EXPECT_EQ(settings.ShowAnswer_Shortcut, "0");
+    EXPECT_EQ(settings.IKnow_Shortcut, "6");
+    EXPECT_EQ(settings.IDontKnow_Shortcut, "4");
+}
+
 TEST_F(FlashCards, IKnowPressedTwiceQuicklyCreditsOneCard) {
     settings.End_Session_Mode = 2;
     StartOn({{"Франция", "France"}, {"Германия", "Germany"}, {"Испания", "Spain"}});
