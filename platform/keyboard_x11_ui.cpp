@@ -1,9 +1,9 @@
 #include "platform/keyboard_x11_ui.h"
 
-#include <QGuiApplication>
 #include <string>
 
 #include "platform/keyboard_layouts.h"
+#include "platform/x11_display_ui.h"
 
 // X11 headers last: they define macros (Bool, Status) that Qt's headers reject.
 #include <X11/XKBlib.h>
@@ -13,13 +13,6 @@
 namespace platform {
 
 namespace {
-
-// The application's X display; null off X11 or without the application.
-Display* ApplicationDisplay() {
-    if (!qGuiApp || QGuiApplication::platformName() != "xcb") return nullptr;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->display() : nullptr;
-}
 
 // The root window's "_XKB_RULES_NAMES", as the desktop set it; empty when
 // it is missing.
@@ -66,7 +59,7 @@ private:
 }  // namespace
 
 bool UseX11KeyboardLayouts() {
-    Display* display = ApplicationDisplay();
+    Display* display = ApplicationX11Display();
     int opcode = 0, event = 0, error = 0, major = XkbMajorVersion, minor = XkbMinorVersion;
     if (!display || !XkbQueryExtension(display, &opcode, &event, &error, &major, &minor))
         return false;
