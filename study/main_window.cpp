@@ -35,6 +35,7 @@ TForm1::TForm1(QWidget* owner) : QMainWindow(owner) {
 
     CourseLessons = std::make_unique<CourseLessonList>(settings.DataFolder + "/lesson_list.txt");
     ConnectSessionView();
+    ConnectLessonQueue();
     Lesson.Clear();
     Lessons = &settings.Vocabularies;
     Files.Owner = this;

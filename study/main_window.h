@@ -431,8 +431,6 @@ public:
 
     // Built by later work; study/main_window_later.cpp holds their least
     // behaviour until then.
-    void GoToNextLesson(bool breakFirst);
-    int FindNextActiveLesson(short from);
     void ShowSeeYouLater();
     void HideToTray();
     void PopUpFromTray();
@@ -517,6 +515,28 @@ public:
     void ShowSmallSymbols();
     void ShowCapitalSymbols();
 
+    // ---- Lesson queue: the next lesson of the lesson list, the lesson-list
+    // dialog and the ways into it ----
+    // Moves on to the next lesson marked "true" and starts it, with a break
+    // first when breakFirst allows one and the queue wrapped round or
+    // "Queue_Mode" is 1. The caller has saved the open lesson.
+    void GoToNextLesson(bool breakFirst);
+    // The next active entry after from, wrapping round; -1 when none is.
+    int FindNextActiveLesson(short from);
+    // Shows the lesson-list dialog and fills its lesson grid from the list,
+    // dropping the entries whose header cannot be read.
+    void ShowLessonListDialog();
+    void Open1Click();
+    // The hidden next-lesson button: saves the open lesson and moves on.
+    void BtnNextVocabularyClick();
+    // Makes entry index of the lesson list the open lesson and reads it. When
+    // it cannot be read, no lesson stays open (CloseUnreadLesson): false.
+    bool OpenListedLesson(int index);
+    // No lesson is open: empty path, the welcome panel, the lesson's menu
+    // items disabled.
+    void CloseUnreadLesson();
+    QAction* BtnNextVocabulary = nullptr;  // hidden tool button
+
     // Older lesson formats and the course grid (main_window_course.cpp).
     // The readers of ".univoc" and ".lut" lessons, which convert them.
     bool ConvertUnivocLesson() { return Files.ConvertUnivocLesson(); }
@@ -575,6 +595,7 @@ private:
     bool choicesRevealed_ = false;
 
     void BuildMenu();
+    void ConnectLessonQueue();
     QAction* MenuItem(QMenu* menu, const char* name, const QString& caption,
                       const QKeySequence& shortcut, bool visible);
 };

@@ -3,35 +3,6 @@
 #include "common/settings.h"
 #include "study/main_window.h"
 
-// For now: the next active lesson of the list is read and started; with none
-// (or an empty list) the same lesson goes on; no break and no dialog yet.
-void TForm1::GoToNextLesson(bool /*breakFirst*/) {
-    if (Lessons->empty()) return;
-    int next = FindNextActiveLesson(static_cast<short>(LessonIndex));
-    if (next < 0) return;
-    LessonIndex = next;
-    SetLessonPath((*Lessons)[next].path);
-    if (SelectLessonReader(LessonPath()) && LessonReader()) {
-        StartSession(false);
-        return;
-    }
-    SetLessonPath("");
-    ShowWelcomePanel();
-    LaunchEditor1->setEnabled(false);
-    N7->setEnabled(false);
-    Options->setEnabled(false);
-}
-
-// For now: the next entry marked "true" after from, wrapping round; -1 for none.
-int TForm1::FindNextActiveLesson(short from) {
-    const int count = static_cast<int>(Lessons->size());
-    for (int i = from + 1; i < count; ++i)
-        if ((*Lessons)[i].active == "true") return i;
-    for (int i = 0; i <= from && i < count; ++i)
-        if ((*Lessons)[i].active == "true") return i;
-    return -1;
-}
-
 // For now: only drops a pending multiple-choice step (no dialog yet).
 void TForm1::ShowSeeYouLater() {
     tmrMultipleChoice->stop();

@@ -219,6 +219,9 @@ TEST_F(MultipleChoice, MouseOverAndOnAnOption) {
     QTextCursor inside(viewer->document());
     inside.setPosition(found.selectionStart() + 2);
     const QPoint point = viewer->cursorRect(inside).center();
+    // Qt drops a move to where the pointer already is, and an earlier test may
+    // have left it there: come from elsewhere.
+    QTest::mouseMove(viewer->viewport(), QPoint(1, 1));
     QTest::mouseMove(viewer->viewport(), point);
     EXPECT_EQ(Form1->Label19->text().toStdString(), "[ˈwɔːtə]");
     QTest::mouseClick(viewer->viewport(), Qt::LeftButton, {}, point);
