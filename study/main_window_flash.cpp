@@ -4,7 +4,6 @@
 #include <QBoxLayout>
 #include <QHBoxLayout>
 #include <QStyle>
-#include <QVBoxLayout>
 
 #include "common/my_messages.h"
 #include "common/settings.h"
@@ -17,8 +16,7 @@ void TForm1::BuildFlashCardPage() {
     auto u = [](const char* s) { return QString::fromUtf8(s); };
     // Below the card viewer: the show-answer button while the learner
     // recalls the answer, the two self-assessment buttons once it shows.
-    auto* page = qobject_cast<QBoxLayout*>(TabSheet2->layout());
-    if (!page) page = new QVBoxLayout(TabSheet2);
+    auto* page = static_cast<QBoxLayout*>(TabSheet2->layout());
     btnShowAnswer2 = new QPushButton(u("Посмотреть ответ"), TabSheet2);
     btnShowAnswer2->setObjectName("btnShowAnswer2");
     btnShowAnswer2->setToolTip(u("Клавиша - 0"));
@@ -55,8 +53,7 @@ void TForm1::BuildFlashCardPage() {
 
     connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
     connect(TrackBar1, &QSlider::valueChanged, this, &TForm1::TrackBar1Change);
-    for (QAbstractButton* b : {static_cast<QAbstractButton*>(btnShowAnswer2),
-                               static_cast<QAbstractButton*>(btnShowAnswerForFlashCards)})
+    for (QPushButton* b : {btnShowAnswer2, btnShowAnswerForFlashCards})
         connect(b, &QAbstractButton::clicked, this, &TForm1::btnShowAnswerForFlashCardsClick);
     for (QAbstractButton* b : {btnCorrectAnswer, SpeedButton1})
         connect(b, &QAbstractButton::clicked, this, &TForm1::SpeedButton1Click);

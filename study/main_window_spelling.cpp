@@ -5,7 +5,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QVBoxLayout>
 #include <functional>
 
 #include "common/settings.h"
