@@ -3,21 +3,6 @@
 #include "common/settings.h"
 #include "study/main_window.h"
 
-// For now: an empty mask, and no answer-length penalty.
-QString TForm1::BuildAnswerMask(const QString&) {
-    return {};
-}
-
-// For now: an empty hint, and no first-letter penalty.
-QString TForm1::FirstLetterHint() {
-    return {};
-}
-
-// For now: an empty hint, and no scramble-words penalty.
-QString TForm1::ScrambleWordsHint(const QString&) {
-    return {};
-}
-
 // For now: only drops a pending multiple-choice step (no dialog yet).
 void TForm1::ShowSeeYouLater() {
     tmrMultipleChoice->stop();
@@ -33,6 +18,3 @@ void TForm1::PopUpFromTray() {
     activateWindow();
 }
 
-// For now: switches nothing (keyboard layouts come with the spelling exercise).
-void TForm1::ActivateLanguageKeyboard(int) {}
-void TForm1::ActivateSpellingKeyboard() {}
