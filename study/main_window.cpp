@@ -107,6 +107,7 @@ void TForm1::FormCreate() {
     }
 
     BreakMinutes = settings.PopupInMinutes;
+    OfferFirstStartWizard();
     LocalizeToEnglish();
     LoadWelcomeDocument("HTML/About_Product.html");
 }

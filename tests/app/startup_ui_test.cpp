@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QStackedLayout>
 #include <QTimer>
+#include <cstdio>
 #include <stdexcept>
 
 #include "app/application.h"
@@ -24,6 +25,7 @@
 #include "dialogs/wait_dialog.h"
 #include "platform/exec_modal.h"
 #include "platform/file_util.h"
+#include "platform/ini_file.h"
 #include "scheduler/scheduler_form.h"
 #include "study/add_entry_dialog.h"
 #include "study/main_window.h"
@@ -52,8 +54,13 @@ protected:
     void SetUp() override {
         saved_ = settings.DictionaryDirectory;
         dir = MakeTempDir("startup");
-        previousModal_ = platform::SetExecModalHandler([](QDialog*) { return 0; });
+        previousModal_ = platform::SetExecModalHandler([this](QDialog* dialog) {
+            modals.push_back(dialog);
+            return 0;
+        });
         myMessages.SetLanguage("eng");
+        // A start after the first: the wizard does not open by itself.
+        settings.First_Run = false;
     }
     void TearDown() override {
         DestroyWindows();
@@ -73,6 +80,7 @@ protected:
 
     std::string dir;
     ScriptedMessageBoxes boxes;
+    std::vector<QDialog*> modals;
 
 private:
     std::string saved_;
@@ -152,6 +160,44 @@ TEST_F(StartupTest, LastLessonWithAnUnknownExtensionIsNotRead) {
     EXPECT_TRUE(WelcomePanelShown());
     Form1->close();
     EXPECT_EQ(ReadFileBytes(path), "plain text");
+}
+
+TEST_F(StartupTest, FirstStartOpensTheWizardOnceTheWindowIsShown) {
+    // No "First_Run" key in "config.ini".
+    std::remove(settings.ConfigIni.c_str());
+    settings.Load();
+    settings.DictionaryDirectory.clear();
+    ASSERT_TRUE(settings.First_Run);
+    CreateWindows();
+    EXPECT_TRUE(Form1->FirstStart);
+    EXPECT_FALSE(settings.First_Run);  // the wizard's creation counts it as past
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(modals.empty());
+    Form1->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(modals, std::vector<QDialog*>{dlgConfigWizard});
+    // Only once in a run.
+    Form1->hide();
+    Form1->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(modals.size(), 1u);
+    // The Help menu opens it at any time.
+    EXPECT_TRUE(Form1->miConfigWizard->isVisible());
+    Form1->miConfigWizard->trigger();
+    EXPECT_EQ(modals.size(), 2u);
+    ShutDownWindows();
+
+    // The next start: "config.ini" says the first start is past.
+    EXPECT_EQ(platform::IniFile(settings.ConfigIni).ReadString("User", "First_Run", ""), "0");
+    settings.Load();
+    settings.DictionaryDirectory.clear();
+    EXPECT_FALSE(settings.First_Run);
+    modals.clear();
+    CreateWindows();
+    Form1->show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Form1->FirstStart);
+    EXPECT_TRUE(modals.empty());
 }
 
 namespace {
