@@ -9,13 +9,14 @@
 #include <sstream>
 
 #include "common/my_messages.h"
+#include "lesson/language_names.h"
+#include "lesson/lesx_parser.h"
 #include "platform/codepage.h"
 #include "platform/file_util.h"
 #include "platform/message_box.h"
 #include "platform/shell.h"
 #include "platform/str_to_int.h"
 #include "platform/utf8.h"
-#include "lesson/language_names.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ std::string_view TextOf(const TiXmlElement* element) {
 }
 
 QString DecodedText(const TiXmlElement* element) {
-    return platform::Utf8Decode(TextOf(element));
+    return LessonFiles::XmlSafeText(platform::Utf8Decode(TextOf(element)));
 }
 
 bool Named(const TiXmlElement* element, const char* name) {
@@ -97,16 +98,13 @@ int32_t IntAttribute(const TiXmlElement* element, const char* name) {
     return value;
 }
 
-// Loads path as an XML document. A missing, unreadable, empty or
+// Loads path with the card-by-card parser. A missing, unreadable, empty or
 // not well-formed file shows "File_Not_Found" + path.
-bool LoadDocument(const std::string& path, TiXmlDocument& doc, QObject* owner) {
+bool LoadDocument(const std::string& path, LesxParser& doc, QObject* owner) {
     bool loaded = false;
     if (platform::FileExists(path)) {
         try {
-            // No row and column tracking: it costs a third of the parse and
-            // the messages name the card instead.
-            doc.SetTabSize(0);
-            loaded = doc.LoadFile(path.c_str());
+            loaded = doc.Load(path);
         } catch (const std::exception&) {
             loaded = false;
         }
@@ -169,126 +167,6 @@ void ReadCard(const TiXmlElement* element, card& c) {
     if (c.stage > 3) c.stage = 3;
 }
 
-// --- writing --------------------------------------------------------------
-
-void Indent(std::string& out, int n) {
-    out.append(static_cast<size_t>(n), ' ');
-}
-
-// Escapes text into out, without the bytes of 32 or less at either end
-// (trimming first gives the same as trimming the escaped text, since an
-// entity neither starts nor ends with such a byte).
-void AppendEscaped(std::string& out, std::string_view text) {
-    size_t begin = 0;
-    size_t end = text.size();
-    while (begin < end && static_cast<unsigned char>(text[begin]) <= 32) ++begin;
-    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= 32) --end;
-    size_t run = begin;
-    for (size_t i = begin; i < end; ++i) {
-        const char* entity;
-        switch (text[i]) {
-            case '<':
-                entity = "&lt;";
-                break;
-            case '>':
-                entity = "&gt;";
-                break;
-            case '&':
-                entity = "&amp;";
-                break;
-            case '"':
-                entity = "&quot;";
-                break;
-            case '\'':
-                entity = "&apos;";
-                break;
-            default:
-                continue;
-        }
-        out.append(text.data() + run, i - run);
-        out += entity;
-        run = i + 1;
-    }
-    out.append(text.data() + run, end - run);
-}
-
-void TextElement(std::string& out, int indent, std::string_view tag, std::string_view bytes) {
-    Indent(out, indent);
-    out += '<';
-    out += tag;
-    out += '>';
-    AppendEscaped(out, bytes);
-    out += "</";
-    out += tag;
-    out += ">\r\n";
-}
-
-void TextElement(std::string& out, int indent, std::string_view tag, const QString& text) {
-    TextElement(out, indent, tag, std::string_view(platform::Utf8Encode(text)));
-}
-
-void AppendNumber(std::string& out, long long value) {
-    char buf[24];
-    auto result = std::to_chars(buf, buf + sizeof buf, value);
-    out.append(buf, result.ptr);
-}
-
-void NumberElement(std::string& out, int indent, std::string_view tag, long long value) {
-    Indent(out, indent);
-    out += '<';
-    out += tag;
-    out += '>';
-    AppendNumber(out, value);
-    out += "</";
-    out += tag;
-    out += ">\r\n";
-}
-
-void Line(std::string& out, int indent, std::string_view text) {
-    Indent(out, indent);
-    out += text;
-    out += "\r\n";
-}
-
-void LanguageBlock(std::string& out, std::string_view tag, const QString& language,
-                   const std::shared_ptr<platform::Font>& font) {
-    Indent(out, 5);
-    out += '<';
-    out += tag;
-    out += ">\r\n";
-    TextElement(out, 8, "name", language);
-    out += LessonFiles::LesxFontBlock(font ? *font : platform::Font{});
-    Indent(out, 5);
-    out += "</";
-    out += tag;
-    out += ">\r\n";
-}
-
-void CardBlock(std::string& out, const card& c) {
-    out += "  <card stage=\"";
-    AppendNumber(out, c.stage);
-    out += "\" rating=\"";
-    AppendNumber(out, c.rating);
-    out += "\">\r\n";
-    TextElement(out, 5, "question", c.question);
-    TextElement(out, 5, "answer", c.answer);
-    TextElement(out, 5, "transcription", c.transcription);
-    TextElement(out, 5, "question_comment", c.question_comment);
-    TextElement(out, 5, "answer_comment", c.answer_comment);
-    if (!c.examples.empty()) {
-        Line(out, 5, "<examples>");
-        for (const example& e : c.examples) {
-            Line(out, 8, "<example>");
-            TextElement(out, 11, "value", e.value);
-            TextElement(out, 11, "translation", e.translation);
-            TextElement(out, 11, "comment", e.comment);
-            Line(out, 8, "</example>");
-        }
-        Line(out, 5, "</examples>");
-    }
-    Line(out, 2, "</card>");
-}
-
 }  // namespace
 
 // --- reader choice --------------------------------------------------------
@@ -328,7 +206,29 @@ bool LessonFiles::ReadLesxLesson() {
         lesson_.Clear();
         return false;
     };
-    TiXmlDocument doc;
+    // Cards are converted as the parser meets them. Whether the file is
+    // well-formed is known only at its end, and a wrong version or a broken
+    // header is reported before a broken card, so the first card error waits.
+    std::vector<card> cards;
+    std::string cardError;
+    bool collect = false;
+    LesxParser doc;
+    doc.OnStack = [&](const TiXmlElement& stack) {
+        try {
+            collect = StackVersion(&stack) <= kLesxVersion;
+        } catch (const LesxError&) {
+            collect = false;
+        }
+    };
+    doc.OnCard = [&](const TiXmlElement& element) {
+        if (!collect || !cardError.empty()) return;
+        cards.emplace_back();
+        try {
+            ReadCard(&element, cards.back());
+        } catch (const LesxError& error) {
+            cardError = "card " + std::to_string(cards.size()) + ": " + error.what();
+        }
+    };
     if (!LoadDocument(path, doc, Owner)) return fail();
     try {
         const TiXmlElement* stack = StackElement(doc);
@@ -336,27 +236,13 @@ bool LessonFiles::ReadLesxLesson() {
 
         vocabinfo header;
         ReadLesxInfo(Required(stack, "info"), &header);
-
-        const TiXmlElement* cardsElement = Required(stack, "cards");
-        RequireChildElement(cardsElement);
-        size_t count = 0;
-        for (const TiXmlElement* e = cardsElement->FirstChildElement(); e;
-             e = e->NextSiblingElement())
-            ++count;
-        std::vector<card> cards;
-        cards.reserve(count);
-        for (const TiXmlElement* e = cardsElement->FirstChildElement(); e;
-             e = e->NextSiblingElement()) {
-            cards.emplace_back();
-            try {
-                ReadCard(e, cards.back());
-            } catch (const LesxError& error) {
-                throw LesxError("card " + std::to_string(cards.size()) + ": " + error.what());
-            }
-        }
-        doc.Clear();  // the tree is no longer needed; free it before we fill the lesson
+        if (!doc.CardsFound()) throw LesxError("element \"cards\" missing in \"stack\"");
+        if (!doc.CardsHoldElement()) throw LesxError("element \"cards\" holds no element");
+        if (!cardError.empty()) throw LesxError(cardError);
+        doc.Clear();
 
         // Everything is read: replace the open lesson in one go.
+        cards.shrink_to_fit();
         lesson_.Cards = std::move(cards);
         lesson_.LessonTitle = header.title;
         lesson_.LessonAuthor = header.author;
@@ -463,7 +349,7 @@ bool LessonFiles::CheckLesxVersion(const std::string& path, double version) {
 }
 
 bool LessonFiles::ReadLesxHeader(const std::string& path, vocabinfo* header, QObject* owner) {
-    TiXmlDocument doc;
+    LesxParser doc;  // the cards are only checked, never kept
     if (!LoadDocument(path, doc, owner)) return false;
     try {
         const TiXmlElement* stack = StackElement(doc);
@@ -500,77 +386,30 @@ bool LessonFiles::ReadLesxHeader(const std::string& path, vocabinfo* header, QOb
     return true;
 }
 
-// --- the ".lesx" writer ---------------------------------------------------
-
-std::string LessonFiles::LesxDocument(const OpenLesson& lesson) {
-    std::string out;
-    size_t estimate = 2048;
-    for (const card& c : lesson.Cards) {
-        estimate += 220 + 2 * static_cast<size_t>(
-                                  c.question.size() + c.answer.size() + c.transcription.size() +
-                                  c.question_comment.size() + c.answer_comment.size());
-        for (const example& e : c.examples)
-            estimate += 110 + 2 * static_cast<size_t>(e.value.size() + e.translation.size() +
-                                                      e.comment.size());
-    }
-    out.reserve(estimate);
-
-    Line(out, 0, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
-    Line(out, 0, "<stack version=\"2.0\">");
-    Line(out, 0, "<info>");
-    TextElement(out, 2, "title", lesson.LessonTitle);
-    TextElement(out, 2, "author", lesson.LessonAuthor);
-    int year = 0, month = 0, day = 0;
-    platform::DecodeDate(lesson.LessonDate, year, month, day);
-    Line(out, 2, "<date>");
-    NumberElement(out, 5, "year", year);
-    NumberElement(out, 5, "month", month);
-    NumberElement(out, 5, "day", day);
-    Line(out, 2, "</date>");
-    NumberElement(out, 2, "stage", lesson.Mode);
-    NumberElement(out, 2, "font_size", lesson.LessonFontSize);
-    Line(out, 2, "<languages>");
-    LanguageBlock(out, "question_language", lesson.QuestionLanguage, lesson.QuestionFont);
-    LanguageBlock(out, "answer_language", lesson.AnswerLanguage, lesson.AnswerFont);
-    LanguageBlock(out, "comment_language", lesson.CommentLanguage, lesson.CommentFont);
-    Line(out, 2, "</languages>");
-    Line(out, 0, "</info>");
-    Line(out, 0, "<cards>");
-    for (const card& c : lesson.Cards) CardBlock(out, c);
-    Line(out, 0, "</cards>");
-    out += "</stack>";
-    return out;
-}
-
-std::string LessonFiles::LesxFontBlock(const platform::Font& font) {
-    std::string out;
-    Line(out, 8, "<font>");
-    TextElement(out, 12, "name", std::string_view(font.name));
-    NumberElement(out, 12, "charset", font.charset);
-    Line(out, 12, font.bold ? "<bold>true</bold>" : "<bold>false</bold>");
-    Line(out, 12, font.italic ? "<italic>true</italic>" : "<italic>false</italic>");
-    Line(out, 12, font.underline ? "<underline>true</underline>" : "<underline>false</underline>");
-    Line(out, 12, font.strikeout ? "<strikeout>true</strikeout>" : "<strikeout>false</strikeout>");
-    Line(out, 8, "</font>");
-    return out;
-}
-
-bool LessonFiles::SaveLesxLesson() {
-    if (lesson_.Path.empty()) return false;  // no lesson open: nothing to save
-    std::string error;
-    if (platform::AtomicWriteFile(lesson_.Path, LesxDocument(lesson_), &error)) return true;
-    std::fprintf(stderr, "Error: the lesson was not saved: %s\n", error.c_str());
-    return false;
-}
-
-std::string LessonFiles::EscapeXml(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    AppendEscaped(out, text);
-    return out;
-}
-
 // --- text helpers ---------------------------------------------------------
+
+QString LessonFiles::XmlSafeText(QString text) {
+    const char16_t* p = reinterpret_cast<const char16_t*>(text.utf16());
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n && XmlAllows(p, n, i)) i += (p[i] >= 0xD800 && p[i] <= 0xDBFF) ? 2 : 1;
+    if (i == n) return text;  // the usual case: nothing to replace, no copy
+    QString out;
+    out.reserve(n);
+    for (i = 0; i < n;) {
+        if (!XmlAllows(p, n, i)) {
+            out += QChar(0xFFFD);
+            ++i;
+        } else if (p[i] >= 0xD800 && p[i] <= 0xDBFF) {
+            out += QChar(p[i]);
+            out += QChar(p[i + 1]);
+            i += 2;
+        } else {
+            out += QChar(p[i++]);
+        }
+    }
+    return out;
+}
 
 QString LessonFiles::TrimText(const QString& text) {
     auto blank = [](QChar c) {
