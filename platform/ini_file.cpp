@@ -20,10 +20,16 @@ std::string Trim(std::string_view s) {
     return std::string(s.substr(b, e - b));
 }
 
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
 bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -60,14 +66,16 @@ std::optional<KeyLine> KeyOf(const std::string& line) {
     std::string key = Trim(std::string_view(line).substr(0, eq));
     if (key.empty() || key[0] == ';') return std::nullopt;
     std::string value = Trim(std::string_view(line).substr(eq + 1));
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front())
         value = value.substr(1, value.size() - 2);
     return KeyLine{key, value};
 }
 
 // [begin, end) of the lines inside a section (after its header); begin is
 // lines.size() + 1 when the section is missing.
-std::pair<size_t, size_t> FindSection(const std::vector<std::string>& lines, const std::string& section) {
+std::pair<size_t, size_t> FindSection(const std::vector<std::string>& lines,
+                                      const std::string& section) {
     for (size_t i = 0; i < lines.size(); ++i) {
         auto s = SectionOf(lines[i]);
         if (s && SameName(*s, section)) {
@@ -81,6 +89,35 @@ std::pair<size_t, size_t> FindSection(const std::vector<std::string>& lines, con
 
 }  // namespace
 
+std::string IniSection::ReadString(const std::string& key, const std::string& def) const {
+    auto it = first_.find(Lower(key));
+    return it == first_.end() ? def : values_[it->second];
+}
+
+int32_t IniSection::ReadInteger(const std::string& key, int32_t def) const {
+    std::string s = ReadString(key, "");
+    if (s.empty()) return def;
+    return StrToIntDef(s, def);
+}
+
+bool IniSection::ReadBool(const std::string& key, bool def) const {
+    return ReadInteger(key, def ? 1 : 0) != 0;
+}
+
+IniSection IniFile::ReadSectionValues(const std::string& section) const {
+    IniSection result;
+    auto lines = ReadLines(path_);
+    auto [b, e] = FindSection(lines, section);
+    for (size_t i = b; i < e && i < lines.size(); ++i) {
+        if (auto k = KeyOf(lines[i])) {
+            result.first_.try_emplace(Lower(k->key), result.keys_.size());
+            result.keys_.push_back(std::move(k->key));
+            result.values_.push_back(std::move(k->value));
+        }
+    }
+    return result;
+}
+
 std::string IniFile::ReadString(const std::string& section, const std::string& key,
                                 const std::string& def) const {
     auto lines = ReadLines(path_);
@@ -92,7 +129,8 @@ std::string IniFile::ReadString(const std::string& section, const std::string& k
     return def;
 }
 
-int32_t IniFile::ReadInteger(const std::string& section, const std::string& key, int32_t def) const {
+int32_t IniFile::ReadInteger(const std::string& section, const std::string& key,
+                             int32_t def) const {
     std::string s = ReadString(section, key, "");
     if (s.empty()) return def;
     return StrToIntDef(s, def);
@@ -109,7 +147,8 @@ bool IniFile::SectionExists(const std::string& section) const {
 
 bool IniFile::ValueExists(const std::string& section, const std::string& key) const {
     auto keys = ReadSection(section);
-    return std::any_of(keys.begin(), keys.end(), [&](const std::string& k) { return SameName(k, key); });
+    return std::any_of(keys.begin(), keys.end(),
+                       [&](const std::string& k) { return SameName(k, key); });
 }
 
 std::vector<std::string> IniFile::ReadSection(const std::string& section) const {
@@ -130,12 +169,14 @@ void Store(const std::string& path, const std::vector<std::string>& lines) {
         text += "\r\n";
     }
     // Settings are written key by key; the rename keeps each step whole.
-    if (!AtomicWriteFile(path, text, nullptr, false)) throw IniWriteError("Unable to write to " + path);
+    if (!AtomicWriteFile(path, text, nullptr, false))
+        throw IniWriteError("Unable to write to " + path);
 }
 
 }  // namespace
 
-void IniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
+void IniFile::WriteString(const std::string& section, const std::string& key,
+                          const std::string& value) {
     auto lines = ReadLines(path_);
     auto [b, e] = FindSection(lines, section);
     std::string newLine = key + "=" + value;
@@ -159,6 +200,46 @@ void IniFile::WriteString(const std::string& section, const std::string& key, co
             while (at > b && Trim(lines[at - 1]).empty()) --at;
             lines.insert(lines.begin() + static_cast<long>(at), newLine);
         }
+    }
+    Store(path_, lines);
+}
+
+void IniFile::WriteStrings(const std::string& section,
+                           const std::vector<std::pair<std::string, std::string>>& values) {
+    if (values.empty()) return;
+    auto lines = ReadLines(path_);
+    auto [b, e] = FindSection(lines, section);
+    const bool exists = b <= lines.size();
+    // Where each key stands: a line of the file or a line to be added.
+    struct Place {
+        bool added;
+        size_t index;
+    };
+    std::unordered_map<std::string, Place> where;
+    if (exists) {
+        for (size_t i = b; i < e; ++i)
+            if (auto k = KeyOf(lines[i])) where.try_emplace(Lower(k->key), Place{false, i});
+    }
+    std::vector<std::string> added;
+    for (const auto& [key, value] : values) {
+        std::string line = key + "=" + value;
+        auto [it, fresh] = where.try_emplace(Lower(key), Place{true, added.size()});
+        if (fresh)
+            added.push_back(std::move(line));
+        else if (it->second.added)
+            added[it->second.index] = std::move(line);
+        else
+            lines[it->second.index] = std::move(line);
+    }
+    if (!exists) {
+        if (!lines.empty() && !Trim(lines.back()).empty()) lines.emplace_back();
+        lines.push_back("[" + section + "]");
+        lines.insert(lines.end(), added.begin(), added.end());
+    } else {
+        // After the last non-blank line of the section.
+        size_t at = e;
+        while (at > b && Trim(lines[at - 1]).empty()) --at;
+        lines.insert(lines.begin() + static_cast<long>(at), added.begin(), added.end());
     }
     Store(path_, lines);
 }
