@@ -34,9 +34,7 @@ bool UserLocaleIsRussian() {
     return false;
 }
 
-int8_t Low8(int32_t v) {
-    return static_cast<int8_t>(static_cast<uint8_t>(v & 0xFF));
-}
+int8_t Low8(int32_t v) { return static_cast<int8_t>(static_cast<uint8_t>(v & 0xFF)); }
 
 // A bool field of Settings and its key, in file order (first block).
 struct BoolKey {
@@ -133,27 +131,17 @@ std::string StageKey(const char* stem, int stage) {
 }
 
 // Exercise and direction hold 0..2; anything else is replaced.
-int32_t ValidUseMode(int32_t v, int32_t replacement) {
-    return (v < 0 || v > 2) ? replacement : v;
-}
-int32_t ValidDirection(int32_t v, int stage) {
-    return (v < 0 || v > 2) ? (stage == 0 ? 0 : 1) : v;
-}
+int32_t ValidUseMode(int32_t v, int32_t replacement) { return (v < 0 || v > 2) ? replacement : v; }
+int32_t ValidDirection(int32_t v, int stage) { return (v < 0 || v > 2) ? (stage == 0 ? 0 : 1) : v; }
 
 // The multiple-choice page has seven option places.
-int32_t ValidChoiceCount(int32_t v) {
-    return v < 2 ? 2 : (v > 7 ? 7 : v);
-}
+int32_t ValidChoiceCount(int32_t v) { return v < 2 ? 2 : (v > 7 ? 7 : v); }
 
 }  // namespace
 
-Settings::Settings() {
-    Build(platform::ProgramFolder());
-}
+Settings::Settings() { Build(platform::ProgramFolder()); }
 
-Settings::Settings(const std::string& programFolder) {
-    Build(programFolder);
-}
+Settings::Settings(const std::string& programFolder) { Build(programFolder); }
 
 void Settings::Build(const std::string& programFolder) {
     IKnow_Shortcut.clear();
@@ -174,12 +162,11 @@ void Settings::Build(const std::string& programFolder) {
     platform::IniFile version(programFolder + "version_config.ini");
     std::string subDir = version.ReadString(kGeneral, "VersionConfigSubDir", "Lexivant");
     ProductTitle = platform::Utf8Decode(version.ReadString(kGeneral, "ProductTitle", "Mnemorion"));
-    ProductURL = platform::Utf8Decode(
-        version.ReadString(kGeneral, "ProductURL", "https://mnemorion.example.org/"));
-    SupportEmail = platform::Utf8Decode(
-        version.ReadString(kGeneral, "SupportEmail", "support@mnemorion.example.org"));
-    Copyright = platform::Utf8Decode(
-        version.ReadString(kGeneral, "Copyright", "\xC2\xA9 2026 The Mnemorion developers"));
+    ProductURL = platform::Utf8Decode(version.ReadString(kGeneral, "ProductURL", "https://mnemorion.example.org/"));
+    SupportEmail =
+        platform::Utf8Decode(version.ReadString(kGeneral, "SupportEmail", "support@mnemorion.example.org"));
+    Copyright =
+        platform::Utf8Decode(version.ReadString(kGeneral, "Copyright", "\xC2\xA9 2026 The Mnemorion developers"));
     Version = platform::Utf8Decode(version.ReadString(kGeneral, "Version", ""));
 
     DataFolder = appData + "/Tarvelium/" + subDir;

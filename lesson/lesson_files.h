@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "common/vocabinfo.h"
+#include "platform/font.h"
 #include "lesson/card.h"
 #include "lesson/open_lesson.h"
-#include "platform/font.h"
 
 class QObject;
 class TiXmlElement;

@@ -27,9 +27,9 @@ std::string Lower(std::string_view s) {
 }
 
 bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -66,16 +66,14 @@ std::optional<KeyLine> KeyOf(const std::string& line) {
     std::string key = Trim(std::string_view(line).substr(0, eq));
     if (key.empty() || key[0] == ';') return std::nullopt;
     std::string value = Trim(std::string_view(line).substr(eq + 1));
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-        value.back() == value.front())
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
         value = value.substr(1, value.size() - 2);
     return KeyLine{key, value};
 }
 
 // [begin, end) of the lines inside a section (after its header); begin is
 // lines.size() + 1 when the section is missing.
-std::pair<size_t, size_t> FindSection(const std::vector<std::string>& lines,
-                                      const std::string& section) {
+std::pair<size_t, size_t> FindSection(const std::vector<std::string>& lines, const std::string& section) {
     for (size_t i = 0; i < lines.size(); ++i) {
         auto s = SectionOf(lines[i]);
         if (s && SameName(*s, section)) {
@@ -129,8 +127,7 @@ std::string IniFile::ReadString(const std::string& section, const std::string& k
     return def;
 }
 
-int32_t IniFile::ReadInteger(const std::string& section, const std::string& key,
-                             int32_t def) const {
+int32_t IniFile::ReadInteger(const std::string& section, const std::string& key, int32_t def) const {
     std::string s = ReadString(section, key, "");
     if (s.empty()) return def;
     return StrToIntDef(s, def);
@@ -147,8 +144,7 @@ bool IniFile::SectionExists(const std::string& section) const {
 
 bool IniFile::ValueExists(const std::string& section, const std::string& key) const {
     auto keys = ReadSection(section);
-    return std::any_of(keys.begin(), keys.end(),
-                       [&](const std::string& k) { return SameName(k, key); });
+    return std::any_of(keys.begin(), keys.end(), [&](const std::string& k) { return SameName(k, key); });
 }
 
 std::vector<std::string> IniFile::ReadSection(const std::string& section) const {
@@ -169,14 +165,12 @@ void Store(const std::string& path, const std::vector<std::string>& lines) {
         text += "\r\n";
     }
     // Settings are written key by key; the rename keeps each step whole.
-    if (!AtomicWriteFile(path, text, nullptr, false))
-        throw IniWriteError("Unable to write to " + path);
+    if (!AtomicWriteFile(path, text, nullptr, false)) throw IniWriteError("Unable to write to " + path);
 }
 
 }  // namespace
 
-void IniFile::WriteString(const std::string& section, const std::string& key,
-                          const std::string& value) {
+void IniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
     auto lines = ReadLines(path_);
     auto [b, e] = FindSection(lines, section);
     std::string newLine = key + "=" + value;

@@ -22,6 +22,8 @@
 #include "dialogs/profile_name_dialog.h"
 #include "dialogs/see_you_later_dialog.h"
 #include "dialogs/wait_dialog.h"
+#include <QTimer>
+
 #include "platform/exec_modal.h"
 #include "platform/file_util.h"
 #include "scheduler/scheduler_form.h"
@@ -35,18 +37,14 @@ using testing_support::ScriptedMessageBoxes;
 using testing_support::WriteFileBytes;
 
 // The application object of the program, so its exception handling is tested.
-QApplication* MakeTestApplication(int& argc, char** argv) {
-    return new TApplication(argc, argv);
-}
+QApplication* MakeTestApplication(int& argc, char** argv) { return new TApplication(argc, argv); }
 
 namespace {
 
 const char* const kLesson =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<stack version=\"2.0\">\r\n<info>\r\n"
-    "  <title>Test</title>\r\n  <stage>0</stage>\r\n  "
-    "<font_size>12</font_size>\r\n</info>\r\n<cards>\r\n"
-    "  <card stage=\"0\" rating=\"0\">\r\n     <question>cat</question>\r\n     "
-    "<answer>kot</answer>\r\n"
+    "  <title>Test</title>\r\n  <stage>0</stage>\r\n  <font_size>12</font_size>\r\n</info>\r\n<cards>\r\n"
+    "  <card stage=\"0\" rating=\"0\">\r\n     <question>cat</question>\r\n     <answer>kot</answer>\r\n"
     "  </card>\r\n  <card stage=\"1\" rating=\"2\">\r\n     <question>dog</question>\r\n"
     "     <answer>pies</answer>\r\n  </card>\r\n</cards>\r\n</stack>";
 
@@ -88,10 +86,9 @@ private:
 TEST_F(StartupTest, CreatesTheThirteenWindowsInOrderAndHidden) {
     settings.DictionaryDirectory.clear();
     CreateWindows();
-    std::vector<QWidget*> expected = {
-        Form1,           AboutBox,       frmDeleteProfile, OptionsForm,      OpenVocs,
-        frmProfileName,  dlgSeeYouLater, dlgDreamExample,  dlgExampleAdvice, dlgAddEntry,
-        dlgConfigWizard, dlgWait,        SchedulerForm};
+    std::vector<QWidget*> expected = {Form1,          AboutBox,        frmDeleteProfile, OptionsForm, OpenVocs,
+                                      frmProfileName, dlgSeeYouLater,  dlgDreamExample,  dlgExampleAdvice,
+                                      dlgAddEntry,    dlgConfigWizard, dlgWait,          SchedulerForm};
     EXPECT_EQ(ApplicationWindows(), expected);
     for (QWidget* w : expected) {
         ASSERT_NE(w, nullptr);
@@ -140,8 +137,7 @@ TEST_F(StartupTest, MissingLastLessonIsReportedAndNothingIsOpen) {
     settings.DictionaryDirectory = path;
     CreateWindows();
     ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_EQ(boxes.Shown()[0].text,
-              myMessages.Lookup("File_Not_Found") + QString::fromStdString(path));
+    EXPECT_EQ(boxes.Shown()[0].text, myMessages.Lookup("File_Not_Found") + QString::fromStdString(path));
     EXPECT_TRUE(Form1->LessonPath().empty());
     EXPECT_TRUE(WelcomePanelShown());
     Form1->close();
@@ -222,9 +218,7 @@ TEST_F(StartupTest, EndOfSessionSavesLessonAndSettingsButNotGeometry) {
     ASSERT_TRUE(platform::FileExists(settings.ConfigIni));
     EXPECT_TRUE(WrittenBefore(path, settings.ConfigIni));
     EXPECT_EQ(settings.Main_Window_Left_Coordinate, -77);
-    EXPECT_EQ(
-        platform::IniFile(settings.ConfigIni).ReadInteger("User", "Main_Window_Left_Coordinate", 0),
-        -77);
+    EXPECT_EQ(platform::IniFile(settings.ConfigIni).ReadInteger("User", "Main_Window_Left_Coordinate", 0), -77);
 }
 
 // The desktop session ends (SIGTERM) while the program runs: the settings and
@@ -290,8 +284,7 @@ TEST(SingleInstance, SecondStartAsksTheFirstToComeBack) {
     QTimer::singleShot(0, [&] { sent = second.SendRestore(); });
     QElapsedTimer t;
     t.start();
-    while (restores == 0 && t.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    while (restores == 0 && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_TRUE(sent);
     EXPECT_EQ(restores, 1);
 
