@@ -144,7 +144,7 @@ bool AtomicFile::Open() {
     ::flock(fd_, LOCK_EX);
     if (exists) ::fchmod(fd_, st.st_mode & 07777);
 
-    storage_ = std::make_unique<char[]>(kBufferSize);
+    storage_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
     buffer_ = storage_.get();
     capacity_ = kBufferSize;
     used_ = 0;

@@ -28,6 +28,19 @@ cmake --build "$build" --parallel "$(nproc)"
 
 case "$mode" in
     run) exec "$build/bin/mnemorion" ;;
-    test) cd "$build" && ctest --output-on-failure --parallel "$(nproc)" ;;
+    test)
+        (cd "$build" && ctest --output-on-failure --parallel "$(nproc)")
+        # The suite once more with AddressSanitizer and UndefinedBehaviorSanitizer
+        # (clang), then each fuzz target for a fixed time over its seed corpus.
+        sanitize=build/sanitize
+        if [ ! -f "$sanitize/build.ninja" ]; then
+            cmake -S . -B "$sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+                -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+                -DMNEMORION_FUZZ=ON -DMNEMORION_BENCH=OFF
+        fi
+        cmake --build "$sanitize" --parallel "$(nproc)"
+        (cd "$sanitize" && ctest --output-on-failure --parallel "$(nproc)")
+        ./tests/fuzz/run_fuzz.sh "$sanitize" "${MNEMORION_FUZZ_SECONDS:-60}"
+        ;;
     *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
 esac
