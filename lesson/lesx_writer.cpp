@@ -1,8 +1,11 @@
 // The ".lesx" writer: the document is written in one pass straight into a
 // byte sink (a file through a 1 MB buffer, or a string), each text trimmed,
 // encoded as UTF-8, escaped and with CR LF line ends as it goes.
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 
 #include "lesson/lesson_files.h"
 #include "platform/atomic_file.h"
@@ -55,7 +58,7 @@ public:
 
 private:
     void Indent(int n) {
-        for (int i = 0; i < n; ++i) out_.Put(' ');
+        out_.Append(std::string_view("                ", static_cast<size_t>(n)));
     }
 
     void Line(int indent, std::string_view text) {
@@ -91,66 +94,96 @@ private:
         Close(tag);
     }
 
-    void Replacement() { out_.Append("\xEF\xBF\xBD"); }
-
     // The text without the characters of code 32 or less at either end
     // (so also the UTF-8 text without such bytes), as UTF-8, with the five
     // markup characters escaped, each line feed written as CR LF and each
-    // character XML 1.0 does not allow replaced by U+FFFD.
+    // character XML 1.0 does not allow replaced by U+FFFD. Written straight
+    // into the sink's buffer, a piece at a time.
     void Text(const QString& text) {
         const char16_t* p = reinterpret_cast<const char16_t*>(text.utf16());
         qsizetype begin = 0;
         qsizetype end = text.size();
         while (begin < end && p[begin] <= 32) ++begin;
         while (end > begin && p[end - 1] <= 32) --end;
-        for (qsizetype i = begin; i < end; ++i) {
+        // No unit takes more than 6 bytes ("&quot;").
+        const qsizetype piece = static_cast<qsizetype>((out_.Capacity() - 16) / 6);
+        for (qsizetype i = begin; i < end;) {
+            qsizetype stop = std::min(end, i + piece);
+            if (stop < end && p[stop - 1] >= 0xD800 && p[stop - 1] <= 0xDBFF)
+                ++stop;  // keep pairs whole
+            char* o = out_.Reserve(static_cast<size_t>(stop - i) * 6 + 8);
+            i = Encode(p, i, stop, end, o);
+        }
+    }
+
+    // Encodes p[i, stop) into o and commits it; returns where it stopped.
+    qsizetype Encode(const char16_t* p, qsizetype i, qsizetype stop, qsizetype end, char* o) {
+        auto put = [&o](const char* s, size_t n) {
+            std::memcpy(o, s, n);
+            o += n;
+        };
+        for (; i < stop; ++i) {
             const char16_t u = p[i];
             if (u < 0x80) {
+                if (kPlain[u]) {
+                    *o++ = static_cast<char>(u);
+                    continue;
+                }
                 switch (u) {
                     case u'<':
-                        out_.Append("&lt;");
+                        put("&lt;", 4);
                         break;
                     case u'>':
-                        out_.Append("&gt;");
+                        put("&gt;", 4);
                         break;
                     case u'&':
-                        out_.Append("&amp;");
+                        put("&amp;", 5);
                         break;
                     case u'"':
-                        out_.Append("&quot;");
+                        put("&quot;", 6);
                         break;
                     case u'\'':
-                        out_.Append("&apos;");
+                        put("&apos;", 6);
                         break;
                     case u'\n':
-                        out_.Append("\r\n");
+                        put("\r\n", 2);
                         break;
-                    default:
-                        if (u < 0x20 && u != u'\t' && u != u'\r')
-                            Replacement();
-                        else
-                            out_.Put(static_cast<char>(u));
+                    default:  // a control character XML does not allow
+                        put("\xEF\xBF\xBD", 3);
                 }
             } else if (u < 0x800) {
-                out_.Put(static_cast<char>(0xC0 | (u >> 6)));
-                out_.Put(static_cast<char>(0x80 | (u & 0x3F)));
+                *o++ = static_cast<char>(0xC0 | (u >> 6));
+                *o++ = static_cast<char>(0x80 | (u & 0x3F));
             } else if (!LessonFiles::XmlAllows(p, end, i)) {
-                Replacement();
+                put("\xEF\xBF\xBD", 3);
             } else if (u >= 0xD800 && u <= 0xDBFF) {
                 const char32_t c =
                     0x10000 + ((char32_t(u) - 0xD800) << 10) + (char32_t(p[i + 1]) - 0xDC00);
-                out_.Put(static_cast<char>(0xF0 | (c >> 18)));
-                out_.Put(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-                out_.Put(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-                out_.Put(static_cast<char>(0x80 | (c & 0x3F)));
+                *o++ = static_cast<char>(0xF0 | (c >> 18));
+                *o++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+                *o++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+                *o++ = static_cast<char>(0x80 | (c & 0x3F));
                 ++i;
             } else {
-                out_.Put(static_cast<char>(0xE0 | (u >> 12)));
-                out_.Put(static_cast<char>(0x80 | ((u >> 6) & 0x3F)));
-                out_.Put(static_cast<char>(0x80 | (u & 0x3F)));
+                *o++ = static_cast<char>(0xE0 | (u >> 12));
+                *o++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+                *o++ = static_cast<char>(0x80 | (u & 0x3F));
             }
         }
+        out_.Commit(o);
+        return i;
     }
+
+    // ASCII characters written as they are: all printable ones but the five
+    // markup characters, and TAB and CR.
+    static constexpr auto kPlain = [] {
+        std::array<bool, 128> plain{};
+        for (int c = 0x20; c < 0x7F; ++c) plain[c] = true;
+        plain[0x7F] = true;
+        plain['\t'] = plain['\r'] = true;
+        for (char c : {'<', '>', '&', '"', '\''}) plain[static_cast<unsigned char>(c)] = false;
+        return plain;
+    }();
 
     void LanguageBlock(std::string_view tag, const QString& language,
                        const std::shared_ptr<platform::Font>& font) {

@@ -144,28 +144,82 @@ bool AtomicFile::Open() {
     ::flock(fd_, LOCK_EX);
     if (exists) ::fchmod(fd_, st.st_mode & 07777);
 
-    storage_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
-    buffer_ = storage_.get();
+    storage_[0] = std::make_unique_for_overwrite<char[]>(kBufferSize);
+    filling_ = 0;
+    buffer_ = storage_[0].get();
     capacity_ = kBufferSize;
     used_ = 0;
     return true;
 }
 
-void AtomicFile::Drain() {
-    const char* p = buffer_;
-    size_t left = used_;
-    used_ = 0;
-    if (failed_ || fd_ < 0) return;
+bool AtomicFile::WriteOut(const char* p, size_t left) {
+    const size_t size = left;
     while (left > 0) {
         ssize_t w = ::write(fd_, p, left);
         if (w < 0) {
             if (errno == EINTR) continue;
-            Fail("Unable to write to");
-            return;
+            return false;
         }
         p += w;
         left -= static_cast<size_t>(w);
     }
+    if (sync_) {
+        // Start putting this piece on disk now, while the next one is made,
+        // so that the fsync at the end has little left to wait for.
+        ::sync_file_range(fd_, static_cast<off64_t>(written_), static_cast<off64_t>(size),
+                          SYNC_FILE_RANGE_WRITE);
+    }
+    written_ += size;
+    return true;
+}
+
+void AtomicFile::WriterLoop() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return pending_ || stop_; });
+        if (!pending_) return;
+        const char* bytes = pending_;
+        const size_t size = pendingSize_;
+        lock.unlock();
+        const bool ok = writeErrno_ == 0 && WriteOut(bytes, size);
+        const int error = ok ? 0 : errno;
+        lock.lock();
+        if (!ok && writeErrno_ == 0) writeErrno_ = error ? error : EIO;
+        pending_ = nullptr;
+        changed_.notify_all();
+    }
+}
+
+void AtomicFile::StopWriter() {
+    if (!writer_.joinable()) return;
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return !pending_; });
+        stop_ = true;
+    }
+    changed_.notify_all();
+    writer_.join();
+}
+
+void AtomicFile::Drain() {
+    const size_t size = used_;
+    used_ = 0;
+    if (failed_ || fd_ < 0) return;
+    if (!storage_[1]) {
+        storage_[1] = std::make_unique_for_overwrite<char[]>(kBufferSize);
+        writer_ = std::thread([this] { WriterLoop(); });
+    }
+    {
+        // Hand the full buffer over once the writer is done with the other
+        // one, and fill that one next.
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return !pending_; });
+        pending_ = buffer_;
+        pendingSize_ = size;
+    }
+    changed_.notify_all();
+    filling_ = 1 - filling_;
+    buffer_ = storage_[filling_].get();
 }
 
 bool AtomicFile::Commit() {
@@ -176,7 +230,16 @@ bool AtomicFile::Commit() {
         }
         return false;
     }
-    Drain();
+    // The last piece is written here, after the writer has finished.
+    const size_t last = used_;
+    used_ = 0;
+    StopWriter();
+    if (writeErrno_ != 0) {
+        errno = writeErrno_;
+        Fail("Unable to write to");
+    } else if (!failed_ && !WriteOut(buffer_, last)) {
+        Fail("Unable to write to");
+    }
     if (failed_) {
         Close();
         return false;
@@ -218,6 +281,7 @@ bool AtomicFile::Commit() {
 }
 
 void AtomicFile::Close() {
+    StopWriter();
     if (!tempName_.empty()) {
         ::unlink(tempName_.c_str());
         tempName_.clear();

@@ -3,9 +3,12 @@
 // interrupted or killed write leaves the old file as it was.
 #pragma once
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "platform/byte_sink.h"
 
@@ -13,7 +16,9 @@ namespace platform {
 
 class AtomicFile : public ByteSink {
 public:
-    // The temporary file is written through a buffer of this size.
+    // The temporary file is written through a buffer of this size. Once a
+    // first buffer is full, a helper thread writes each full buffer while
+    // the next one is filled.
     static constexpr size_t kBufferSize = 1 << 20;
 
     // path is the file to replace. When it is a symbolic link, the file the
@@ -44,6 +49,11 @@ protected:
 private:
     bool Fail(const std::string& what);
     void Close();
+    // Writes bytes at the end of the temporary file and starts putting them
+    // on disk. False (errno set) on failure.
+    bool WriteOut(const char* bytes, size_t size);
+    void WriterLoop();
+    void StopWriter();
 
     std::string path_;
     std::string target_;
@@ -53,7 +63,18 @@ private:
     bool unnamed_ = false;
     bool failed_ = false;
     int fd_ = -1;
-    std::unique_ptr<char[]> storage_;
+    size_t written_ = 0;  // bytes in the temporary file
+    std::unique_ptr<char[]> storage_[2];
+    int filling_ = 0;  // the buffer being filled; the other may be being written
+
+    // The helper thread and the one buffer it has been handed.
+    std::thread writer_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    const char* pending_ = nullptr;
+    size_t pendingSize_ = 0;
+    bool stop_ = false;
+    int writeErrno_ = 0;
     std::string error_;
 };
 

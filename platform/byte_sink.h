@@ -32,8 +32,18 @@ public:
         }
     }
 
+    // Room for at least n bytes (n no more than Capacity()): write through the
+    // pointer returned, then hand the end of what was written to Commit.
+    char* Reserve(size_t n) {
+        if (capacity_ - used_ < n) Drain();
+        return buffer_ + used_;
+    }
+    void Commit(const char* end) { used_ = static_cast<size_t>(end - buffer_); }
+    size_t Capacity() const { return capacity_; }
+
 protected:
-    // Makes room: afterwards used_ < capacity_.
+    // Makes room: afterwards used_ < capacity_ (a sink whose buffer can grow
+    // may grow it instead of emptying it).
     virtual void Drain() = 0;
 
     char* buffer_ = nullptr;
