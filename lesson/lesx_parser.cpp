@@ -64,17 +64,22 @@ void LesxParser::FreeBuffer() {
 // As TinyXML's LoadFile: CR LF and a lone CR become LF; the text ends at the
 // first zero byte.
 void LesxParser::NormalizeLineEnds(size_t size) {
-    char* p = buffer_;
+    // Runs up to the next CR (or the end of the text) move down in one go;
+    // the buffer's zero padding ends the search at the latest.
     char* q = buffer_;
+    const char* p = buffer_;
     char* const end = buffer_ + size;
-    while (p < end && *p) {
-        if (*p == '\r') {
-            *q++ = '\n';
-            ++p;
-            if (p < end && *p == '\n') ++p;
-        } else {
-            *q++ = *p++;
-        }
+    for (;;) {
+        const char* stop = ::strchrnul(p, '\r');
+        if (stop > end) stop = end;
+        const size_t run = static_cast<size_t>(stop - p);
+        if (q != p) std::memmove(q, p, run);
+        q += run;
+        p = stop;
+        if (p >= end || *p != '\r') break;
+        *q++ = '\n';
+        ++p;
+        if (p < end && *p == '\n') ++p;
     }
     std::memset(q, 0, static_cast<size_t>(end - q));
 }
