@@ -16,6 +16,7 @@
 #include "tests/support/test_support.h"
 
 using testing_support::FixturesDir;
+using testing_support::FolderEntries;
 using testing_support::MakeTempDir;
 using testing_support::ReadFileBytes;
 using testing_support::ScriptedMessageBoxes;
@@ -83,17 +84,6 @@ void ExpectNoLessonOpen(const OpenLesson& lesson, const std::string& what) {
     EXPECT_EQ(lesson.Mode, 0) << what;
     EXPECT_TRUE(lesson.Path.empty()) << what;
     EXPECT_NE(lesson.QuestionFont, nullptr) << what;
-}
-
-std::vector<std::string> FolderEntries(const std::string& folder) {
-    std::vector<std::string> names;
-    DIR* d = ::opendir(folder.c_str());
-    while (dirent* e = ::readdir(d)) {
-        std::string n = e->d_name;
-        if (n != "." && n != "..") names.push_back(n);
-    }
-    ::closedir(d);
-    return names;
 }
 
 }  // namespace

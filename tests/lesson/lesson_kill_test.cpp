@@ -1,7 +1,6 @@
 // A program killed while it saves never costs the learner the lesson: after
 // every kill the file is the old lesson or the new one, whole, and the
 // temporary file of the save that was cut short goes with the next save.
-#include <dirent.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -14,21 +13,11 @@
 #include "lesson/lesson_files.h"
 #include "tests/support/test_support.h"
 
+using testing_support::FolderEntries;
 using testing_support::MakeTempDir;
 using testing_support::ReadFileBytes;
 
 namespace {
-
-std::vector<std::string> Entries(const std::string& folder) {
-    std::vector<std::string> names;
-    DIR* d = ::opendir(folder.c_str());
-    while (dirent* e = ::readdir(d)) {
-        std::string n = e->d_name;
-        if (n != "." && n != "..") names.push_back(n);
-    }
-    ::closedir(d);
-    return names;
-}
 
 void FillLesson(OpenLesson& lesson, int version) {
     lesson.Cards.clear();
@@ -82,13 +71,13 @@ TEST(LessonKill, SaveKilledAtRandomMomentsLeavesTheOldOrTheNewLessonWhole) {
             << "kill " << kill << ": the lesson is neither version (" << bytes.size() << " bytes)";
         // At most the temporary file of the one save that was cut short
         // between naming it and renaming it.
-        const auto entries = Entries(dir);
+        const auto entries = FolderEntries(dir);
         ASSERT_LE(entries.size(), 2u) << "kill " << kill;
         cutShort += entries.size() == 2;
     }
     // The next save (the next run of the program) removes what is left.
     FillLesson(lesson, 1);
     ASSERT_TRUE(files.SaveLesxLesson());
-    EXPECT_EQ(Entries(dir), std::vector<std::string>{"lesson.lesx"});
+    EXPECT_EQ(FolderEntries(dir), std::vector<std::string>{"lesson.lesx"});
     RecordProperty("saves_cut_between_name_and_rename", cutShort);
 }

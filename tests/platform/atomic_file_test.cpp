@@ -2,7 +2,6 @@
 // that stopped half-way, stale temporary files of killed writers removed.
 #include "platform/atomic_file.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
@@ -17,25 +16,10 @@
 #include "tests/support/test_support.h"
 
 using namespace platform;
+using testing_support::FolderEntries;
 using testing_support::MakeTempDir;
 using testing_support::ReadFileBytes;
 using testing_support::WriteFileBytes;
-
-namespace {
-
-std::vector<std::string> Entries(const std::string& folder) {
-    std::vector<std::string> names;
-    DIR* d = ::opendir(folder.c_str());
-    while (dirent* e = ::readdir(d)) {
-        std::string n = e->d_name;
-        if (n != "." && n != "..") names.push_back(n);
-    }
-    ::closedir(d);
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-}  // namespace
 
 TEST(AtomicFile, SymbolicLinkKeepsPointingAtTheReplacedFile) {
     std::string dir = MakeTempDir();
@@ -52,8 +36,8 @@ TEST(AtomicFile, SymbolicLinkKeepsPointingAtTheReplacedFile) {
     ASSERT_EQ(::lstat((dir + "/first.lesx").c_str(), &st), 0);
     EXPECT_TRUE(S_ISLNK(st.st_mode));
     EXPECT_EQ(ReadFileBytes(dir + "/real/lesson.lesx"), "new");
-    EXPECT_EQ(Entries(dir), (std::vector<std::string>{"first.lesx", "real", "second.lesx"}));
-    EXPECT_EQ(Entries(dir + "/real"), std::vector<std::string>{"lesson.lesx"});
+    EXPECT_EQ(FolderEntries(dir), (std::vector<std::string>{"first.lesx", "real", "second.lesx"}));
+    EXPECT_EQ(FolderEntries(dir + "/real"), std::vector<std::string>{"lesson.lesx"});
 }
 
 TEST(AtomicFile, WriterThatStopsBeforeCommitLeavesOldFileAndNothingElse) {
@@ -67,7 +51,7 @@ TEST(AtomicFile, WriterThatStopsBeforeCommitLeavesOldFileAndNothingElse) {
         file.Append(std::string(AtomicFile::kBufferSize + 10, 'x'));
     }
     EXPECT_EQ(ReadFileBytes(path), "old");
-    EXPECT_EQ(Entries(dir), std::vector<std::string>{"f.txt"});
+    EXPECT_EQ(FolderEntries(dir), std::vector<std::string>{"f.txt"});
 
     AtomicFile file(path);
     ASSERT_TRUE(file.Open());
@@ -75,7 +59,7 @@ TEST(AtomicFile, WriterThatStopsBeforeCommitLeavesOldFileAndNothingElse) {
     for (char c : big) file.Put(c);
     ASSERT_TRUE(file.Commit());
     EXPECT_EQ(ReadFileBytes(path), big);
-    EXPECT_EQ(Entries(dir), std::vector<std::string>{"f.txt"});
+    EXPECT_EQ(FolderEntries(dir), std::vector<std::string>{"f.txt"});
 }
 
 TEST(AtomicFile, StaleTemporariesOfKilledWritersAreRemovedLockedOnesKept) {
@@ -95,7 +79,7 @@ TEST(AtomicFile, StaleTemporariesOfKilledWritersAreRemovedLockedOnesKept) {
 
     ASSERT_TRUE(AtomicWriteFile(path, "new"));
     EXPECT_EQ(ReadFileBytes(path), "new");
-    EXPECT_EQ(Entries(dir),
+    EXPECT_EQ(FolderEntries(dir),
               (std::vector<std::string>{".lesson.lesx.Zz0000", ".lesson.lesx.toolong1",
                                         ".other.lesx.aB3xY9", "lesson.lesx"}));
     ::close(busy);

@@ -7,24 +7,8 @@
 
 using namespace scheduler_test;
 
-namespace {
-
-// A store of version 1.0 without our indexes, with one due card at stage 2.
-void WriteOldStore(const std::string& path) {
-    Sql sql(path);
-    sql.Exec("CREATE TABLE db_info (db_version VARCHAR(4) NOT NULL);");
-    sql.Exec("INSERT INTO db_info VALUES ('1.0');");
-    sql.Exec(kCardsTable);
-    sql.Exec(kExamplesTable);
-    sql.Exec(
-        "INSERT INTO cards VALUES (7, 2, '2023-12-01 08:00:00', '2024-01-01 08:00:00', 'deu', "
-        "'a.lesx', 'A', 'Hund', 'dog', '', '', '');");
-}
-
-}  // namespace
-
 TEST_F(StoreTest, ReadOnlyStoreOfOurVersionLogsNothingAtStart) {
-    WriteOldStore(dbPath);
+    WriteStoreFile(dbPath, "1.0");
     for (int start = 0; start < 2; ++start) {
         Scheduler store(dir, Scheduler::OpenMode::ReadOnly);
         EXPECT_EQ(store.Status(), Scheduler::kReady);
@@ -36,7 +20,7 @@ TEST_F(StoreTest, ReadOnlyStoreOfOurVersionLogsNothingAtStart) {
 }
 
 TEST_F(StoreTest, AnswerThatCannotBeStoredKeepsTheShownStage) {
-    WriteOldStore(dbPath);
+    WriteStoreFile(dbPath, "1.0");
     Scheduler store(dir, Scheduler::OpenMode::ReadOnly);
     ASSERT_EQ(store.GetNextCard(0).question, "Hund");
     ASSERT_EQ(store.CurrentStage(), 2);

@@ -1,20 +1,37 @@
 #include "tests/support/test_support.h"
 
+#include <dirent.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace testing_support {
+
+std::vector<std::string> FolderEntries(const std::string& folder) {
+    std::vector<std::string> names;
+    if (DIR* d = ::opendir(folder.c_str())) {
+        while (dirent* e = ::readdir(d)) {
+            std::string n = e->d_name;
+            if (n != "." && n != "..") names.push_back(n);
+        }
+        ::closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 std::string MakeTempDir(const std::string& prefix) {
     static std::atomic<int> counter{0};
     const char* root = std::getenv("MNEMORION_TEST_ROOT");
     std::string base = root ? root : "/tmp";
-    std::string path = base + "/" + prefix + std::to_string(::getpid()) + "_" + std::to_string(counter++);
+    std::string path =
+        base + "/" + prefix + std::to_string(::getpid()) + "_" + std::to_string(counter++);
     if (::mkdir(path.c_str(), 0755) != 0) throw std::runtime_error("cannot create " + path);
     return path;
 }
@@ -32,7 +49,9 @@ void WriteFileBytes(const std::string& path, const std::string& bytes) {
     if (!out) throw std::runtime_error("cannot write " + path);
 }
 
-std::string FixturesDir() { return std::string(MN_FIXTURES_DIR) + "/"; }
+std::string FixturesDir() {
+    return std::string(MN_FIXTURES_DIR) + "/";
+}
 
 ScriptedMessageBoxes::ScriptedMessageBoxes() {
     previous_ = platform::SetMessageBoxHandler([this](const platform::MessageBoxRequest& r) {
@@ -52,6 +71,8 @@ ScriptedMessageBoxes::ScriptedMessageBoxes() {
     });
 }
 
-ScriptedMessageBoxes::~ScriptedMessageBoxes() { platform::SetMessageBoxHandler(previous_); }
+ScriptedMessageBoxes::~ScriptedMessageBoxes() {
+    platform::SetMessageBoxHandler(previous_);
+}
 
 }  // namespace testing_support

@@ -14,6 +14,8 @@ namespace testing_support {
 std::string MakeTempDir(const std::string& prefix = "t");
 
 std::string ReadFileBytes(const std::string& path);
+// The names in a folder (without "." and ".."), sorted.
+std::vector<std::string> FolderEntries(const std::string& folder);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
 
 // The folder of the test fixtures, with a trailing "/".
