@@ -2,14 +2,14 @@
 
 #include <dirent.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace testing_support {
 
@@ -30,8 +30,7 @@ std::string MakeTempDir(const std::string& prefix) {
     static std::atomic<int> counter{0};
     const char* root = std::getenv("MNEMORION_TEST_ROOT");
     std::string base = root ? root : "/tmp";
-    std::string path =
-        base + "/" + prefix + std::to_string(::getpid()) + "_" + std::to_string(counter++);
+    std::string path = base + "/" + prefix + std::to_string(::getpid()) + "_" + std::to_string(counter++);
     if (::mkdir(path.c_str(), 0755) != 0) throw std::runtime_error("cannot create " + path);
     return path;
 }
@@ -49,9 +48,7 @@ void WriteFileBytes(const std::string& path, const std::string& bytes) {
     if (!out) throw std::runtime_error("cannot write " + path);
 }
 
-std::string FixturesDir() {
-    return std::string(MN_FIXTURES_DIR) + "/";
-}
+std::string FixturesDir() { return std::string(MN_FIXTURES_DIR) + "/"; }
 
 ScriptedMessageBoxes::ScriptedMessageBoxes() {
     previous_ = platform::SetMessageBoxHandler([this](const platform::MessageBoxRequest& r) {
@@ -71,8 +68,6 @@ ScriptedMessageBoxes::ScriptedMessageBoxes() {
     });
 }
 
-ScriptedMessageBoxes::~ScriptedMessageBoxes() {
-    platform::SetMessageBoxHandler(previous_);
-}
+ScriptedMessageBoxes::~ScriptedMessageBoxes() { platform::SetMessageBoxHandler(previous_); }
 
 }  // namespace testing_support
