@@ -196,11 +196,11 @@ Settings::~Settings() {
 
 namespace {
 
-// The number of lesson-list entries the file really holds: "Vocabularies_Number"
-// (n), but no more than up to the last entry i < n that has a key of its own.
-// Missing entries before it read as empty, as they always have.
-int32_t ListedEntries(const platform::IniSection& user, int32_t n) {
-    int64_t last = -1;
+// The lesson-list entries the file really holds: the indexes i below
+// "Vocabularies_Number" (n) that have a "Vocabulary_i" or "Vocabulary_i_Active"
+// key, in order. A count far above the keys in the file reads only those.
+std::vector<int32_t> ListedEntries(const platform::IniSection& user, int32_t n) {
+    std::vector<int32_t> indexes;
     for (std::string key : user.Keys()) {
         for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         if (key.rfind("vocabulary_", 0) != 0) continue;
@@ -211,9 +211,11 @@ int32_t ListedEntries(const platform::IniSection& user, int32_t n) {
         if (!std::all_of(index.begin(), index.end(), [](char c) { return c >= '0' && c <= '9'; }))
             continue;
         const int64_t i = std::stoll(std::string(index));
-        if (i < n && i > last) last = i;
+        if (i < n) indexes.push_back(static_cast<int32_t>(i));
     }
-    return static_cast<int32_t>(last + 1);
+    std::sort(indexes.begin(), indexes.end());
+    indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
+    return indexes;
 }
 
 }  // namespace
@@ -223,9 +225,9 @@ void Settings::Load() {
     const platform::IniSection ini = IniFile->ReadSectionValues(kUser);
     DictionaryDirectory = ini.ReadString("Dictionary Directory", "");
 
-    const int32_t n = ListedEntries(ini, ini.ReadInteger("Vocabularies_Number", 0));
-    Vocabularies.reserve(static_cast<size_t>(n));
-    for (int32_t i = 0; i < n; ++i) {
+    const std::vector<int32_t> entries = ListedEntries(ini, ini.ReadInteger("Vocabularies_Number", 0));
+    Vocabularies.reserve(entries.size());
+    for (int32_t i : entries) {
         vocabinfo entry;
         std::string key = "Vocabulary_" + std::to_string(i);
         entry.path = ini.ReadString(key, "");

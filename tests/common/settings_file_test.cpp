@@ -68,7 +68,7 @@ private:
 }  // namespace
 
 // A count far above the entries the file holds reads only those (before, the
-// load loop ran for hours); entries missing before the last one read empty.
+// load loop ran for hours); an entry without keys of its own is left out.
 TEST_F(SettingsFileTest, LessonListCountReadsOnlyTheEntriesTheFileHolds) {
     struct Case {
         const char* lines;
@@ -77,11 +77,12 @@ TEST_F(SettingsFileTest, LessonListCountReadsOnlyTheEntriesTheFileHolds) {
         {"Vocabularies_Number=2147483647\r\nVocabulary_0=a\r\nVocabulary_1=b\r\nvocabulary_2_"
          "active=true\r\n",
          {"a", "b", ""}},
-        {"Vocabularies_Number=5\r\nVocabulary_0=a\r\nVocabulary_3=d\r\n", {"a", "", "", "d"}},
+        {"Vocabularies_Number=5\r\nVocabulary_0=a\r\nVocabulary_3=d\r\n", {"a", "d"}},
         {"Vocabularies_Number=2\r\nVocabulary_0=a\r\nVocabulary_1=b\r\nVocabulary_7=h\r\n",
          {"a", "b"}},
         {"Vocabularies_Number=0x7fffffff\r\nVocabulary_01=x\r\nVocabulary_1x=y\r\n", {}},
         {"Vocabularies_Number=-2\r\nVocabulary_0=a\r\n", {}},
+        {"Vocabularies_Number=2000000000\r\nVocabulary_1999999999=far\r\n", {"far"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines);

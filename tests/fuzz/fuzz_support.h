@@ -16,9 +16,14 @@
 namespace fuzz_support {
 
 // Stops the run with a message when a property does not hold.
+// (Also while stderr is quiet: the message goes to the terminal's stderr.)
+inline int& TerminalStderr() {
+    static int fd = dup(2);
+    return fd;
+}
 inline void Check(bool holds, const char* what) {
     if (holds) return;
-    std::fprintf(stderr, "fuzz check failed: %s\n", what);
+    dprintf(TerminalStderr(), "fuzz check failed: %s\n", what);
     std::abort();
 }
 
@@ -63,10 +68,12 @@ inline void QuietSeams() {
 }
 
 // Sends stderr to /dev/null while it lives (the readers report each broken
-// file there; a fuzz run would spend its time printing).
+// file there; a fuzz run would spend its time printing). Set
+// MNEMORION_FUZZ_VERBOSE to see everything when reproducing a crash.
 class QuietStderr {
 public:
     QuietStderr() {
+        if (std::getenv("MNEMORION_FUZZ_VERBOSE")) return;
         std::fflush(stderr);
         saved_ = dup(2);
         int null = open("/dev/null", O_WRONLY);
@@ -74,13 +81,14 @@ public:
         close(null);
     }
     ~QuietStderr() {
+        if (saved_ < 0) return;
         std::fflush(stderr);
         dup2(saved_, 2);
         close(saved_);
     }
 
 private:
-    int saved_;
+    int saved_ = -1;
 };
 
 }  // namespace fuzz_support
