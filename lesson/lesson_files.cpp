@@ -2,6 +2,8 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -167,6 +169,186 @@ void ReadCard(const TiXmlElement* element, card& c) {
     if (c.stage > 3) c.stage = 3;
 }
 
+// A card as the writer lays it out, read straight from the bytes without a
+// tree: "<card stage=.. rating=..>", the five text elements and "examples" in
+// any order, plain texts with the five named entities. At the first thing it
+// cannot be sure to read exactly as TinyXML would, it gives up (nullptr) and
+// TinyXML reads the card.
+class FastCardReader {
+public:
+    FastCardReader() {
+        // TinyXML's white space: isspace() in the current locale, LF and CR.
+        for (int b = 0; b < 256; ++b) space_[b] = std::isspace(b) || b == '\n' || b == '\r';
+    }
+
+    const char* Read(const char* p, card& c) {
+        if (!Starts(p, "<card") || !Space(p[5])) return nullptr;
+        p = Attribute(SkipSpace(p + 5), "stage=\"", c.stage);
+        if (!p || !Space(*p)) return nullptr;
+        p = Attribute(SkipSpace(p), "rating=\"", c.rating);
+        if (!p || *p != '>') return nullptr;
+        ++p;
+        bool anyChild = false;
+        for (;;) {
+            p = SkipSpace(p);
+            if (!p) return nullptr;
+            if (Starts(p, "</card")) {
+                p = SkipSpace(p + 6);
+                if (!p || *p != '>' || !anyChild) return nullptr;
+                if (c.stage < 0) c.stage = 0;
+                if (c.stage > 3) c.stage = 3;
+                return p + 1;
+            }
+            if (Starts(p, "<examples>")) {
+                p = Examples(p + 10, c.examples);
+            } else if (QString* field = Field(p, c)) {
+                p = Text(p + 1 + tag_.size() + 1, *field);
+            } else {
+                return nullptr;
+            }
+            if (!p) return nullptr;
+            anyChild = true;
+        }
+    }
+
+private:
+    bool Space(char b) const { return space_[static_cast<unsigned char>(b)]; }
+    // p lies in a buffer with zero padding after the text, so comparing a few
+    // bytes past a zero stays inside it.
+    static bool Starts(const char* p, std::string_view s) {
+        return std::memcmp(p, s.data(), s.size()) == 0;
+    }
+
+    // TinyXML also skips byte-order marks here; a 0xEF gives up.
+    const char* SkipSpace(const char* p) const {
+        while (Space(*p)) ++p;
+        return static_cast<unsigned char>(*p) == 0xEF ? nullptr : p;
+    }
+
+    // name"-?digits" (at most nine digits).
+    static const char* Attribute(const char* p, std::string_view name, int32_t& out) {
+        if (!p || !Starts(p, name)) return nullptr;
+        p += name.size();
+        const bool negative = *p == '-';
+        if (negative) ++p;
+        int32_t value = 0;
+        int digits = 0;
+        for (; *p >= '0' && *p <= '9'; ++p, ++digits) value = value * 10 + (*p - '0');
+        if (digits == 0 || digits > 9 || *p != '"') return nullptr;
+        out = negative ? -value : value;
+        return p + 1;
+    }
+
+    // The field of a text element "<name>" at p (tag_ holds the name), or
+    // nullptr for any other child.
+    QString* Field(const char* p, card& c) {
+        struct Slot {
+            std::string_view tag;
+            QString card::*field;
+        };
+        static constexpr Slot kFields[] = {
+            {"question", &card::question},
+            {"answer", &card::answer},
+            {"transcription", &card::transcription},
+            {"comment", &card::transcription},
+            {"question_comment", &card::question_comment},
+            {"answer_comment", &card::answer_comment},
+        };
+        if (*p != '<') return nullptr;
+        for (const Slot& slot : kFields) {
+            if (Starts(p + 1, slot.tag) && p[1 + slot.tag.size()] == '>') {
+                tag_ = slot.tag;
+                return &(c.*slot.field);
+            }
+        }
+        return nullptr;
+    }
+
+    // The text of the element whose start tag ends just before p, through
+    // its end tag "</tag_>": white space condensed, entities decoded and each
+    // multi-byte sequence taken whole, as TinyXML reads it.
+    const char* Text(const char* p, QString& out) {
+        p = SkipSpace(p);
+        if (!p) return nullptr;
+        bytes_.clear();
+        bool space = false;
+        while (*p != '<') {
+            const auto b = static_cast<unsigned char>(*p);
+            if (b == 0) return nullptr;
+            if (space_[b]) {
+                space = true;
+                ++p;
+                continue;
+            }
+            if (space) {
+                bytes_ += ' ';
+                space = false;
+            }
+            if (b == '&') {
+                static constexpr std::pair<std::string_view, char> entities[] = {{"&lt;", '<'},
+                                                                                 {"&gt;", '>'},
+                                                                                 {"&amp;", '&'},
+                                                                                 {"&quot;", '"'},
+                                                                                 {"&apos;", '\''}};
+                const auto* e = std::find_if(std::begin(entities), std::end(entities),
+                                             [p](const auto& x) { return Starts(p, x.first); });
+                if (e == std::end(entities)) return nullptr;
+                bytes_ += e->second;
+                p += e->first.size();
+                continue;
+            }
+            const int length = b < 0xC2 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : b < 0xF5 ? 4 : 1;
+            for (int k = 1; k < length; ++k)
+                if (p[k] == 0) return nullptr;
+            bytes_.append(p, static_cast<size_t>(length));
+            p += length;
+        }
+        if (!Starts(p, "</") || !Starts(p + 2, tag_)) return nullptr;
+        p = SkipSpace(p + 2 + tag_.size());
+        if (!p || *p != '>') return nullptr;
+        out = LessonFiles::XmlSafeText(platform::Utf8Decode(bytes_));
+        return p + 1;
+    }
+
+    const char* Element(const char* p, std::string_view tag, QString& out) {
+        p = SkipSpace(p);
+        if (!p || *p != '<' || !Starts(p + 1, tag) || p[1 + tag.size()] != '>') return nullptr;
+        tag_ = tag;
+        return Text(p + 2 + tag.size(), out);
+    }
+
+    // The examples, after "<examples>": one or more "example" elements of
+    // value, translation and comment in this order.
+    const char* Examples(const char* p, std::vector<example>& out) {
+        std::vector<example> list;
+        for (;;) {
+            p = SkipSpace(p);
+            if (!p) return nullptr;
+            if (Starts(p, "</examples")) {
+                p = SkipSpace(p + 10);
+                if (!p || *p != '>' || list.empty()) return nullptr;
+                out = std::move(list);
+                return p + 1;
+            }
+            if (!Starts(p, "<example>")) return nullptr;
+            example e;
+            p = Element(p + 9, "value", e.value);
+            p = p ? Element(p, "translation", e.translation) : nullptr;
+            p = p ? Element(p, "comment", e.comment) : nullptr;
+            p = p ? SkipSpace(p) : nullptr;
+            if (!p || !Starts(p, "</example")) return nullptr;
+            p = SkipSpace(p + 9);
+            if (!p || *p != '>') return nullptr;
+            ++p;
+            list.push_back(std::move(e));
+        }
+    }
+
+    bool space_[256];
+    std::string_view tag_;
+    std::string bytes_;
+};
+
 }  // namespace
 
 // --- reader choice --------------------------------------------------------
@@ -220,6 +402,16 @@ bool LessonFiles::ReadLesxLesson() {
             collect = false;
         }
     };
+    FastCardReader fast;
+    if (UseFastCardReader) {
+        doc.FastCard = [&](const char* p) -> const char* {
+            if (!collect || !cardError.empty()) return nullptr;
+            card c;
+            const char* end = fast.Read(p, c);
+            if (end) cards.push_back(std::move(c));
+            return end;
+        };
+    }
     doc.OnCard = [&](const TiXmlElement& element) {
         if (!collect || !cardError.empty()) return;
         cards.emplace_back();

@@ -50,6 +50,11 @@ public:
     // Writes the open lesson to its path (SaveLesxLesson).
     bool LessonWriter() { return SaveLesxLesson(); }
 
+    // Cards in the writer's own layout are read straight from the bytes;
+    // anything else through TinyXML's tree, with the same result. Tests turn
+    // it off to compare the two.
+    static inline bool UseFastCardReader = true;
+
     // Reads the ".lesx" file at the open lesson's path. True when the open
     // lesson has been replaced (the path is kept). On any failure no lesson
     // is open afterwards: the lesson is empty and its path empty. A file that

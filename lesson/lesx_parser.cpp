@@ -289,6 +289,16 @@ const char* LesxParser::ReadStreamedValue(StreamedElement* element, const char* 
                            encoding);
         } else {
             if (StringEqual(p, "</", false, encoding)) return p;
+            const char* fast = nullptr;
+            if (level == 1 && collecting_ && FastCard && encoding == TIXML_ENCODING_UTF8 && !Error())
+                fast = FastCard(p);
+            if (fast) {
+                cardsHoldElement_ = true;
+                ReleaseBefore(fast);
+                pWithWhiteSpace = p = fast;
+                p = SkipWhiteSpace(p, encoding);
+                continue;
+            }
             TiXmlNode* node = element->IdentifyChild(p, encoding);
             if (!node) return nullptr;
             p = ParseChild(element, node, p, encoding, level);

@@ -26,6 +26,12 @@ public:
     // element is freed afterwards. Without a callback the cards are only
     // checked for well-formedness.
     std::function<void(const TiXmlElement& card)> OnCard;
+    // Optional, in UTF-8 documents: reads one child of the lesson's "cards"
+    // straight from the bytes at p (after line-end normalisation), without a
+    // tree, and returns where it ends; nullptr when it cannot be sure to read
+    // it as TinyXML would, and the child is then parsed by TinyXML and handed
+    // to OnCard.
+    std::function<const char*(const char* p)> FastCard;
 
     // Reads and parses the file. False when it cannot be read, is empty or
     // is not well-formed (TinyXML's verdict). The file is read once into a

@@ -31,7 +31,9 @@ inline void Check(bool holds, const char* what) {
 // /dev/shm, so the writers' fsync costs nothing.
 inline std::string ScratchFolder() {
     static const std::string folder = [] {
-        std::string base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : (getenv("TMPDIR") ? getenv("TMPDIR") : "/tmp");
+        std::string base = access("/dev/shm", W_OK) == 0
+                               ? "/dev/shm"
+                               : (getenv("TMPDIR") ? getenv("TMPDIR") : "/tmp");
         std::string tmpl = base + "/mnemorion-fuzz.XXXXXX";
         if (!mkdtemp(tmpl.data())) std::abort();
         return tmpl;
@@ -61,10 +63,12 @@ inline std::string ReadFile(const std::string& path) {
 // shell opens nothing.
 inline void QuietSeams() {
     platform::SetMessageBoxHandler([](const platform::MessageBoxRequest& r) {
-        return r.buttons == platform::MbButtons::Ok ? platform::MbResult::Ok : platform::MbResult::No;
+        return r.buttons == platform::MbButtons::Ok ? platform::MbResult::Ok
+                                                    : platform::MbResult::No;
     });
-    platform::SetShellHandler({[](const QString&) { return platform::kShellOk; },
-                               [](const QString&, const QStringList&) { return platform::kShellOk; }});
+    platform::SetShellHandler(
+        {[](const QString&) { return platform::kShellOk; },
+         [](const QString&, const QStringList&) { return platform::kShellOk; }});
 }
 
 // Sends stderr to /dev/null while it lives (the readers report each broken

@@ -50,7 +50,8 @@ std::vector<std::string> Sections(const std::string& bytes) {
         size_t b = line.find_first_not_of(" \t");
         if (b != std::string::npos && line[b] == '[') {
             size_t close = line.find(']', b);
-            if (close != std::string::npos) names.push_back(Trim(line.substr(b + 1, close - b - 1)));
+            if (close != std::string::npos)
+                names.push_back(Trim(line.substr(b + 1, close - b - 1)));
         }
         start = end + 1;
     }
@@ -79,10 +80,10 @@ bool SameSettings(const Settings& a, const Settings& b) {
     if (language == "none" ? b.InterfaceLanguage != "eng" && b.InterfaceLanguage != "rus"
                            : language != b.InterfaceLanguage)
         return false;
-    return a.EngineIndex == b.EngineIndex &&
-           a.End_Session_Mode == b.End_Session_Mode && a.Queue_Mode == b.Queue_Mode &&
-           a.PopupInMinutes == b.PopupInMinutes && a.WordsInOneSession == b.WordsInOneSession &&
-           a.Minimize_To_Tray == b.Minimize_To_Tray && a.Main_Window_Width == b.Main_Window_Width &&
+    return a.EngineIndex == b.EngineIndex && a.End_Session_Mode == b.End_Session_Mode &&
+           a.Queue_Mode == b.Queue_Mode && a.PopupInMinutes == b.PopupInMinutes &&
+           a.WordsInOneSession == b.WordsInOneSession && a.Minimize_To_Tray == b.Minimize_To_Tray &&
+           a.Main_Window_Width == b.Main_Window_Width &&
            AsReadBack(a.IKnow_Shortcut) == b.IKnow_Shortcut &&
            AsReadBack(a.ShowAnswer_Shortcut) == b.ShowAnswer_Shortcut && !b.First_Run &&
            a.Answer_Delay_For_Do_You_Know == b.Answer_Delay_For_Do_You_Know &&
@@ -124,7 +125,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const std::string& section : Sections(bytes)) {
         const bool user = Lower(section) == "user";
         for (const std::string& key : before.ReadSection(section)) {
-            if (user && std::find(written.begin(), written.end(), Lower(key)) != written.end()) continue;
+            if (user && std::find(written.begin(), written.end(), Lower(key)) != written.end())
+                continue;
             Check(before.ReadString(section, key, "\x01") == after.ReadString(section, key, "\x01"),
                   "a key Save does not write changed");
         }

@@ -1,6 +1,7 @@
 // The ".lesx" reader and header reader on any bytes: the card-by-card parser
 // accepts exactly what TinyXML's whole-tree parse accepts and sees the same
-// lesson; a lesson that reads is saved as bytes XML allows, reads back with
+// lesson; the quick card reader reads what TinyXML's tree gives; a lesson
+// that reads is saved as bytes XML allows, reads back with
 // the same cards and header, and saves again byte for byte.
 #include <cstddef>
 #include <cstdint>
@@ -16,10 +17,11 @@ namespace {
 
 bool SameHeader(const OpenLesson& a, const OpenLesson& b) {
     return a.LessonTitle == b.LessonTitle && a.LessonAuthor == b.LessonAuthor &&
-           a.LessonDate == b.LessonDate && a.LessonFontSize == b.LessonFontSize && a.Mode == b.Mode &&
-           a.QuestionLanguage == b.QuestionLanguage && a.AnswerLanguage == b.AnswerLanguage &&
-           a.CommentLanguage == b.CommentLanguage && *a.QuestionFont == *b.QuestionFont &&
-           *a.AnswerFont == *b.AnswerFont && *a.CommentFont == *b.CommentFont;
+           a.LessonDate == b.LessonDate && a.LessonFontSize == b.LessonFontSize &&
+           a.Mode == b.Mode && a.QuestionLanguage == b.QuestionLanguage &&
+           a.AnswerLanguage == b.AnswerLanguage && a.CommentLanguage == b.CommentLanguage &&
+           *a.QuestionFont == *b.QuestionFont && *a.AnswerFont == *b.AnswerFont &&
+           *a.CommentFont == *b.CommentFont;
 }
 
 }  // namespace
@@ -39,10 +41,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     vocabinfo header;
     LessonFiles::ReadLesxHeader(path, &header);
 
+    // The same file through TinyXML's tree alone, for the quick card reader.
+    OpenLesson tree;
+    tree.Path = path;
+    LessonFiles::UseFastCardReader = false;
+    const bool treeRead = LessonFiles(tree).ReadLesxLesson();
+    LessonFiles::UseFastCardReader = true;
+
     OpenLesson lesson;
     lesson.Path = path;
     LessonFiles files(lesson);
-    if (!files.ReadLesxLesson()) {
+    const bool read = files.ReadLesxLesson();
+    Check(read == treeRead, "quick card reader and tree disagree on the outcome");
+    Check(lesson.Cards == tree.Cards && (!read || SameHeader(lesson, tree)),
+          "quick card reader and tree read different lessons");
+    if (!read) {
         Check(lesson.Path.empty() && lesson.Cards.empty(), "a failed read leaves a lesson open");
         return 0;
     }

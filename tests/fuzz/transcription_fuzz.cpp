@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "tests/fuzz/fuzz_support.h"
 #include "transcription/transcriber.h"
 #include "transcription/transcription_dictionary.h"
-#include "tests/fuzz/fuzz_support.h"
 
 using fuzz_support::Check;
 

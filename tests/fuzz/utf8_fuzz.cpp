@@ -23,20 +23,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             QByteArray(bytes.data(), static_cast<qsizetype>(size)) &&
         !bytes.empty()) {
         // Standard UTF-8 (Qt agrees it is): decoded as Qt decodes it.
-        Check(decoded == QString::fromUtf8(bytes.data(), static_cast<qsizetype>(size)), "standard UTF-8");
+        Check(decoded == QString::fromUtf8(bytes.data(), static_cast<qsizetype>(size)),
+              "standard UTF-8");
     }
 
     // Any UTF-16 text, lone surrogates included, survives encoding.
     QString units(static_cast<qsizetype>(size / 2), Qt::Uninitialized);
     for (size_t i = 0; i + 1 < size; i += 2)
-        units[static_cast<qsizetype>(i / 2)] = QChar(static_cast<char16_t>(data[i] | (data[i + 1] << 8)));
+        units[static_cast<qsizetype>(i / 2)] =
+            QChar(static_cast<char16_t>(data[i] | (data[i + 1] << 8)));
     Check(platform::Utf8Decode(platform::Utf8Encode(units)) == units, "encode-decode");
 
     // The lesson texts: nothing XML refuses is left, and a second pass changes nothing.
     const QString safe = LessonFiles::XmlSafeText(units);
     Check(safe.size() == units.size(), "XmlSafeText changed the length");
     for (qsizetype i = 0; i < safe.size(); ++i)
-        Check(LessonFiles::XmlAllows(reinterpret_cast<const char16_t*>(safe.utf16()), safe.size(), i) ||
+        Check(LessonFiles::XmlAllows(reinterpret_cast<const char16_t*>(safe.utf16()), safe.size(),
+                                     i) ||
                   (i > 0 && safe[i].isLowSurrogate() && safe[i - 1].isHighSurrogate()),
               "XmlSafeText left a character XML refuses");
     Check(LessonFiles::XmlSafeText(safe) == safe, "XmlSafeText not stable");

@@ -223,3 +223,60 @@ TEST(LesxRobustness, BigLessonReadsBackWhole) {
     ASSERT_TRUE(reader.ReadLesxLesson());
     EXPECT_EQ(again.Cards, lesson.Cards);
 }
+
+// Cards read straight from the bytes come out as TinyXML's tree gives them,
+// and every card the quick reader is unsure of still reads (or fails) as it
+// always has.
+TEST(LesxRobustness, QuickCardReaderReadsAsTheTreeDoes) {
+    const std::string ex = "<examples><example><value>v</value><translation>t</translation>"
+                           "<comment>c</comment></example></examples>";
+    const std::vector<std::string> cards = {
+        "<card stage=\"2\" rating=\"-5\"><question>q</question><answer>a</answer></card>",
+        "<card stage=\"7\" rating=\"0\">\n  <question>  a \t\v\f b\n\n c  </question>\n</card>",
+        "<card stage=\"-1\" rating=\"1\"><question>&lt;&gt;&amp;&quot;&apos;</question></card>",
+        "<card stage=\"0\" rating=\"0\"><question>&#65;&#x42;</question></card>",
+        "<card stage=\"0\" rating=\"0\"><question>a &foo; b</question></card>",
+        "<card stage=\"0\" rating=\"0\"><question>\xD0\xBF\xF0\x9F\x98\x80 \xE0<b</question></card>",
+        "<card stage=\"0\" rating=\"0\"><question>\xC3</question></card>",
+        "<card stage=\"0\" rating=\"0\"><question>\xEF\xBB\xBFx</question></card>",
+        "<card stage=\"0\" rating=\"0\"><question>a<![CDATA[ <b> ]]>c</question></card>",
+        "<card stage=\"0\" rating=\"0\"><question>a<!-- c -->b</question></card>",
+        "<card stage=\"0\" rating=\"0\"><question></question><answer>   </answer></card>",
+        "<card stage=\"0\" rating=\"0\"><question >q</question ><unknown>u</unknown></card >",
+        "<card stage=\"0\" rating=\"0\"><question>q</question_comment></card>",
+        "<card stage=\"0\" rating=\"0\"><comment>c</comment><transcription>t</transcription></card>",
+        "<card stage=\"0\" rating=\"0\"></card>",
+        "<card stage=\"0\" rating=\"0\">text<question>q</question></card>",
+        "<card stage=\"+3\" rating=\"3x\"><question>q</question></card>",
+        "<card stage=\"9999999999\" rating=\"0\"><question>q</question></card>",
+        "<card rating=\"1\" stage=\"2\"><question>q</question></card>",
+        "<card><question>q</question></card>",
+        "<card stage=\"1\" rating=\"1\"><question>q</question>" + ex + ex + "</card>",
+        "<card stage=\"1\" rating=\"1\"><examples></examples></card>",
+        "<card stage=\"1\" rating=\"1\"><examples><example><translation>t</translation><value>v</value>"
+        "<comment>c</comment></example><other/></examples></card>",
+        "<card stage=\"1\" rating=\"1\"><examples><example><value>v</value></example></examples></card>",
+        "<card stage=\"1\" rating=\"1\"><question>q</question>",
+        "<card stage=\"1\" rating=\"1\"><question>q\xE9",
+    };
+    std::string dir = MakeTempDir();
+    for (const std::string& c : cards) {
+        SCOPED_TRACE(c);
+        const std::string path = dir + "/quick.lesx";
+        WriteFileBytes(path, Lesson(c + "<card stage=\"3\" rating=\"9\"><question>last</question></card>"));
+        OpenLesson quick, tree;
+        quick.Path = tree.Path = path;
+        ScriptedMessageBoxes boxes;
+        testing::internal::CaptureStderr();
+        const bool quickRead = LessonFiles(quick).ReadLesxLesson();
+        const std::string quickErrors = testing::internal::GetCapturedStderr();
+        LessonFiles::UseFastCardReader = false;
+        testing::internal::CaptureStderr();
+        const bool treeRead = LessonFiles(tree).ReadLesxLesson();
+        const std::string treeErrors = testing::internal::GetCapturedStderr();
+        LessonFiles::UseFastCardReader = true;
+        EXPECT_EQ(quickRead, treeRead);
+        EXPECT_EQ(quickErrors, treeErrors);
+        EXPECT_EQ(quick.Cards, tree.Cards);
+    }
+}
