@@ -233,8 +233,11 @@ private:
         if (negative) ++p;
         int32_t value = 0;
         int digits = 0;
-        for (; *p >= '0' && *p <= '9'; ++p, ++digits) value = value * 10 + (*p - '0');
-        if (digits == 0 || digits > 9 || *p != '"') return nullptr;
+        for (; *p >= '0' && *p <= '9'; ++p, ++digits) {
+            if (digits == 9) return nullptr;  // TinyXML's tree reads longer numbers
+            value = value * 10 + (*p - '0');
+        }
+        if (digits == 0 || *p != '"') return nullptr;
         out = negative ? -value : value;
         return p + 1;
     }
