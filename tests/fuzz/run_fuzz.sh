@@ -17,11 +17,12 @@ for program in "$build"/fuzz/*_fuzz; do
     name=$(basename "$program" _fuzz)
     seeds="$here/corpus/$name"
     scratch=$(mktemp -d "${TMPDIR:-/tmp}/mnemorion-fuzz.XXXXXX")
-    [ -d "$seeds" ] || seeds=""  # a target without seeds starts from nothing
+    set -- "$scratch"
+    [ -d "$seeds" ] && set -- "$scratch" "$seeds"  # a target without seeds starts from nothing
     echo "fuzzing $name for $seconds s"
     if ! "$here/../run_isolated.sh" "$program" -max_total_time="$seconds" -timeout=20 \
             -rss_limit_mb=2560 -print_final_stats=1 -artifact_prefix="$artifacts/${name}-" \
-            "$scratch" $seeds >"$artifacts/$name.log" 2>&1; then
+            "$@" >"$artifacts/$name.log" 2>&1; then
         echo "fuzz target $name failed; see $artifacts/$name.log" >&2
         tail -n 40 "$artifacts/$name.log" >&2
         status=1
