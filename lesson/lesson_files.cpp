@@ -275,6 +275,10 @@ private:
         if (!p) return nullptr;
         bytes_.clear();
         bool space = false;
+        // Only these bytes can make a character XML refuses: control
+        // characters, and the lead bytes of surrogates (ED) and of U+FFFE
+        // and U+FFFF (EF).
+        bool suspect = false;
         while (*p != '<') {
             const auto b = static_cast<unsigned char>(*p);
             if (b == 0) return nullptr;
@@ -301,15 +305,19 @@ private:
                 continue;
             }
             const int length = b < 0xC2 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : b < 0xF5 ? 4 : 1;
-            for (int k = 1; k < length; ++k)
-                if (p[k] == 0) return nullptr;
+            for (int k = 0; k < length; ++k) {
+                const auto x = static_cast<unsigned char>(p[k]);
+                if (x == 0) return nullptr;
+                suspect |= x < 0x20 || x == 0xED || x == 0xEF;
+            }
             bytes_.append(p, static_cast<size_t>(length));
             p += length;
         }
         if (!Starts(p, "</") || !Starts(p + 2, tag_)) return nullptr;
         p = SkipSpace(p + 2 + tag_.size());
         if (!p || *p != '>') return nullptr;
-        out = LessonFiles::XmlSafeText(platform::Utf8Decode(bytes_));
+        out = platform::Utf8Decode(bytes_);
+        if (suspect) out = LessonFiles::XmlSafeText(std::move(out));
         return p + 1;
     }
 
