@@ -23,6 +23,8 @@
 #include "dialogs/profile_name_dialog.h"
 #include "dialogs/see_you_later_dialog.h"
 #include "dialogs/wait_dialog.h"
+#include <QTimer>
+
 #include "platform/exec_modal.h"
 #include "platform/file_util.h"
 #include "platform/ini_file.h"
@@ -263,6 +265,25 @@ TEST_F(StartupTest, EndOfSessionSavesLessonAndSettingsButNotGeometry) {
     EXPECT_TRUE(WrittenBefore(path, settings.ConfigIni));
     EXPECT_EQ(settings.Main_Window_Left_Coordinate, -77);
     EXPECT_EQ(platform::IniFile(settings.ConfigIni).ReadInteger("User", "Main_Window_Left_Coordinate", 0), -77);
+}
+
+// The desktop session ends (SIGTERM) while the program runs: the settings and
+// the lesson are saved, but no close handler runs, so the window's geometry
+// is not stored.
+TEST_F(StartupTest, EndOfSessionInTheRunningLoopRunsNoCloseHandler) {
+    std::string path = WriteLesson();
+    settings.DictionaryDirectory = path;
+    CreateWindows();
+    Form1->show();
+    settings.Main_Window_Left_Coordinate = -77;
+    settings.Main_Window_Width = 123;
+    QTimer::singleShot(0, [] { Form1->WMQueryEndSession(); });
+    QTimer::singleShot(10000, [] { QCoreApplication::exit(99); });  // only if the loop never ends
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_EQ(settings.Main_Window_Left_Coordinate, -77);
+    EXPECT_EQ(settings.Main_Window_Width, 123);
+    EXPECT_EQ(platform::IniFile(settings.ConfigIni).ReadInteger("User", "Main_Window_Width", 0),
+              123);
 }
 
 namespace {
