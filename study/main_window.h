@@ -22,6 +22,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -231,6 +232,27 @@ public:
     void miShutDownQuartolyClick();
     double IdleSeconds() const { return platform::IdleSeconds(); }
 
+    // ---- Break cycle: between sessions the window rests in the notification
+    // area and comes back by itself once the break is over and the input
+    // has been idle for more than five seconds ----
+    // The notice before a break; the learner may change its length.
+    void ShowSeeYouLater();
+    // Starts a break (only while a lesson is open).
+    void HideToTray();
+    // Ends a break, or is a manual return: the window comes back, the next
+    // break grows, a new session count begins, due review cards may show.
+    void PopUpFromTray();
+    // The window was minimised by the learner.
+    void ApplicationMinimize();
+    void Timer1Timer();
+    void KeyboardHookTimerTimer();
+    QTimer* Timer1 = nullptr;             // counts the break, 1 s
+    QTimer* KeyboardHookTimer = nullptr;  // waits for idle input, 1 s
+    int BreakSeconds = 0;                 // seconds counted in the current break
+    // Whether a notification area takes the window during a break; without
+    // one the window is minimised instead. Replaceable in tests.
+    std::function<bool()> SystemTrayAvailable;
+
     // Card editors.
     QAction* TntSpeedButton3 = nullptr;  // hidden: nothing shows it
     void TntSpeedButton3Click();
@@ -364,14 +386,14 @@ public:
     void RewrapChoiceLabels();
     void GoToNextLesson(bool breakFirst);
     int FindNextActiveLesson(short from);
-    void ShowSeeYouLater();
-    void HideToTray();
-    void PopUpFromTray();
     void ActivateLanguageKeyboard(int langId);
     void ActivateSpellingKeyboard();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Minimising runs ApplicationMinimize; during a break without a
+    // notification area, restoring the window is a return from the break.
+    void changeEvent(QEvent* event) override;
 
     // The program's icon, for the window and the notification area.
     static QIcon ProgramIcon();
@@ -386,6 +408,11 @@ private:
     // Shows or hides a side-bar panel as its menu item does.
     void SetSideBarPanel(QWidget* panel, QAction* item, bool visible);
     std::unique_ptr<SessionView> sessionView_;
+
+    // Break cycle.
+    void BuildBreakTimers();
+    bool minimisingForBreak_ = false;  // HideToTray's own minimise is under way
+    bool breakMinimised_ = false;      // the break minimised the window (no tray)
 
     void BuildMenu();
     QAction* MenuItem(QMenu* menu, const char* name, const QString& caption,

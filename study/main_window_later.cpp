@@ -49,21 +49,6 @@ int TForm1::FindNextActiveLesson(short from) {
     return -1;
 }
 
-// For now: only drops a pending multiple-choice step (no dialog yet).
-void TForm1::ShowSeeYouLater() {
-    tmrMultipleChoice->stop();
-}
-
-// For now: nothing; the session goes on without a break.
-void TForm1::HideToTray() {}
-
-// For now: the window just comes back.
-void TForm1::PopUpFromTray() {
-    showNormal();
-    raise();
-    activateWindow();
-}
-
 // For now: switches nothing (keyboard layouts come with the spelling exercise).
 void TForm1::ActivateLanguageKeyboard(int) {}
 void TForm1::ActivateSpellingKeyboard() {}
