@@ -58,7 +58,8 @@ void TForm1::HideToTray() {
     if (LessonPath().empty()) return;  // no lesson: no break
     if (SystemTrayAvailable()) {
         // A notification area that came up after the start gets the icon now.
-        if (TrayIcon && !TrayIcon->isVisible()) TrayIcon->show();
+        if (TrayIcon && !TrayIcon->isVisible() && QSystemTrayIcon::isSystemTrayAvailable())
+            TrayIcon->show();
         hide();
     } else {
         // Without a notification area the learner must still find the way
