@@ -23,9 +23,12 @@
 #include "dialogs/profile_name_dialog.h"
 #include "dialogs/see_you_later_dialog.h"
 #include "dialogs/wait_dialog.h"
+#include "lesson/starter_course.h"
 #include "platform/file_util.h"
 #include "platform/idle.h"
 #include "platform/idle_x11_ui.h"
+#include "platform/keyboard_x11_ui.h"
+#include "platform/sound.h"
 #include "platform/message_box_ui.h"
 #include "scheduler/scheduler_form.h"
 #include "study/add_entry_dialog.h"
@@ -108,12 +111,17 @@ int WinMain(int argc, char** argv) {
         TApplication app(argc, argv);
         TApplication::Title = settings.ProductTitle;
         QGuiApplication::setApplicationDisplayName(settings.ProductTitle);
+        // The desktop finds the program's entry and icon by this name.
+        QGuiApplication::setDesktopFileName(MN_APP_ID);
         platform::SetMessageBoxHandler(platform::ShowQtMessageBox);
         // System colours of the generated pages follow the desktop's palette.
         LoadPaletteRoleColors(QApplication::palette());
         // Input idleness: the display's own where it has it, else our input.
         platform::WatchApplicationInput(&app);
         platform::UseX11IdleTime();
+        // Keyboard layouts: the display's XKB groups; elsewhere none switch.
+        platform::UseX11KeyboardLayouts();
+        platform::SetBeepHandler([] { QApplication::beep(); });
         instance.Listen();
         QObject::connect(&instance, &SingleInstance::restoreRequested, [] {
             if (Form1) Form1->RestoreFromSecondInstance();
@@ -127,6 +135,8 @@ int WinMain(int argc, char** argv) {
         InstallTerminationHandler(endSession);
         QObject::connect(&app, &QGuiApplication::commitDataRequest, [endSession](QSessionManager&) { endSession(); });
         try {
+            // Before the main window reads the course list.
+            InstallStarterCourse(platform::ProgramFolder(), settings.DataFolder);
             CreateWindows();
             Form1->show();
             app.exec();

@@ -7,52 +7,20 @@
 // The optional dictionary (e.g. tests/fixtures/transcription/dictionary.txt)
 // gives the English examples their transcriptions.
 #include <QApplication>
-#include <QDir>
 #include <array>
-#include <cstdio>
 #include <string>
 #include <vector>
 
-#include "common/palette_colors.h"
+#include "bench/screenshot_util.h"
 #include "platform/html_viewer_ui.h"
 #include "scheduler/review_pages.h"
 #include "study/card_pages.h"
 #include "study/choices_page.h"
-#include "transcription/transcriber.h"
-
-namespace {
-
-card Card(const char* question, const char* answer) {
-    card c;
-    c.question = QString::fromUtf8(question);
-    c.answer = QString::fromUtf8(answer);
-    return c;
-}
-
-card SampleCard() {
-    card c;
-    c.question = "apple";
-    c.answer = QString::fromUtf8("яблоко");
-    c.transcription = QString::fromUtf8("[ˈæpl]");
-    c.question_comment = "noun";
-    c.answer_comment = QString::fromUtf8("ср. р.");
-    c.examples = {{"There is an apple!", QString::fromUtf8("Вот яблоко!"), "a whole sentence"},
-                  {"an apple a day", QString::fromUtf8("яблоко в день"), ""}};
-    return c;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <output folder> [dictionary]\n", argv[0]);
-        return 2;
-    }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(folder);
-    if (argc > 2) LoadTranscriptionDictionary(argv[2]);
-    LoadPaletteRoleColors(app.palette());
+    const QString folder = PrepareScreenshots(argc, argv, app);
+    if (folder.isEmpty()) return 2;
 
     const card c = SampleCard();
     const CardPageFamilies fonts{"DejaVu Serif", "DejaVu Sans", "DejaVu Sans Mono"};
@@ -77,13 +45,7 @@ int main(int argc, char** argv) {
     viewer.show();
     for (const auto& [name, page] : pages) {
         viewer.LoadFromString(page);
-        app.processEvents();
-        const QString path = folder + "/" + name + ".png";
-        if (!viewer.grab().save(path)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-            return 1;
-        }
-        std::printf("%s\n", qPrintable(path));
+        if (!SaveScreenshot(viewer, folder, name)) return 1;
     }
     return 0;
 }

@@ -1,25 +1,39 @@
 #include "lesson/course_lesson_list.h"
 
-#include <cctype>
+#include <sys/stat.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <limits>
+
+#include "platform/atol.h"
 #include "platform/codepage.h"
-#include "platform/text_file.h"
+#include "platform/file_util.h"
 #include "platform/utf8.h"
 
 namespace {
 
-// The decimal integer at the start of text, as the C library reads it:
-// leading white space and a sign, digits up to the first other character,
-// no digits give 0.
-long LeadingInteger(std::string_view text) {
-    size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    unsigned long value = 0;
-    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i)
-        value = value * 10 + static_cast<unsigned long>(text[i] - '0');
-    return negative ? -static_cast<long>(value) : static_cast<long>(value);
+// The whole file as bytes. False when it exists but cannot be read; a
+// missing file reads as empty.
+bool ReadWholeFile(const std::string& path, std::string& bytes) {
+    bytes.clear();
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    char buf[1 << 14];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
+    bool ok = !std::ferror(f);
+    std::fclose(f);
+    return ok;
+}
+
+// Field bytes as written back: the bytes read while they still hold text.
+const std::string& FieldBytes(const std::string& read, const QString& text, std::string& encoded) {
+    if (platform::Utf8Decode(read) == text) return read;
+    encoded = platform::Utf8Encode(text);
+    return encoded;
 }
 
 }  // namespace
@@ -49,31 +63,62 @@ CourseLessonList::CourseLessonList(std::string fileName) : FileName(std::move(fi
 CourseLessonList::~CourseLessonList() { Save(); }
 
 void CourseLessonList::Load(const std::string& fileName) {
-    platform::TextLineReader reader;
-    if (!reader.Open(fileName)) return;
-    std::string line;
+    std::string bytes;
+    if (!ReadWholeFile(fileName, bytes)) {
+        std::fprintf(stderr, "Error: the course list %s cannot be read\n", fileName.c_str());
+        unreadable_ = true;
+        return;
+    }
     std::vector<std::string> fields;
-    while (reader.ReadLine(line)) {
-        if (SplitString(fields, line, '\t') != 3) continue;
+    size_t start = 0;
+    while (start < bytes.size()) {
+        size_t end = bytes.find('\n', start);
+        size_t next = end == std::string::npos ? bytes.size() : end + 1;
+        if (end == std::string::npos) end = bytes.size();
+        if (end > start && bytes[end - 1] == '\r' && end < bytes.size()) --end;
+        std::string_view line(bytes.data() + start, end - start);
+        start = next;
+        if (SplitString(fields, line, '\t') != 3) {
+            otherLines_.push_back({Items.size(), std::string(line)});
+            continue;
+        }
         CourseLesson lesson;
-        lesson.state = static_cast<int8_t>(static_cast<uint8_t>(LeadingInteger(StripByteOrderMark(fields[0])) & 0xFF));
+        // The state's low 8 bits, as a signed value.
+        lesson.state = static_cast<int8_t>(
+            static_cast<uint8_t>(platform::Atol(StripByteOrderMark(fields[0])) & 0xFF));
         lesson.path = platform::Utf8Decode(fields[1]);
         lesson.title = platform::Utf8Decode(fields[2]);
+        lesson.pathBytes = std::move(fields[1]);
+        lesson.titleBytes = std::move(fields[2]);
         Items.push_back(std::move(lesson));
     }
 }
 
 bool CourseLessonList::Save() {
+    if (unreadable_) return false;  // never replace what we could not read
     std::string text;
-    for (const CourseLesson& lesson : Items) {
+    std::string encoded;
+    auto otherLinesUpTo = [&, other = otherLines_.begin()](size_t lessons) mutable {
+        for (; other != otherLines_.end() && other->lessonsBefore <= lessons; ++other) {
+            text += other->bytes;
+            text += "\r\n";
+        }
+    };
+    for (size_t i = 0; i < Items.size(); ++i) {
+        otherLinesUpTo(i);
+        const CourseLesson& lesson = Items[i];
         text += std::to_string(lesson.state);
         text += '\t';
-        text += platform::Utf8Encode(lesson.path);
+        text += FieldBytes(lesson.pathBytes, lesson.path, encoded);
         text += '\t';
-        text += platform::Utf8Encode(lesson.title);
-        text += '\n';
+        text += FieldBytes(lesson.titleBytes, lesson.title, encoded);
+        text += "\r\n";
     }
-    return platform::WriteTextFileAtomic(FileName, text);
+    otherLinesUpTo(std::numeric_limits<size_t>::max());
+    std::string error;
+    if (platform::AtomicWriteFile(FileName, text, &error)) return true;
+    std::fprintf(stderr, "Error: %s\n", error.c_str());
+    return false;
 }
 
 void CourseLessonList::MarkFinished(std::string_view path) {

@@ -12,20 +12,31 @@ struct CourseLesson {
     QString title;
     QString path;        // relative to the course folder
     int8_t state = 0;    // 0 not started, 1 started, 2 finished; others carried through
+    // The path and title fields as read, written back while they still
+    // decode to path and title, so no byte of the file is lost.
+    std::string pathBytes;
+    std::string titleBytes;
 };
 
 class CourseLessonList {
 public:
     // Reads fileName (a missing or unreadable file gives an empty course).
     explicit CourseLessonList(std::string fileName);
-    // Rewrites the file in full.
+    // Rewrites the file (see Save).
     ~CourseLessonList();
     CourseLessonList(const CourseLessonList&) = delete;
     CourseLessonList& operator=(const CourseLessonList&) = delete;
 
+    // Appends the lessons of the file: lines of exactly three TAB-separated
+    // fields (state, path, title); a line ends at LF, a CR before it is
+    // dropped. Every other line is kept to be written back in its place. A
+    // file that exists but cannot be read gives no lessons and is never
+    // rewritten.
     void Load(const std::string& fileName);
     // Writes every lesson, one line each (state TAB path TAB title, CR LF),
-    // through an atomic replace; false when the file cannot be written.
+    // with the other lines of the file where they stood, through an atomic
+    // replace; false (reason on stderr) when the file cannot be written or
+    // was not readable.
     bool Save();
 
     // The first lesson with that path (system code page) becomes finished.
@@ -35,6 +46,15 @@ public:
 
     std::vector<CourseLesson> Items;
     std::string FileName;
+
+private:
+    // A line of the file that is no lesson, and how many lessons precede it.
+    struct OtherLine {
+        size_t lessonsBefore;
+        std::string bytes;
+    };
+    std::vector<OtherLine> otherLines_;
+    bool unreadable_ = false;
 };
 
 // Splits text at every separator byte, keeping empty fields; returns the count.

@@ -1,14 +1,250 @@
 // Readers of the older line formats ".univoc" and ".lut", which convert the
-// lesson to ".lesx". Not built yet: they read nothing and leave no lesson
-// open, as every failed read does.
+// lesson to ".lesx". Both formats are 32 header lines (see ReadLegacyLesson)
+// and then five lines per card; neither is ever written.
+#include <cstdio>
+#include <stdexcept>
+
+#include "lesson/language_names.h"
+#include "lesson/legacy_headers.h"
 #include "lesson/lesson_files.h"
+#include "platform/atol.h"
+#include "platform/codepage.h"
+#include "platform/file_util.h"
+#include "platform/text_file.h"
+#include "platform/utf8.h"
+
+namespace {
+
+// Rooms of the number lines, the LF included.
+constexpr size_t kModeRoom = 4;
+constexpr size_t kStageRoom = 3;
+constexpr size_t kRatingRoom = 9;
+// Names tried for the converted lesson: "words.lesx", then "words (2).lesx"
+// up to this number.
+constexpr int kMaxTargetNumber = 999;
+
+// A ".lut" card text whose font's character set has no code page.
+class NoCodePage : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+void ReportError(const std::string& path, const char* what) {
+    std::fprintf(stderr, "Error: %s: %s\n", path.c_str(), what);
+}
+
+int32_t NumberLine(platform::TextLineReader& in, size_t room) {
+    std::string line;
+    ReadLegacyLine(in, line, room);
+    return platform::Atol(line);
+}
+
+void SkipLine(platform::TextLineReader& in) {
+    std::string line;
+    ReadLegacyLine(in, line, kLegacyLineRoom);
+}
+
+// Lines 2 to 10: lines 2 to 6 as the lesson lists read them, 7 to 9 unused,
+// 10 the font size.
+void ReadHeaderLines(platform::TextLineReader& in, LegacyFormat format, OpenLesson& into) {
+    LegacyHeaderLines header;
+    ReadLegacyHeaderLines(in, format, kLegacyLineRoom, header);
+    into.QuestionLanguage = header.question_language;
+    into.QuestionLangId = LanguageToLangId(into.QuestionLanguage);
+    into.AnswerLanguage = header.answer_language;
+    into.AnswerLangId = LanguageToLangId(into.AnswerLanguage);
+    into.LessonTitle = header.title;
+    into.LessonAuthor = header.author;
+    into.LessonDate = header.date;
+    for (int line = 7; line <= 9; ++line) SkipLine(in);
+    into.LessonFontSize = NumberLine(in, kLegacyLineRoom);
+}
+
+QString CardText(LegacyFormat format, std::string_view line, const platform::Font& font,
+                 const char* which) {
+    if (format == LegacyFormat::Univoc) {
+        size_t begin = 0, end = line.size();
+        auto blank = [](char c) { return c == '\t' || c == '\n' || c == '\r' || c == ' '; };
+        while (end > begin && blank(line[end - 1])) --end;
+        while (begin < end && blank(line[begin])) ++begin;
+        return platform::Utf8Decode(line.substr(begin, end - begin));
+    }
+    std::string_view bytes = TrimLegacyBytes(line);
+    if (bytes.empty()) return {};
+    int codePage = platform::CodePageOfCharset(font.charset);
+    if (codePage == 0) {
+        throw NoCodePage("the character set " + std::to_string(font.charset) + " of the " + which +
+                         " font has no code page");
+    }
+    return platform::FromCodePage(bytes, codePage);
+}
+
+// The whole file into lesson. Lines missing at the end read as empty (0 for
+// numbers); a card is added once its first line was read.
+void ReadLegacyLesson(platform::TextLineReader& in, LegacyFormat format, OpenLesson& lesson) {
+    SkipLine(in);  // line 1 is not used
+    if (format == LegacyFormat::Lut)
+        LessonFiles::ReadLutHeaderLines(in, lesson);
+    else
+        LessonFiles::ReadUnivocHeaderLines(in, lesson);
+    LessonFiles::ReadLegacyFont(in, *lesson.QuestionFont);
+    LessonFiles::ReadLegacyFont(in, *lesson.AnswerFont);
+    LessonFiles::ReadLegacyFont(in, *lesson.CommentFont);
+    int32_t mode = NumberLine(in, kModeRoom);
+    lesson.Mode = (mode >= 0 && mode <= 4) ? mode : 0;
+    // These formats know no comment language.
+    lesson.CommentLanguage.clear();
+    lesson.CommentLangId = LanguageToLangId(lesson.CommentLanguage);
+
+    std::string line;
+    while (ReadLegacyLine(in, line, kLegacyLineRoom)) {
+        card c;
+        c.question = CardText(format, line, *lesson.QuestionFont, "question");
+        ReadLegacyLine(in, line, kLegacyLineRoom);
+        c.transcription = CardText(format, line, *lesson.CommentFont, "comment");
+        ReadLegacyLine(in, line, kLegacyLineRoom);
+        c.answer = CardText(format, line, *lesson.AnswerFont, "answer");
+        int32_t stage = NumberLine(in, kStageRoom);
+        // As the ".lesx" reader keeps them: below 0 starts over, above 3 is learned.
+        c.stage = stage < 0 ? 0 : stage > 3 ? 3 : stage;
+        c.rating = NumberLine(in, kRatingRoom);
+        lesson.Cards.push_back(std::move(c));
+    }
+}
+
+}  // namespace
+
+void LessonFiles::ReadUnivocHeaderLines(platform::TextLineReader& in, OpenLesson& into) {
+    ReadHeaderLines(in, LegacyFormat::Univoc, into);
+}
+
+void LessonFiles::ReadLutHeaderLines(platform::TextLineReader& in, OpenLesson& into) {
+    ReadHeaderLines(in, LegacyFormat::Lut, into);
+}
+
+void LessonFiles::ReadLegacyFont(platform::TextLineReader& in, platform::Font& font) {
+    std::string line;
+    ReadLegacyLine(in, line, kLegacyLineRoom);
+    // A face name in the system code page, so bytes that are not valid in
+    // it become replacement characters rather than a broken ".lesx" file.
+    font.name = platform::ToSystemCodePage(platform::FromSystemCodePage(TrimLegacyBytes(line)));
+    NumberLine(in, kLegacyLineRoom);  // the colour: a ".lesx" font keeps none
+    font.bold = NumberLine(in, kLegacyLineRoom) == 1;
+    font.italic = NumberLine(in, kLegacyLineRoom) == 1;
+    font.underline = NumberLine(in, kLegacyLineRoom) == 1;
+    font.strikeout = NumberLine(in, kLegacyLineRoom) == 1;
+    int32_t charset = NumberLine(in, kLegacyLineRoom);
+    font.charset = static_cast<uint8_t>(charset == 1 ? platform::kRussianCharset : charset);
+}
 
 bool LessonFiles::ConvertUnivocLesson() {
-    lesson_.Clear();
-    return false;
+    return ConvertLegacyLesson(false);
 }
 
 bool LessonFiles::ConvertLutLesson() {
-    lesson_.Clear();
+    return ConvertLegacyLesson(true);
+}
+
+bool LessonFiles::ConvertLegacyLesson(bool lut) {
+    const std::string source = lesson_.Path;
+    const LegacyFormat format = lut ? LegacyFormat::Lut : LegacyFormat::Univoc;
+    // Whatever goes wrong, no lesson stays open.
+    auto fail = [this] {
+        lesson_.Clear();
+        return false;
+    };
+    platform::TextLineReader in;
+    // Only a file of this reader's own extension is read, so a reader left
+    // selected never renames or rewrites another lesson.
+    if (FileExtension(source) != (lut ? "lut" : "univoc") || !platform::FileExists(source) ||
+        !in.Open(source)) {
+        ShowFileNotFound(Owner, source);
+        return fail();
+    }
+
+    // Read aside; the fonts start as the open lesson's (their size stays).
+    OpenLesson read;
+    auto startFont = [](std::shared_ptr<platform::Font>& font,
+                        const std::shared_ptr<platform::Font>& from) {
+        if (from) *font = *from;
+    };
+    startFont(read.QuestionFont, lesson_.QuestionFont);
+    startFont(read.AnswerFont, lesson_.AnswerFont);
+    startFont(read.CommentFont, lesson_.CommentFont);
+    try {
+        ReadLegacyLesson(in, format, read);
+    } catch (const std::exception& e) {
+        ReportError(source, e.what());
+        return fail();
+    }
+    in.Close();
+
+    std::string target;
+    if (!WriteConvertedLesson(source, read, target)) return fail();
+    // The ".lesx" is whole: only now does the source give up its name. An
+    // existing ".bak" is never replaced; the source then keeps its name.
+    platform::RenameNoReplace(source, source + ".bak");
+
+    // Replace the open lesson; its font objects take the new properties.
+    auto keepFont = [](std::shared_ptr<platform::Font> font, const platform::Font& value) {
+        if (!font) return std::make_shared<platform::Font>(value);
+        *font = value;
+        return font;
+    };
+    auto questionFont = keepFont(lesson_.QuestionFont, *read.QuestionFont);
+    auto answerFont = keepFont(lesson_.AnswerFont, *read.AnswerFont);
+    auto commentFont = keepFont(lesson_.CommentFont, *read.CommentFont);
+    const int lessonIndex = lesson_.LessonIndex;
+    lesson_ = std::move(read);
+    lesson_.LessonIndex = lessonIndex;
+    lesson_.QuestionFont = std::move(questionFont);
+    lesson_.AnswerFont = std::move(answerFont);
+    lesson_.CommentFont = std::move(commentFont);
+    lesson_.Path = target;
+    lesson_.SetCurrentCardIndex(0);
+    lesson_.CountStages();
+    lesson_.UpdateStageBounds();
+
+    FollowConvertedLesson(source, target);
+    Reader = LessonFormat::Lesx;
+    if (LessonRead) LessonRead();
+    return true;
+}
+
+bool LessonFiles::WriteConvertedLesson(const std::string& source, const OpenLesson& lesson,
+                                       std::string& target) {
+    const std::string base = StripExtension(source);
+    const std::string document = LesxDocument(lesson);
+    for (int number = 1; number <= kMaxTargetNumber; ++number) {
+        target = base + (number == 1 ? "" : " (" + std::to_string(number) + ")") + ".lesx";
+        std::string error;
+        bool exists = false;
+        if (platform::CreateNewFile(target, document, &error, &exists)) return true;
+        if (!exists) {
+            ReportError(source, ("the converted lesson was not written: " + error).c_str());
+            return false;
+        }
+    }
+    ReportError(source, "the converted lesson was not written: no free \".lesx\" name");
     return false;
+}
+
+void LessonFiles::FollowConvertedLesson(const std::string& source, const std::string& target) {
+    if (Lessons) {
+        std::vector<vocabinfo>& list = *Lessons;
+        size_t at = list.size();
+        int index = lesson_.LessonIndex;
+        if (index >= 0 && static_cast<size_t>(index) < list.size() && list[index].path == source) {
+            at = static_cast<size_t>(index);
+        } else {
+            for (size_t i = 0; i < list.size(); ++i) {
+                if (list[i].path == source) {
+                    at = i;
+                    break;
+                }
+            }
+        }
+        if (at < list.size()) list[at].path = target;
+    }
+    if (LastLessonPath && *LastLessonPath == source) *LastLessonPath = target;
 }

@@ -111,11 +111,7 @@ bool LoadDocument(const std::string& path, TiXmlDocument& doc, QObject* owner) {
             loaded = false;
         }
     }
-    if (!loaded) {
-        platform::MessageBox(
-            owner, myMessages.Lookup("File_Not_Found") + platform::FromSystemCodePage(path),
-            myMessages.Lookup("Error"), platform::MbButtons::Ok);
-    }
+    if (!loaded) LessonFiles::ShowFileNotFound(owner, path);
     return loaded;
 }
 
@@ -449,6 +445,12 @@ std::vector<example> LessonFiles::ReadLesxExamples(const TiXmlElement* examples)
         result.push_back(std::move(x));
     }
     return result;
+}
+
+void LessonFiles::ShowFileNotFound(QObject* owner, const std::string& path) {
+    platform::MessageBox(owner,
+                         myMessages.Lookup("File_Not_Found") + platform::FromSystemCodePage(path),
+                         myMessages.Lookup("Error"), platform::MbButtons::Ok);
 }
 
 bool LessonFiles::CheckLesxVersion(const std::string& path, double version) {

@@ -16,6 +16,9 @@
 
 class QObject;
 class TiXmlElement;
+namespace platform {
+class TextLineReader;
+}
 
 // The lesson readers; the writer is always the ".lesx" writer.
 enum class LessonFormat { Lesx, Univoc, Lut };
@@ -36,6 +39,11 @@ public:
     // Runs after a successful read, once the open lesson has been replaced
     // (the window refreshes its statistics and menu items there).
     std::function<void()> LessonRead;
+
+    // The lesson list and the last lesson's path of the settings: a
+    // converted lesson's entry and the last lesson follow it to its new file.
+    std::vector<vocabinfo>* Lessons = nullptr;
+    std::string* LastLessonPath = nullptr;
 
     // The reader LessonReader() runs. ".lesx" until SelectLessonReader
     // chooses another.
@@ -62,10 +70,29 @@ public:
     // file is then left whole and the reason is on stderr.
     bool SaveLesxLesson();
 
-    // Older line formats, read and converted to ".lesx" (not yet built:
-    // they return false).
+    // Older line formats: read the ".univoc" or ".lut" file at the open
+    // lesson's path and convert it. The lesson is written as a new ".lesx"
+    // file beside it (an existing one is never replaced: the first free name
+    // of "words.lesx", "words (2).lesx", ... is taken); only once that file
+    // is whole is the source renamed to its name + ".bak" (not when that
+    // exists). The open lesson's path, the lesson-list entry that named the
+    // source (the one at LessonIndex first) and the last lesson's path then
+    // name the new file, and the ".lesx" reader becomes the reader. True when
+    // converted. A path of another extension or a file that cannot be opened
+    // shows "File_Not_Found" + path; a ".lut" card text under a character
+    // set without code page, or a failed write, puts "Error: " and the
+    // reason on stderr. After every failure no lesson is open and no file
+    // has been written or renamed.
     bool ConvertUnivocLesson();
     bool ConvertLutLesson();
+
+    // Parts of the older-format readers, reading from the open file in.
+    // Lines 2 to 10 of the header (languages, title, author, date, font size).
+    static void ReadUnivocHeaderLines(platform::TextLineReader& in, OpenLesson& into);
+    static void ReadLutHeaderLines(platform::TextLineReader& in, OpenLesson& into);
+    // One font block of seven lines (name, colour, bold, italic, underline,
+    // strikeout, character set); the colour is dropped and the size kept.
+    static void ReadLegacyFont(platform::TextLineReader& in, platform::Font& font);
 
     // Reads only the header of the ".lesx" file at path. True on success;
     // on failure (reported as by the lesson reader, the load failure in a box
@@ -74,6 +101,10 @@ public:
     // lesson.
     static bool ReadLesxHeader(const std::string& path, vocabinfo* header,
                                QObject* owner = nullptr);
+
+    // The failure box of a lesson file that cannot be read: "File_Not_Found"
+    // followed by path, captioned "Error", owned by owner.
+    static void ShowFileNotFound(QObject* owner, const std::string& path);
 
     // Parts of the reader; each throws LesxError on a structural or
     // conversion error.
@@ -107,5 +138,13 @@ public:
     static std::string StripFolder(std::string_view path);
 
 private:
+    bool ConvertLegacyLesson(bool lut);
+    // Writes lesson to the first free ".lesx" name of source's base name
+    // into target; false (reason on stderr) when writing fails.
+    static bool WriteConvertedLesson(const std::string& source, const OpenLesson& lesson,
+                                     std::string& target);
+    // The lesson list and the last lesson's path move from source to target.
+    void FollowConvertedLesson(const std::string& source, const std::string& target);
+
     OpenLesson& lesson_;
 };

@@ -27,11 +27,16 @@ std::string FolderOf(const std::string& path) {
 
 }  // namespace
 
-bool AtomicWriteFile(const std::string& path, std::string_view content, std::string* error, bool sync) {
+namespace {
+
+// Writes content to a fresh temporary file beside path (flushed to disk when
+// sync), with the permissions of the file at path or those of a new file.
+// On failure nothing is left behind and the reason is in *error.
+bool WriteTemporary(const std::string& path, std::string_view content, std::string& tmp,
+                    std::string* error, bool sync) {
     std::string folder = FolderOf(path);
     std::string name = path.substr(path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/') + 1);
-    std::string tmpl = folder + "/." + name + ".XXXXXX";
-    std::string tmp = tmpl;
+    tmp = folder + "/." + name + ".XXXXXX";
     int fd = ::mkstemp(tmp.data());
     auto fail = [&](const std::string& what, const std::string& p) {
         if (error) *error = Reason(what, p);
@@ -69,11 +74,34 @@ bool AtomicWriteFile(const std::string& path, std::string_view content, std::str
         errno = saved;
         return fail("Unable to write to", path);
     }
+    return true;
+}
+
+}  // namespace
+
+bool AtomicWriteFile(const std::string& path, std::string_view content, std::string* error, bool sync) {
+    std::string tmp;
+    if (!WriteTemporary(path, content, tmp, error, sync)) return false;
     if (::rename(tmp.c_str(), path.c_str()) != 0) {
         int saved = errno;
         ::unlink(tmp.c_str());
         errno = saved;
-        return fail("Unable to replace", path);
+        if (error) *error = Reason("Unable to replace", path);
+        return false;
+    }
+    return true;
+}
+
+bool CreateNewFile(const std::string& path, std::string_view content, std::string* error, bool* exists) {
+    if (exists) *exists = false;
+    std::string tmp;
+    if (!WriteTemporary(path, content, tmp, error, true)) return false;
+    if (!RenameNoReplace(tmp, path, error)) {
+        int saved = errno;
+        ::unlink(tmp.c_str());
+        if (exists) *exists = saved == EEXIST;
+        errno = saved;
+        return false;
     }
     return true;
 }

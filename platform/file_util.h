@@ -13,6 +13,12 @@ namespace platform {
 bool AtomicWriteFile(const std::string& path, std::string_view content, std::string* error = nullptr,
                      bool sync = true);
 
+// Writes content to a new file at path the same way, but never replaces:
+// when path exists, false with *exists set (and errno EEXIST). On any
+// failure no file is left behind and the reason is in *error.
+bool CreateNewFile(const std::string& path, std::string_view content, std::string* error = nullptr,
+                   bool* exists = nullptr);
+
 // Renames from to to, failing (errno EEXIST) when to exists; never replaces.
 bool RenameNoReplace(const std::string& from, const std::string& to, std::string* error = nullptr);
 

@@ -63,6 +63,19 @@ bool TextLineReader::ReadLine(std::string& line, std::size_t maxText) {
     }
 }
 
+bool TextLineReader::ReadLineInRoom(std::string& line, std::size_t room) {
+    line.clear();
+    int b = NextByte();
+    if (b < 0) return false;
+    for (std::size_t taken = 1;; ++taken) {
+        if (b == '\n') return true;
+        line += static_cast<char>(b);
+        if (taken >= room) return true;
+        b = NextByte();
+        if (b < 0) return true;
+    }
+}
+
 bool ReadTextFile(const std::string& path, std::string& text) {
     text.clear();
     std::FILE* f = std::fopen(path.c_str(), "rb");

@@ -28,6 +28,13 @@ public:
     // rest is read as the next line (an LF right after the limit still ends
     // this line). 0 means no limit. False at the end of the text.
     bool ReadLine(std::string& line, std::size_t maxText = 0);
+    // Next line as a fixed buffer of room bytes takes it, the LF counted in
+    // the room (room >= 1): at most room bytes are taken, and the line ends
+    // after its LF or once the room is full. A text of room - 1 bytes fits
+    // whole; one of exactly room bytes leaves its LF as the next, empty line;
+    // a longer one is split after room bytes. The LF is not stored. False at
+    // the end of the text.
+    bool ReadLineInRoom(std::string& line, std::size_t room);
 
 private:
     int NextByte();

@@ -2,33 +2,23 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QPainter>
 #include <QStackedLayout>
 #include <cstdio>
 
 #include "common/settings.h"
 #include "platform/file_util.h"
+#include "platform/program_icon_paint.h"
 #include "scheduler/scheduler_form.h"
 
 TForm1* Form1 = nullptr;
 
-// The program's icon, drawn here so that no picture file has to ship.
+// The program's icon, drawn here so that no picture file has to ship; the
+// installed icon files are drawn from the same shape.
 QIcon TForm1::ProgramIcon() {
-    QPixmap pixmap(64, 64);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(0x2E, 0x6D, 0xB4));
-    p.setPen(Qt::NoPen);
-    p.drawRoundedRect(QRectF(2, 2, 60, 60), 12, 12);
-    p.setPen(Qt::white);
-    QFont font;
-    font.setBold(true);
-    font.setPixelSize(40);
-    p.setFont(font);
-    p.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("M"));
-    p.end();
-    return QIcon(pixmap);
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(QPixmap::fromImage(platform::ProgramIconImage(size)));
+    return icon;
 }
 
 TForm1::TForm1(QWidget* owner) : QMainWindow(owner) {
@@ -37,13 +27,21 @@ TForm1::TForm1(QWidget* owner) : QMainWindow(owner) {
     BuildMenu();
     BuildStatisticsPanel();
     BuildExerciseStateControls();
+    SetupCourseGrid();
+    BuildExercisePages();
+    BuildFlashCardPage();
+    BuildSpellingPage();
+    BuildSymbolsPanel();
     BuildBreakTimers();
 
     CourseLessons = std::make_unique<CourseLessonList>(settings.DataFolder + "/lesson_list.txt");
     ConnectSessionView();
+    ConnectLessonQueue();
     Lesson.Clear();
     Lessons = &settings.Vocabularies;
     Files.Owner = this;
+    Files.Lessons = Lessons;
+    Files.LastLessonPath = &settings.DictionaryDirectory;
     Files.LessonRead = [this] {
         // A freshly read lesson waits for its session: these come back then.
         LaunchEditor1->setEnabled(false);

@@ -38,6 +38,11 @@
 #include "platform/sound.h"
 #include "study/study_session.h"
 
+class QPainter;
+namespace platform {
+class HtmlViewer;
+}
+
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -379,15 +384,200 @@ public:
     QCheckBox* cbSpecialSymbolsYes = nullptr;
     QCheckBox* chkScrambleWords = nullptr;
 
-    // Built by later work; study/main_window_later.cpp holds their least
-    // behaviour until then.
-    void ShowExerciseTab();
+    // ---- Presenting a card: the direction, the exercise pages' labels and
+    // fonts, the card pages of the flash-card viewer and the multiple-choice
+    // exercise ----
+    // Multiple-choice page.
+    QWidget* pnlChoiceQuestion = nullptr;  // the question and its transcription, at the top
+    QLabel* lblChoiceQuestion = nullptr;   // the shown side; a click gives up
+    platform::HtmlViewer* htmlMultipleChoice = nullptr;
+    QLabel* Label19 = nullptr;  // the transcription of the option under the pointer
+    QWidget* pnlChoiceButtons = nullptr;
+    QPushButton* btnShowAnswer = nullptr;  // I don't know: gives up
+    // Flash-card page: the card viewer (the answer buttons go below it).
+    platform::HtmlViewer* htmlCard = nullptr;
+    // Spelling page.
+    QLabel* TypingLabel1 = nullptr;           // the shown side
+    QLabel* TypingCommentsLabel1 = nullptr;   // the transcription above the answer box
+    QWidget* pnlSpellingAnswer = nullptr;     // the answer box row and the label below it
+    QWidget* pnlSpellingAnswerRow = nullptr;  // the answer box and its check button
+    QLabel* TypingCommentsLabel2 = nullptr;   // the transcription below the answer box
+    QLabel* ShowHintsLabel = nullptr;         // the hint line
+    QLabel* Label16 = nullptr;                // the correction line
+    // 0 while the current card is shown question to answer, 1 answer to question.
+    int ShownReversed = 0;
+    // Timer2's tag: 1 after a direct presentation, 2 after a reversed one.
+    int Timer2Tag = 0;
+
+    // Presents the current card in the direction of the study mode on all
+    // three exercise pages.
     void ShowCardInDirection();
+    void ShowCardDirect();
+    void ShowCardReverse();
+    void SetExerciseFonts(const platform::Font& shown, const platform::Font& hidden,
+                          const platform::Font& comment);
+    // Shows only the tab of the mode's exercise, and makes it the active page.
+    void ShowExerciseTab();
+    // Lays the texts of the two multiple-choice labels out anew for their width.
     void RewrapChoiceLabels();
-    void GoToNextLesson(bool breakFirst);
-    int FindNextActiveLesson(short from);
-    void ActivateLanguageKeyboard(int langId);
+    // Pronounces the current card's question when "Auto_Speak" is on and the
+    // card is shown in `direction` (0 direct, 1 reversed).
+    void SpeakQuestionForDirection(int direction);
+    // The learner picked another exercise tab: explains where the exercise
+    // of a stage is chosen.
+    void PageControl1Change();
+
+    // The card pages in htmlCard, in the lesson's fonts.
+    void BuildQuestionHtml(const QString& direction, const card& c);
+    QString MakeAnswerHint(const QString& text);
+    QString MaskHintWord(const QString& word);
+    void BuildAnswerHtml(const card& c);
+    void BuildFullCardHtml(const card& c);
+    std::string BuildExamplesHtml(const card& c);
+    void htmlCardHotSpotClick(const QString& link);
+
+    // The multiple-choice exercise.
+    // Builds the options page: direction 0 lists answers, any other
+    // questions; `reveal` shows the right option and greys out the others.
+    void BuildChoicesHtml(int direction, bool reveal);
+    void htmlMultipleChoiceHotSpotClick(const QString& link);
+    // Giving up (the question label and btnShowAnswer).
+    void lblChoiceQuestionClick();
+    void htmlMultipleChoiceHotSpotCovered(const QString& link);
+    // Starts the delay before the next card, longer after a wrong answer.
+    void StartChoiceDelay(bool wrong);
+    void tmrMultipleChoiceTimer();
+    // Shows the examples dialog when the settings ask for it; true when it
+    // was shown, and the answer goes on at once.
+    bool ShowExamplesDialog();
+
+    // ---- Flash cards (main_window_flash.cpp), spelling
+    // (main_window_spelling.cpp) and the special-characters panel
+    // (main_window_symbols.cpp) ----
+    // Flash-card page: the answer countdown, show-answer, "I know" and
+    // "I don't know", and the permanent hints of the hidden page.
+    QPushButton* btnShowAnswer2 = nullptr;
+    QToolButton* btnWrongAnswer = nullptr;    // I don't know
+    QToolButton* btnCorrectAnswer = nullptr;  // I know
+    void Timer2Timer();
+    void btnShowAnswerForFlashCardsClick();
+    void ShowFlashCardAnswer();
+    // "I know": CardGuessed runs once the click handler has returned; presses
+    // of the page are ignored until it has run.
+    void SpeedButton1Click();
+    void CardGuessed();
+    bool CardGuessPending = false;
+    void SpeedButton2Click();
+    void TrackBar1Change();
+    void chkScrambleWords2Click();
+    void chkAnswerLength2Click();
+    void chkFirstLetter2Click();
+    // The scramble-words hint; sets its pending penalty.
+    QString ScrambleWordsHint(const QString& text);
+    QString ScramblePieces(const QStringList& pieces);
+    // The text the learner answers with: the current card's question when it
+    // is shown answer-to-question, else its answer; empty without a card.
+    QString ExpectedAnswerText();
+
+    // Spelling page.
+    QPushButton* btnCheckAnswer = nullptr;
+    QWidget* pnlSpellingHideHints = nullptr;
+    QLabel* lblSpellingHideHints = nullptr;
+    QToolButton* btnScrambleWordsNow = nullptr;
+    QToolButton* btnShowNextLetterNow = nullptr;
+    QToolButton* SpeedButton4 = nullptr;  // answer length now
+    QToolButton* btnShowFirstLetterNow = nullptr;
+    QPushButton* BitBtn1 = nullptr;  // shows the special-characters panel
     void ActivateSpellingKeyboard();
+    void ActivateLanguageKeyboard(int langId);
+    QString AnswerMask;  // the last answer-length mask
+    void btnCheckAnswerClick();
+    void Edit1KeyPress();  // Enter
+    void Edit1KeyUp();
+    void CheckTypedAnswer();
+    void TabSheet3Show();
+    static QString StripSpecialSymbols(const QString& text);
+    // The answer-length mask of text, kept as AnswerMask; sets its penalty.
+    QString BuildAnswerMask(const QString& text);
+    // The first letter of the expected text and the rest of AnswerMask; sets
+    // its penalty.
+    QString FirstLetterHint();
+    // The current-letter hint: compares what is typed and redraws the hint line.
+    void CompareTypedPrefix();
+    void ShowCurrentLetterCheckBoxClick();
+    void ShowAnswerLengthCheckBoxClick();
+    void ShowFirstLetterCheckBoxClick();
+    void btnShowNextLetterNowClick();
+    void btnShowAnswerLengthNowClick();
+    void btnShowFirstLetterNowClick();
+    void CompareCheckBox1Click();
+    void cbSpecialSymbolsYesClick();
+    void chkScrambleWordsClick();
+    void btnScrambleWordsNowClick();
+    void lblSpellingHideHintsClick();
+    // "Wrong.wav" of the program folder, played through before the program
+    // goes on; the system beep when it cannot be played.
+    void PlayWrongLetterSound();
+    void SetHintLineColor(const QColor& color);
+
+    // Special-characters panel of the side bar.
+    QWidget* symbols_panel = nullptr;
+    QWidget* togglebuttons_panel = nullptr;
+    QLabel* lblPressShiftForCapitalLetters = nullptr;
+    std::vector<QToolButton*> SymbolButtons;  // in the order of the panel's rows
+    void BitBtn1Click();
+    void symbol_button_Click(QToolButton* sender);
+    void AppendToTypedAnswer(const QString& text);
+    void ShowSmallSymbols();
+    void ShowCapitalSymbols();
+
+    // ---- Lesson queue: the next lesson of the lesson list, the lesson-list
+    // dialog and the ways into it ----
+    // Moves on to the next lesson marked "true" and starts it, with a break
+    // first when breakFirst allows one and the queue wrapped round or
+    // "Queue_Mode" is 1. The caller has saved the open lesson.
+    void GoToNextLesson(bool breakFirst);
+    // The next active entry after from, wrapping round; -1 when none is.
+    int FindNextActiveLesson(short from);
+    // Shows the lesson-list dialog and fills its lesson grid from the list,
+    // dropping the entries whose header cannot be read.
+    void ShowLessonListDialog();
+    void Open1Click();
+    // The hidden next-lesson button: saves the open lesson and moves on.
+    void BtnNextVocabularyClick();
+    // Makes entry index of the lesson list the open lesson and reads it. When
+    // it cannot be read, no lesson stays open (CloseUnreadLesson): false.
+    bool OpenListedLesson(int index);
+    // No lesson is open: empty path, the welcome panel, the lesson's menu
+    // items disabled.
+    void CloseUnreadLesson();
+    QAction* BtnNextVocabulary = nullptr;  // hidden tool button
+
+    // Older lesson formats and the course grid (main_window_course.cpp).
+    // The readers of ".univoc" and ".lut" lessons, which convert them.
+    bool ConvertUnivocLesson() { return Files.ConvertUnivocLesson(); }
+    bool ConvertLutLesson() { return Files.ConvertLutLesson(); }
+    // Font, drawing and events of grdSelectLessons; run once the window is built.
+    void SetupCourseGrid();
+    // Draws one cell of the course grid: row r shows course lesson r - 1
+    // (number and title); row 0 is the empty header row.
+    void grdSelectLessonsDrawCell(QPainter* painter, int column, int row, const QRect& rect,
+                                  bool selected);
+    // The text colour of a course row: the window background colour when
+    // selected, else by the lesson's state (grey not started, blue started,
+    // black finished, the grid's own for any other state).
+    QColor CourseRowTextColor(int row, bool selected) const;
+    // Return or Enter opens the current row's lesson; true when handled.
+    bool grdSelectLessonsKeyDown(int key);
+    // Any mouse button released over the grid opens the current row's lesson.
+    void grdSelectLessonsMouseUp();
+    // The title column takes the grid's width less the number column.
+    void pgcMainResize();
+    // Opens the lesson of the grid's current row for study when the course
+    // allows it (the first ten lessons, then each once the one before it is
+    // finished).
+    void OpenCourseLesson();
+    bool MayOpenCourseRow(int row) const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -403,11 +593,25 @@ private:
     // Study session.
     void BuildStatisticsPanel();
     void BuildExerciseStateControls();
+    // Flash cards, spelling and the special-characters panel.
+    void BuildFlashCardPage();
+    void BuildSpellingPage();
+    void BuildSymbolsPanel();
+    void LocalizeSpellingToEnglish();
+    void SetFlashCardAnswered(bool answered);
     void LocalizeStatisticsToEnglish();
     void ConnectSessionView();
     // Shows or hides a side-bar panel as its menu item does.
     void SetSideBarPanel(QWidget* panel, QAction* item, bool visible);
     std::unique_ptr<SessionView> sessionView_;
+    // Presenting a card.
+    void BuildExercisePages();
+    void LocalizeExercisePagesToEnglish();
+    void ShowCard(bool reversed);
+    // After the examples dialog: the answer goes on at once.
+    void AnswerAfterExamples();
+    // The revealed options page has no links of its own.
+    bool choicesRevealed_ = false;
 
     // Break cycle.
     void BuildBreakTimers();
@@ -415,6 +619,7 @@ private:
     bool breakMinimised_ = false;      // the break minimised the window (no tray)
 
     void BuildMenu();
+    void ConnectLessonQueue();
     QAction* MenuItem(QMenu* menu, const char* name, const QString& caption,
                       const QKeySequence& shortcut, bool visible);
 };

@@ -102,7 +102,10 @@ void TForm1::PopUpFromTray() {
     // none (the welcome page) there is no card to present.
     if (!pnlStudy->isHidden()) {
         ShowCardInDirection();
-        ResetFlashCardButtons();
+        // The flash-card page waits for "Begin".
+        Timer2->stop();
+        btnShowAnswerForFlashCards->setText(myMessages.Lookup("Begin"));
+        SetFlashCardAnswered(false);
         for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
                  btnShowAnswerForFlashCards, SpeedButton1, SpeedButton2})
             b->setEnabled(true);

@@ -28,7 +28,7 @@ void TForm1::LoadWelcomeDocument(const QString& relativePath) {
 }
 
 void TForm1::ShowHelp() {
-    if (platform::ShellOpen(QString::fromStdString(ProgramFolder) + "Help/help.chm") ==
+    if (platform::ShellOpen(QString::fromStdString(ProgramFolder) + "Help/help.html") ==
         platform::kShellFileNotFound)
         platform::MessageBox(this, myMessages.Lookup("Help_Not_Found"), myMessages.Lookup("Error"));
 }

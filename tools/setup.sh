@@ -6,8 +6,11 @@ set -eu
 mode=${1:-run}
 cd "$(dirname "$0")/.."
 
+# xdg-utils opens links, mail addresses and the help guide; desktop-file-utils,
+# appstream and dpkg-dev check the desktop files and build the Debian package.
 packages="g++ cmake ninja-build pkg-config qt6-base-dev libqt6network6 libsqlite3-dev sqlite3 \
-libtinyxml-dev libsdl2-mixer-dev libespeak-ng-dev espeak-ng-data libxss-dev libx11-dev libgtest-dev"
+libtinyxml-dev libsdl2-mixer-dev libespeak-ng-dev espeak-ng-data libxss-dev libx11-dev libgtest-dev \
+xdg-utils desktop-file-utils appstream dpkg-dev"
 missing=""
 for p in $packages; do
     dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -q '^install ok installed$' || missing="$missing $p"

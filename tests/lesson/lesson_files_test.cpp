@@ -1,6 +1,5 @@
 #include "lesson/lesson_files.h"
 
-#include <dirent.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -16,6 +15,7 @@
 #include "tests/support/test_support.h"
 
 using testing_support::FixturesDir;
+using testing_support::FolderEntries;
 using testing_support::MakeTempDir;
 using testing_support::ReadFileBytes;
 using testing_support::ScriptedMessageBoxes;
@@ -83,17 +83,6 @@ void ExpectNoLessonOpen(const OpenLesson& lesson, const std::string& what) {
     EXPECT_EQ(lesson.Mode, 0) << what;
     EXPECT_TRUE(lesson.Path.empty()) << what;
     EXPECT_NE(lesson.QuestionFont, nullptr) << what;
-}
-
-std::vector<std::string> FolderEntries(const std::string& folder) {
-    std::vector<std::string> names;
-    DIR* d = ::opendir(folder.c_str());
-    while (dirent* e = ::readdir(d)) {
-        std::string n = e->d_name;
-        if (n != "." && n != "..") names.push_back(n);
-    }
-    ::closedir(d);
-    return names;
 }
 
 }  // namespace
@@ -630,7 +619,7 @@ TEST(LessonFilesChoice, ReaderByExtension) {
         EXPECT_EQ(files.Reader, c.reader) << c.path;
     }
 
-    // The converters are not built yet: they fail and leave no lesson open.
+    // A missing older-format file fails and leaves no lesson open.
     FillOldLesson(lesson, "/x/words.univoc");
     files.SelectLessonReader(lesson.Path);
     EXPECT_FALSE(files.LessonReader());

@@ -233,7 +233,9 @@ TEST_F(BreakCycleTest, MinimisingStartsABreakOnlyWithALessonTheSettingOnAndNoRev
         EXPECT_EQ(InBreak(), c.breaks);
         EXPECT_EQ(Form1->isHidden(), c.breaks);
         EXPECT_FALSE(Form1->Timer2->isActive());  // paused, or stopped by the break
-        if (!c.breaks) EXPECT_EQ(Form1->ProgressBar1->value(), 7);
+        if (!c.breaks) {
+            EXPECT_EQ(Form1->ProgressBar1->value(), 7);
+        }
         EXPECT_EQ(Form1->BreakMinutes, 15);
     }
     EXPECT_TRUE(noticeShown.empty());  // minimising shows no notice
@@ -247,8 +249,11 @@ TEST_F(BreakCycleTest, TheTraysRestoreWhileStudyingLengthensTheNextBreakAndReset
     Form1->PromotedInSession = 2;
     // The flash-card page mid-answer.
     Form1->btnShowAnswerForFlashCards->hide();
-    Form1->SpeedButton1->show();
-    Form1->SpeedButton2->show();
+    Form1->btnShowAnswer2->hide();
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Form1->SpeedButton1, Form1->SpeedButton2,
+                                         Form1->btnCorrectAnswer, Form1->btnWrongAnswer})
+        w->show();
     for (QAbstractButton* b : {static_cast<QAbstractButton*>(Form1->btnShowAnswerForFlashCards),
                                static_cast<QAbstractButton*>(Form1->SpeedButton1),
                                static_cast<QAbstractButton*>(Form1->SpeedButton2)})
@@ -262,8 +267,11 @@ TEST_F(BreakCycleTest, TheTraysRestoreWhileStudyingLengthensTheNextBreakAndReset
     EXPECT_FALSE(Form1->Timer2->isActive());
     EXPECT_FALSE(Form1->btnShowAnswerForFlashCards->isHidden());
     EXPECT_EQ(Form1->btnShowAnswerForFlashCards->text(), myMessages.Lookup("Begin"));
-    EXPECT_TRUE(Form1->SpeedButton1->isHidden());
-    EXPECT_TRUE(Form1->SpeedButton2->isHidden());
+    EXPECT_FALSE(Form1->btnShowAnswer2->isHidden());
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Form1->SpeedButton1, Form1->SpeedButton2,
+                                         Form1->btnCorrectAnswer, Form1->btnWrongAnswer})
+        EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
     EXPECT_TRUE(Form1->btnShowAnswerForFlashCards->isEnabled());
     EXPECT_TRUE(Form1->SpeedButton1->isEnabled());
     EXPECT_TRUE(Form1->SpeedButton2->isEnabled());

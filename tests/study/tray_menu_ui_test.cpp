@@ -118,7 +118,9 @@ TEST_F(TrayMenuTest, RestoreAndDoubleClickDoNothingWhileTheReviewWindowShows) {
     Form1->TrayIconMessage(QSystemTrayIcon::DoubleClick);
     EXPECT_TRUE(Form1->isHidden());
 
-    SchedulerForm->hide();
+    SchedulerForm->hide();  // brings the main window back
+    EXPECT_FALSE(Form1->isHidden());
+    Form1->hide();
     Form1->TrayIconMessage(QSystemTrayIcon::Trigger);  // a single click is ignored
     Form1->TrayIconMessage(QSystemTrayIcon::Context);
     EXPECT_TRUE(Form1->isHidden());

@@ -1,5 +1,8 @@
 #include "tests/support/test_support.h"
 
+#include <dirent.h>
+
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
@@ -47,7 +50,22 @@ ScopedEnv::~ScopedEnv() {
         ::unsetenv(name_.c_str());
 }
 
+std::vector<std::string> FolderEntries(const std::string& folder) {
+    std::vector<std::string> names;
+    if (DIR* d = ::opendir(folder.c_str())) {
+        while (dirent* e = ::readdir(d)) {
+            std::string n = e->d_name;
+            if (n != "." && n != "..") names.push_back(n);
+        }
+        ::closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 std::string FixturesDir() { return std::string(MN_FIXTURES_DIR) + "/"; }
+
+std::string SourceDir() { return std::string(MN_SOURCE_DIR) + "/"; }
 
 ScriptedMessageBoxes::ScriptedMessageBoxes() {
     previous_ = platform::SetMessageBoxHandler([this](const platform::MessageBoxRequest& r) {

@@ -3,11 +3,17 @@
 
 #include <QString>
 #include <deque>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/message_box.h"
 #include "platform/shell.h"
+
+// Readable failure messages for UTF-16 texts.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace testing_support {
 
@@ -16,6 +22,9 @@ std::string MakeTempDir(const std::string& prefix = "t");
 
 std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
+
+// The names in a folder (without "." and ".."), sorted.
+std::vector<std::string> FolderEntries(const std::string& folder);
 
 // The folder of the test fixtures, with a trailing "/".
 std::string FixturesDir();
@@ -34,6 +43,10 @@ private:
     std::string old_;
     bool had_ = false;
 };
+
+// The top of the source tree (where data/, Help/ and Lessons/ lie), with a
+// trailing "/".
+std::string SourceDir();
 
 // Answers every message box from a script while it lives, and records them.
 // A box with no scripted answer left is answered with its first button.

@@ -10,11 +10,6 @@
 #include "tests/support/test_support.h"
 #include "transcription/transcriber.h"
 
-// Readable failure messages for UTF-16 texts.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
-
 inline std::string TranscriptionFixture(const std::string& name) {
     return testing_support::FixturesDir() + "transcription/" + name;
 }

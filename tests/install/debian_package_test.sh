@@ -1,0 +1,83 @@
+#!/bin/sh
+# Builds the Debian package with cpack $1 and the configuration $2, checks its
+# dependencies, unpacks it into a temporary root and runs the program from
+# there offscreen in a temporary home: it must find its course, dictionary and
+# help beside itself and end cleanly on SIGTERM.
+set -eu
+cpack=$1
+config=$2
+work=$(mktemp -d "${TMPDIR:-/tmp}/mnemorion-package.XXXXXX")
+pid=""
+cleanup() {
+    [ -z "$pid" ] || kill -KILL "$pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+"$cpack" --config "$config" -B "$work/out" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; fail "cpack"; }
+deb=$(ls "$work"/out/*.deb)
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for need in espeak-ng-data xdg-utils libqt6widgets6 libc6; do
+    case ", $depends," in *", $need"[\ ,]*) ;; *) fail "the package does not depend on $need" ;; esac
+done
+
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+program=$root/usr/lib/mnemorion
+for f in mnemorion Wrong.wav data/Fendrel_eng_transcription.txt Help/help.html Lessons/lesson_list.txt \
+         ../../share/applications/org.example.mnemorion.desktop \
+         ../../share/metainfo/org.example.mnemorion.metainfo.xml \
+         ../../share/icons/hicolor/scalable/apps/org.example.mnemorion.svg \
+         ../../share/icons/hicolor/48x48/apps/org.example.mnemorion.png; do
+    [ -e "$program/$f" ] || fail "the package lacks $f"
+done
+[ -L "$root/usr/bin/mnemorion" ] || fail "usr/bin/mnemorion is not a link"
+
+# A fresh home, as tests/run_isolated.sh makes it.
+home=$work/home
+mkdir -p "$home/Documents" "$work/data" "$work/config" "$work/cache" "$work/runtime"
+chmod 700 "$work/runtime"
+env -i PATH=/usr/bin:/bin HOME="$home" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" \
+    XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work/runtime" LANG=C.UTF-8 \
+    QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
+    "$root/usr/bin/mnemorion" >"$work/run.log" 2>&1 &
+pid=$!
+
+# Started: the course is copied from beside the program into the data folder.
+course=$(find "$work/data" -name lesson_list.txt 2>/dev/null || true)
+tries=0
+while [ -z "$course" ] || [ ! -s "$course" ]; do
+    kill -0 "$pid" 2>/dev/null || { cat "$work/run.log"; fail "the program ended at start"; }
+    tries=$((tries + 1))
+    [ "$tries" -le 300 ] || fail "no course in the data folder after 30 s"
+    sleep 0.1
+    course=$(find "$work/data" -name lesson_list.txt 2>/dev/null || true)
+done
+sleep 1  # let the window finish starting
+kill -0 "$pid" 2>/dev/null || { cat "$work/run.log"; fail "the program ended"; }
+[ "$(grep -c '	' "$course")" -eq 3 ] || fail "the course list does not list three lessons"
+lessons=$(dirname "$course")/Lessons
+for n in 1 2 3; do
+    cmp -s "$lessons/everyday_english_$n.lesx" "$program/Lessons/everyday_english_$n.lesx" ||
+        fail "lesson $n was not copied from the package"
+done
+# The running program's folder is the unpacked one, where the dictionary and
+# the help lie (the program reads them from its own folder).
+[ "$(readlink -f "/proc/$pid/exe")" = "$(readlink -f "$program/mnemorion")" ] ||
+    fail "the program runs from $(readlink -f "/proc/$pid/exe")"
+
+kill -TERM "$pid"
+tries=0
+while kill -0 "$pid" 2>/dev/null; do
+    tries=$((tries + 1))
+    [ "$tries" -le 100 ] || fail "the program did not end within 10 s of SIGTERM"
+    sleep 0.1
+done
+status=0
+wait "$pid" || status=$?
+pid=""
+[ "$status" -eq 0 ] || { cat "$work/run.log"; fail "the program ended with status $status"; }
+[ -s "$(dirname "$course")/config.ini" ] || fail "config.ini was not written at the end"
+echo "The package builds, starts from $root and ends cleanly."

@@ -1,0 +1,425 @@
+// Reading and converting the older line formats ".univoc" and ".lut".
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <QLocale>
+#include <string>
+#include <vector>
+
+#include "common/my_messages.h"
+#include "lesson/lesson_files.h"
+#include "platform/clock.h"
+#include "platform/date_time.h"
+#include "platform/file_util.h"
+#include "tests/support/test_support.h"
+
+using testing_support::FixturesDir;
+using testing_support::FolderEntries;
+using testing_support::MakeTempDir;
+using testing_support::ReadFileBytes;
+using testing_support::ScriptedMessageBoxes;
+using testing_support::WriteFileBytes;
+
+namespace {
+
+const QDateTime kNow(QDate(2026, 5, 4), QTime(10, 30));
+
+// Lines of a file joined with LF, each ended by one.
+std::string Lines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& l : lines) text += l + "\n";
+    return text;
+}
+
+// The 32 header lines of a plain ".univoc" file.
+std::vector<std::string> UnivocHeader() {
+    std::vector<std::string> h = {"head",       "eng", "rus", "Title", "Author",
+                                  "01.02.2009", "",    "",    "",      "12"};
+    for (int font = 0; font < 3; ++font) {
+        for (const char* l : {"Sans", "0", "0", "0", "0", "0", "0"}) h.push_back(l);
+    }
+    h.push_back("2");
+    return h;
+}
+
+// Every test converts in a fresh folder, with a fixed clock, the Russian
+// short date format and a lesson list that names the source.
+class LegacyConvert : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = MakeTempDir("convert");
+        previousClock_ = platform::SetClockSource({[] { return kNow; }, nullptr});
+        previousLocale_ = QLocale();
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        files.Lessons = &lessons;
+        files.LastLessonPath = &lastLesson;
+        files.LessonRead = [this] { ++reads; };
+        files.Owner = nullptr;
+    }
+    void TearDown() override {
+        platform::SetClockSource(previousClock_);
+        QLocale::setDefault(previousLocale_);
+    }
+
+    // Puts bytes at dir/name, makes it the open lesson, its list entry (the
+    // second) and the last lesson, and selects its reader.
+    std::string Prepare(const std::string& name, const std::string& bytes) {
+        std::string path = dir + "/" + name;
+        WriteFileBytes(path, bytes);
+        vocabinfo other, entry;
+        other.path = dir + "/other.lesx";
+        entry.path = path;
+        lessons = {other, entry};
+        lesson.LessonIndex = 1;
+        lesson.Path = path;
+        lastLesson = path;
+        files.SelectLessonReader(path);
+        return path;
+    }
+
+    void ExpectNoLessonOpen() {
+        EXPECT_TRUE(lesson.Path.empty());
+        EXPECT_TRUE(lesson.Cards.empty());
+        EXPECT_EQ(reads, 0);
+    }
+
+    std::string dir;
+    OpenLesson lesson;
+    LessonFiles files{lesson};
+    std::vector<vocabinfo> lessons;
+    std::string lastLesson;
+    int reads = 0;
+    ScriptedMessageBoxes boxes;
+
+private:
+    platform::ClockSource previousClock_;
+    QLocale previousLocale_;
+};
+
+}  // namespace
+
+TEST_F(LegacyConvert, UnivocFixtureIsReadAndConverted) {
+    std::string original = ReadFileBytes(FixturesDir() + "legacy/words.univoc");
+    std::string path = Prepare("words.univoc", original);
+    // A comment language left by the lesson before is not carried over.
+    lesson.CommentLanguage = "deu";
+    lesson.QuestionFont->size = 17;
+    ASSERT_TRUE(files.LessonReader());
+
+    EXPECT_EQ(lesson.QuestionLanguage, "eng");
+    EXPECT_EQ(lesson.QuestionLangId, 9);
+    EXPECT_EQ(lesson.AnswerLanguage, "rus");
+    EXPECT_EQ(lesson.AnswerLangId, 25);
+    EXPECT_EQ(lesson.CommentLanguage, "");
+    EXPECT_EQ(lesson.LessonTitle, QString::fromUtf8("Слова и фразы"));
+    EXPECT_EQ(lesson.LessonAuthor, QString::fromUtf8("А. Автор"));
+    EXPECT_EQ(lesson.LessonDate, *platform::EncodeDate(2009, 3, 7));
+    EXPECT_EQ(lesson.LessonFontSize, 14);
+    EXPECT_EQ(lesson.Mode, 1);
+    EXPECT_EQ(*lesson.QuestionFont,
+              (platform::Font{"DejaVu Sans", 17, 0, true, false, false, false}));
+    EXPECT_EQ(*lesson.AnswerFont,
+              (platform::Font{"DejaVu Serif", 10, 204, false, true, false, false}));
+    EXPECT_EQ(*lesson.CommentFont,
+              (platform::Font{"Liberation Mono", 10, 204, false, false, true, true}));
+
+    ASSERT_EQ(lesson.Cards.size(), 2u);  // the line end after the last rating adds no card
+    EXPECT_EQ(lesson.CardCount, 2);
+    EXPECT_EQ(lesson.Cards[0].question, "cat");
+    EXPECT_EQ(lesson.Cards[0].transcription, QString::fromUtf8("[kæt]"));
+    EXPECT_EQ(lesson.Cards[0].answer, QString::fromUtf8("\u00a0кот"));  // a no-break space stays
+    EXPECT_EQ(lesson.Cards[0].stage, 2);
+    EXPECT_EQ(lesson.Cards[0].rating, -5);
+    EXPECT_EQ(lesson.Cards[1].answer, QString::fromUtf8("собака"));
+    EXPECT_EQ(lesson.Cards[1].stage, 3);  // 7 is kept in range
+    EXPECT_EQ(lesson.Cards[1].rating, 3);
+
+    // On disk: the ".lesx" beside the source, the source renamed ".bak".
+    std::string lesx = dir + "/words.lesx";
+    EXPECT_EQ(FolderEntries(dir), (std::vector<std::string>{"words.lesx", "words.univoc.bak"}));
+    EXPECT_EQ(ReadFileBytes(path + ".bak"), original);
+    EXPECT_EQ(ReadFileBytes(lesx), LessonFiles::LesxDocument(lesson));
+    EXPECT_EQ(lesson.Path, lesx);
+    EXPECT_EQ(lessons[1].path, lesx);
+    EXPECT_EQ(lessons[0].path, dir + "/other.lesx");
+    EXPECT_EQ(lastLesson, lesx);
+    EXPECT_EQ(files.Reader, LessonFormat::Lesx);
+    EXPECT_EQ(reads, 1);
+    EXPECT_TRUE(boxes.Shown().empty());
+
+    // The next read is a ".lesx" read of the same lesson.
+    std::vector<card> cards = lesson.Cards;
+    ASSERT_TRUE(files.LessonReader());
+    EXPECT_EQ(lesson.Cards, cards);
+    EXPECT_EQ(lesson.LessonTitle, QString::fromUtf8("Слова и фразы"));
+}
+
+TEST_F(LegacyConvert, LutFixtureDecodesCardsByTheirFontsCharacterSet) {
+    Prepare("words204.lut", ReadFileBytes(FixturesDir() + "legacy/words204.lut"));
+    ASSERT_TRUE(files.LessonReader());
+    EXPECT_EQ(lesson.QuestionLanguage, "eng");  // Russian names in code page 1251
+    EXPECT_EQ(lesson.AnswerLanguage, "rus");
+    EXPECT_EQ(lesson.LessonTitle, QString::fromUtf8("Глаголы"));
+    EXPECT_EQ(lesson.LessonAuthor, "I. Ivanov");
+    EXPECT_EQ(lesson.LessonDate, *platform::EncodeDate(2009, 2, 1));
+    EXPECT_EQ(lesson.LessonFontSize, 12);
+    EXPECT_EQ(lesson.Mode, 3);
+    EXPECT_EQ(lesson.QuestionFont->charset, 0);
+    EXPECT_EQ(lesson.AnswerFont->charset, 204);  // written as 1
+    EXPECT_TRUE(lesson.AnswerFont->bold);
+    EXPECT_EQ(lesson.AnswerFont->name, "Arial Cyr");
+    ASSERT_EQ(lesson.Cards.size(), 2u);  // the last rating line has no line end
+    EXPECT_EQ(lesson.Cards[0].question, "run");
+    EXPECT_EQ(lesson.Cards[0].transcription, "[ran]");
+    EXPECT_EQ(lesson.Cards[0].answer, QString::fromUtf8("бежать"));
+    EXPECT_EQ(lesson.Cards[0].stage, 1);
+    EXPECT_EQ(lesson.Cards[0].rating, 4);
+    EXPECT_EQ(lesson.Cards[1].transcription, QString::fromUtf8("идти (коммент.)"));
+    EXPECT_EQ(lesson.Cards[1].rating, -2);
+    EXPECT_EQ(FolderEntries(dir), (std::vector<std::string>{"words204.lesx", "words204.lut.bak"}));
+}
+
+TEST_F(LegacyConvert, HeaderOnlyGivesALessonWithoutCards) {
+    Prepare("empty.univoc", Lines(UnivocHeader()));
+    ASSERT_TRUE(files.LessonReader());
+    EXPECT_TRUE(lesson.Cards.empty());
+    EXPECT_EQ(lesson.Mode, 2);
+    EXPECT_EQ(lesson.LessonTitle, "Title");
+    EXPECT_EQ(FolderEntries(dir), (std::vector<std::string>{"empty.lesx", "empty.univoc.bak"}));
+}
+
+TEST_F(LegacyConvert, MissingLinesReadAsEmpty) {
+    // Cut inside the last card: it is added, its missing lines empty or 0.
+    std::vector<std::string> lines = UnivocHeader();
+    for (const char* l : {"q1", "c1", "a1", "1", "5", "q2", "c2"}) lines.push_back(l);
+    Prepare("cut.univoc", Lines(lines));
+    ASSERT_TRUE(files.LessonReader());
+    ASSERT_EQ(lesson.Cards.size(), 2u);
+    EXPECT_EQ(lesson.Cards[1].transcription, "c2");
+    EXPECT_EQ(lesson.Cards[1].answer, "");
+    EXPECT_EQ(lesson.Cards[1].stage, 0);
+    EXPECT_EQ(lesson.Cards[1].rating, 0);
+
+    // Cut inside the header: no cards, the rest empty, the date now.
+    Prepare("short.univoc", Lines({"head", "deu", "fra", "Title"}));
+    ASSERT_TRUE(files.LessonReader());
+    EXPECT_EQ(lesson.QuestionLanguage, "deu");
+    EXPECT_EQ(lesson.LessonTitle, "Title");
+    EXPECT_EQ(lesson.LessonAuthor, "");
+    EXPECT_EQ(lesson.LessonDate, platform::ToDateTimeValue(kNow));
+    EXPECT_EQ(lesson.LessonFontSize, 0);
+    EXPECT_EQ(lesson.Mode, 0);
+    EXPECT_TRUE(lesson.Cards.empty());
+
+    // An empty file: languages "que".
+    Prepare("nothing.univoc", "");
+    ASSERT_TRUE(files.LessonReader());
+    EXPECT_EQ(lesson.QuestionLanguage, "que");
+    EXPECT_EQ(lesson.AnswerLanguage, "que");
+}
+
+TEST_F(LegacyConvert, LinesAreReadIntoBuffersOfFixedRoom) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> card;  // the lines after the header
+        std::vector<std::string> question, transcription, answer;
+        std::vector<int> stage, rating;
+    };
+    const std::string q1998(1998, 'q'), q1999(1999, 'q'), q2000(2000, 'q');
+    const Case cases[] = {
+        {"question of 1998 bytes", {q1998, "c", "a", "1", "2"}, {q1998}, {"c"}, {"a"}, {1}, {2}},
+        // 1999 bytes fill the room; the line end is read as the comment line.
+        {"question of 1999 bytes",
+         {q1999, "c", "a", "1", "2"},
+         {q1999, "2"},
+         {"", ""},
+         {"c", ""},
+         {0, 0},
+         {1, 0}},
+        {"question of 2000 bytes",
+         {q2000, "c", "a", "1", "2"},
+         {q1999, "2"},
+         {"q", ""},
+         {"c", ""},
+         {0, 0},
+         {1, 0}},
+        {"stage of two digits",
+         {"q", "c", "a", "12", "-1234567"},
+         {"q"},
+         {"c"},
+         {"a"},
+         {3},
+         {-1234567}},
+        // Three digits fill the room and leave the line end to the rating;
+        // every later line is read one place late.
+        {"stage of three digits",
+         {"q", "c", "a", "123", "7", "q2", "c2", "a2", "1", "1"},
+         {"q", "7", "1"},
+         {"c", "q2", ""},
+         {"a", "c2", ""},
+         {3, 0, 0},
+         {0, 1, 0}},
+        // A zero byte ends the text of its line, as in any C string.
+        {"zero byte", {std::string("q\0x", 3), "c", "a", "1", "2"}, {"q"}, {"c"}, {"a"}, {1}, {2}},
+        {"rating of eight bytes",
+         {"q", "c", "a", "0", "-9999999"},
+         {"q"},
+         {"c"},
+         {"a"},
+         {0},
+         {-9999999}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> lines = UnivocHeader();
+        lines.insert(lines.end(), c.card.begin(), c.card.end());
+        Prepare(std::string("rooms") + std::to_string(&c - cases) + ".univoc", Lines(lines));
+        ASSERT_TRUE(files.LessonReader());
+        ASSERT_EQ(lesson.Cards.size(), c.question.size());
+        for (size_t i = 0; i < c.question.size(); ++i) {
+            EXPECT_EQ(lesson.Cards[i].question.toStdString(), c.question[i]) << i;
+            EXPECT_EQ(lesson.Cards[i].transcription.toStdString(), c.transcription[i]) << i;
+            EXPECT_EQ(lesson.Cards[i].answer.toStdString(), c.answer[i]) << i;
+            EXPECT_EQ(lesson.Cards[i].stage, c.stage[i]) << i;
+            EXPECT_EQ(lesson.Cards[i].rating, c.rating[i]) << i;
+        }
+    }
+}
+
+TEST_F(LegacyConvert, FontNameNotValidInTheSystemCodePageStillGivesAReadableLesson) {
+    std::vector<std::string> lines = UnivocHeader();
+    lines[10] = "\xC0\xF0\xE8\xE0\xEB";  // "Ариал" in code page 1251
+    lines.insert(lines.end(), {"q", "c", "a", "0", "0"});
+    Prepare("font.univoc", Lines(lines));
+    ASSERT_TRUE(files.LessonReader());
+    EXPECT_EQ(lesson.QuestionFont->name,
+              "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
+    ASSERT_TRUE(files.LessonReader());
+    EXPECT_EQ(lesson.Cards.size(), 1u);
+}
+
+TEST_F(LegacyConvert, ModeLineHasRoomForThreeDigits) {
+    std::vector<std::string> lines = UnivocHeader();
+    lines.back() = "4";
+    Prepare("mode4.univoc", Lines(lines));
+    ASSERT_TRUE(files.LessonReader());
+    EXPECT_EQ(lesson.Mode, 4);
+    EXPECT_TRUE(lesson.Cards.empty());
+
+    // "1234" fills the room: out of range gives 0, its line end becomes an
+    // empty first card.
+    lines.back() = "1234";
+    Prepare("mode1234.univoc", Lines(lines));
+    ASSERT_TRUE(files.LessonReader());
+    EXPECT_EQ(lesson.Mode, 0);
+    ASSERT_EQ(lesson.Cards.size(), 1u);
+    EXPECT_EQ(lesson.Cards[0].question, "");
+}
+
+TEST_F(LegacyConvert, ExistingBakAndLesxFilesAreKept) {
+    std::string path = Prepare("words.univoc", Lines(UnivocHeader()));
+    WriteFileBytes(path + ".bak", "older backup");
+    WriteFileBytes(dir + "/words.lesx", "learner's ratings");
+    WriteFileBytes(dir + "/words (2).lesx", "more ratings");
+    ASSERT_TRUE(files.LessonReader());
+
+    std::string lesx = dir + "/words (3).lesx";
+    EXPECT_EQ(lesson.Path, lesx);
+    EXPECT_EQ(lessons[1].path, lesx);
+    EXPECT_EQ(lastLesson, lesx);
+    EXPECT_EQ(ReadFileBytes(path + ".bak"), "older backup");
+    EXPECT_EQ(ReadFileBytes(dir + "/words.lesx"), "learner's ratings");
+    EXPECT_EQ(ReadFileBytes(dir + "/words (2).lesx"), "more ratings");
+    EXPECT_EQ(ReadFileBytes(path), Lines(UnivocHeader()));  // the source keeps its name
+    EXPECT_EQ(ReadFileBytes(lesx), LessonFiles::LesxDocument(lesson));
+}
+
+TEST_F(LegacyConvert, OnlyTheEntryThatNamesTheSourceFollowsIt) {
+    std::string path = Prepare("words.univoc", Lines(UnivocHeader()));
+    // The entry at LessonIndex names another lesson: the first one that
+    // names the source follows, the other stays.
+    vocabinfo a, b, c;
+    a.path = dir + "/a.lesx";
+    b.path = path;
+    c.path = path;
+    lessons = {a, b, c};
+    lesson.LessonIndex = 0;
+    lastLesson = dir + "/a.lesx";
+    ASSERT_TRUE(files.LessonReader());
+    EXPECT_EQ(lessons[0].path, dir + "/a.lesx");
+    EXPECT_EQ(lessons[1].path, dir + "/words.lesx");
+    EXPECT_EQ(lessons[2].path, path);
+    EXPECT_EQ(lastLesson, dir + "/a.lesx");
+    EXPECT_EQ(lesson.LessonIndex, 0);
+
+    // No entry names it: the list is left alone.
+    path = Prepare("more.univoc", Lines(UnivocHeader()));
+    lessons = {a};
+    ASSERT_TRUE(files.LessonReader());
+    EXPECT_EQ(lessons[0].path, dir + "/a.lesx");
+}
+
+TEST_F(LegacyConvert, MissingOrForeignFileIsNotFoundAndNothingChanges) {
+    std::string missing = dir + "/gone.lut";
+    Prepare("placeholder.lut", "");
+    lesson.Path = missing;
+    EXPECT_FALSE(files.LessonReader());
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text,
+              myMessages.Lookup("File_Not_Found") + QString::fromStdString(missing));
+    EXPECT_EQ(boxes.Shown()[0].caption, myMessages.Lookup("Error"));
+    ExpectNoLessonOpen();
+
+    // A ".lut" reader left selected never reads another kind of file.
+    std::string other = dir + "/course.lesx";
+    WriteFileBytes(other, "<stack/>");
+    lesson.Path = other;
+    EXPECT_EQ(files.Reader, LessonFormat::Lut);
+    EXPECT_FALSE(files.LessonReader());
+    EXPECT_EQ(boxes.Shown().size(), 2u);
+    ExpectNoLessonOpen();
+    EXPECT_EQ(FolderEntries(dir), (std::vector<std::string>{"course.lesx", "placeholder.lut"}));
+    EXPECT_EQ(ReadFileBytes(other), "<stack/>");
+}
+
+TEST_F(LegacyConvert, CharacterSetWithoutCodePageFailsTheRead) {
+    std::string original = ReadFileBytes(FixturesDir() + "legacy/symbol.lut");
+    std::string path = Prepare("symbol.lut", original);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(files.LessonReader());
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.rfind("Error: ", 0), 0u) << err;
+    EXPECT_NE(err.find("character set 2"), std::string::npos) << err;
+    EXPECT_TRUE(boxes.Shown().empty());
+    ExpectNoLessonOpen();
+    EXPECT_EQ(FolderEntries(dir), std::vector<std::string>{"symbol.lut"});
+    EXPECT_EQ(ReadFileBytes(path), original);
+    EXPECT_EQ(lessons[1].path, path);
+    EXPECT_EQ(lastLesson, path);
+}
+
+TEST_F(LegacyConvert, FailedWriteKeepsTheSourceAndLeavesNothingBehind) {
+    std::string text = Lines(UnivocHeader()) + Lines({"q", "c", "a", "0", "0"});
+    std::string path = Prepare("words.univoc", text);
+    auto previous = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 100;  // the ".lesx" is longer
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    testing::internal::CaptureStderr();
+    bool read = files.LessonReader();
+    std::string err = testing::internal::GetCapturedStderr();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    ::signal(SIGXFSZ, previous);
+
+    EXPECT_FALSE(read);
+    EXPECT_NE(err.find("Error: "), std::string::npos);
+    ExpectNoLessonOpen();
+    EXPECT_EQ(FolderEntries(dir), std::vector<std::string>{"words.univoc"});
+    EXPECT_EQ(ReadFileBytes(path), text);
+    EXPECT_EQ(lessons[1].path, path);
+    EXPECT_EQ(lastLesson, path);
+    EXPECT_EQ(files.Reader, LessonFormat::Univoc);
+}
