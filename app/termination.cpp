@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 
 namespace {
@@ -22,7 +23,9 @@ void InstallTerminationHandler(std::function<void()> handler) {
     if (pipeFds[0] >= 0) return;
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pipeFds) != 0) return;
     ::fcntl(pipeFds[0], F_SETFL, O_NONBLOCK);
-    auto* notifier = new QSocketNotifier(pipeFds[1], QSocketNotifier::Read);
+    // Owned by the application object, which ends with the program.
+    auto* notifier =
+        new QSocketNotifier(pipeFds[1], QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, notifier, [handler = std::move(handler)] {
         char buf[16];
         [[maybe_unused]] ssize_t n = ::read(pipeFds[1], buf, sizeof buf);

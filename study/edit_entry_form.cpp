@@ -97,6 +97,13 @@ private:
 
 }  // namespace
 
+TEditEntryForm::~TEditEntryForm() {
+    delete grdExamples;
+    grdExamples = nullptr;
+    delete model_;
+    model_ = nullptr;
+}
+
 TEditEntryForm::TEditEntryForm(QWidget* owner) : QDialog(owner) {
     setObjectName("EditEntryForm");
     setWindowTitle(QString::fromUtf8("Редактировать карточку"));

@@ -17,6 +17,9 @@ class TEditEntryForm : public QDialog {
     Q_OBJECT
 public:
     explicit TEditEntryForm(QWidget* owner = nullptr);
+    // The grid goes first: while the dialog's children are destroyed it may
+    // still ask its cells, which read this window's card.
+    ~TEditEntryForm() override;
 
     // The editor's copy of the card; every change lands here at once.
     card Card;

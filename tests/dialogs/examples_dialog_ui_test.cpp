@@ -70,7 +70,7 @@ protected:
     // The windows as the program creates them, after the main window.
     TdlgDreamExample& Create() {
         dlgDreamExample = new TdlgDreamExample;
-        dlgExampleAdvice = new TdlgExampleAdvice;
+        if (!dlgExampleAdvice) dlgExampleAdvice = new TdlgExampleAdvice;
         return *dlgDreamExample;
     }
     void SetCard(const card& c) {
