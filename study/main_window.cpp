@@ -45,6 +45,7 @@ TForm1::TForm1(QWidget* owner) : QMainWindow(owner) {
 
     setWindowIcon(ProgramIcon());
     AddTrayIcon();
+    InstallApplicationEvents();
     FormCreate();
 }
 

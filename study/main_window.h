@@ -237,6 +237,26 @@ public:
     QAction* TntSpeedButton3 = nullptr;  // hidden: nothing shows it
     void TntSpeedButton3Click();
 
+    // ---- Keys, clipboard, the outside editor and the card editor ----
+    // The application-wide key filter (main_window_keys.cpp): every key
+    // press and release of every window of the program passes it once; it
+    // consumes none.
+    QObject* ApplicationEvents1 = nullptr;
+    void ApplicationEvents1Message(QObject* watched, QEvent* event);
+    // Ctrl+C: question, transcription and answer of the current card.
+    void CopyCardToClipboard();
+    // The flash-card page's answer keys, by the typed character.
+    void PressAnswerKeys(const QString& typed);
+    // The editor of the current card, and the outside lesson editor
+    // (main_window_editors.cpp).
+    void btnEditEntryClick();
+    void LaunchEditor1Click();
+    // No lesson is open: the welcome panel, and the menu items that need a
+    // lesson disabled.
+    void ShowNoLesson();
+    void TntSpeedButton1Click();
+    void TntSpeedButton2Click();
+
     // ---- Study session: the session engine, the mode copies, the statistics
     // panel and the exercise state that the session sets ----
     // The rules live in Session (window-free); the members below are the
@@ -371,6 +391,11 @@ public:
     void PopUpFromTray();
     void ActivateLanguageKeyboard(int langId);
     void ActivateSpellingKeyboard();
+    void ShowCapitalSymbols();
+    void ShowSmallSymbols();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void btnShowAnswerForFlashCardsClick();
 
     // Older lesson formats and the course grid (main_window_course.cpp).
     // The readers of ".univoc" and ".lut" lessons, which convert them.
@@ -405,6 +430,7 @@ protected:
     static QIcon ProgramIcon();
 
 private:
+    void InstallApplicationEvents();
     void BuildLayout();
     // Study session.
     void BuildStatisticsPanel();
