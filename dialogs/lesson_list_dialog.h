@@ -1,18 +1,81 @@
-// The OpenVocs window.
+// The lesson-list dialog: the learner browses the disk for lesson files (the
+// file grid shows each by its header), puts together the lesson list (the
+// lesson grid: add, remove, mark, move), chooses how the list is worked
+// through and opens the first marked lesson with OK. The main window shows
+// it without making it modal and fills the lesson grid from the list.
 #pragma once
 
+#include <QButtonGroup>
+#include <QComboBox>
 #include <QDialog>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QToolButton>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "common/vocabinfo.h"
+#include "dialogs/lesson_list_rules.h"
+#include "study/lesson_queue.h"
+
+class FolderListBox;
 
 class TOpenVocs : public QDialog {
     Q_OBJECT
 public:
     explicit TOpenVocs(QWidget* owner = nullptr);
 
-    // Creation handler: runs once the window is built.
+    // Creation: English captions, the size of the last run.
     void FormCreate();
+    void SetEnglishCaptions(const std::string& language);
+    // Showing selects the queue mode of the settings; hiding stores the
+    // window's place and size.
+    void TntFormShow();
+    void TntFormHide();
+    // The last column of each grid takes the rest of its width.
+    void TntFormResize();
+
+    // The disk browser.
+    // Moves the folder list to folder; the file grid follows. False (nothing
+    // changes) when the folder does not exist.
+    bool SetFolder(const std::string& folder);
+    void DriveComboBox1Change();
+    void lblMyVocabsClick();
+    // Reads the headers of the lesson files of the folder on show into the
+    // file grid.
+    void FileListBox1Change();
+
+    // The lesson grid.
+    void btnAddToListClick() { AddSelectedFile(); }
+    void DrawGrid1DblClick() { AddSelectedFile(); }
+    void btnRemoveFromListClick() { RemoveSelectedLesson(); }
+    void DrawGrid2DblClick() { RemoveSelectedLesson(); }
+    // A right-button press on a lesson row marks or unmarks it.
+    void DrawGrid2MouseDown(Qt::MouseButton button, const QPoint& position);
+    void btnMoveUpClick() { MoveSelectedLesson(-1); }
+    void btnMoveDownClick() { MoveSelectedLesson(+1); }
+    void AddSelectedFile();
+    void RemoveSelectedLesson();
+    void ToggleLessonFlag();
+    void MoveSelectedLesson(int delta);
+    // The grids anew from FileColumns and LessonColumns.
+    void DrawGrid1DrawCell();
+    void DrawGrid2DrawCell();
+
+    // The queue mode: written to the settings at once.
+    void rgModesClick(int item);
+    // OK: with a marked lesson, the lesson list from the lesson grid, and the
+    // first marked lesson opened in the main window; otherwise "Select_Lesson".
+    void BitBtn1Click();
+    // Cancel: the dialog hides; the lesson list stays as it was.
+    void BitBtn2Click();
 
     // Header readers of the older formats: the title, author, languages and
     // date of the ".univoc" or ".lut" file at path into header. False (after
@@ -20,6 +83,60 @@ public:
     // then untouched.
     bool ReadUnivocHeader(const std::string& path, vocabinfo* header);
     bool ReadLutHeader(const std::string& path, vocabinfo* header);
+    // The three header readers, each bound to the window that owns its boxes
+    // (".lesx" the main window, the older formats this dialog).
+    HeaderReaders LessonHeaderReaders();
+
+    // The files of the folder on show whose header was read (row k of the
+    // file grid shows entry k), and the lesson list being edited.
+    std::vector<FileRow> FileColumns;
+    std::vector<LessonRow> LessonColumns;
+
+    QFrame* Bevel1 = nullptr;
+    QLabel* lblMyVocabs = nullptr;
+    QComboBox* DriveComboBox1 = nullptr;
+    FolderListBox* DirectoryListBox1 = nullptr;
+    QListWidget* FileListBox1 = nullptr;  // never seen: the lesson files of the folder
+    QGroupBox* rgModes = nullptr;
+    QButtonGroup* rgModesItems = nullptr;
+    QTableWidget* DrawGrid1 = nullptr;
+    QToolButton* btnAddToList = nullptr;
+    QToolButton* btnRemoveFromList = nullptr;
+    QTableWidget* DrawGrid2 = nullptr;
+    QWidget* TntPanel1 = nullptr;
+    QToolButton* btnMoveUp = nullptr;
+    QToolButton* btnMoveDown = nullptr;
+    QProgressBar* ctrlLoadProgress = nullptr;
+    QPushButton* BitBtn1 = nullptr;  // OK
+    QPushButton* BitBtn2 = nullptr;  // Cancel
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Esc and the close box press Cancel.
+    void reject() override;
+
+private:
+    void BuildLayout();
+    void ConnectHandlers();
+    // Shows rows of texts in grid under the catalogue texts of keys, with
+    // rowCount rows below the header and the current row at current.
+    static void ShowTexts(QTableWidget* grid, const char* const* keys,
+                          const std::vector<QStringList>& rows, int rowCount, int current);
+    void FillDriveBox();
+    // Shows the volume of the folder on show in the drive box.
+    void ShowDriveOfFolder();
+    // Puts the lesson grid's current row back onto lesson index.
+    void SelectLesson(int index);
+    // The texts of "Learn_Lesson" and "Skip_Lesson", looked up once.
+    const QString& StatusText(const std::string& flag);
+
+    std::map<std::string, std::string> folderOfVolume_;  // the last folder seen on each volume
+    QString learnText_, skipText_;
+    bool statusTextsLooked_ = false;
+    bool shownBefore_ = false;
 };
 
 extern TOpenVocs* OpenVocs;

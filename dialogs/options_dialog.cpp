@@ -24,6 +24,7 @@ TOptionsForm::TOptionsForm(QWidget* owner) : QDialog(owner) {
 
 void TOptionsForm::TntFormCreate() {
     SetEnglishCaptions(settings.InterfaceLanguage);
+    BuildProfileMenu();
     PageControl1->setCurrentWidget(TeTabSheet1);
 }
 
@@ -149,30 +150,27 @@ bool TOptionsForm::ApplyAndSave() {
     settings.IDontKnow_Shortcut = platform::ToSystemCodePage(IDontKnowEdit->text());
     settings.ShowAnswer_Shortcut = platform::ToSystemCodePage(ShowAnswerEdit->text());
     settings.Auto_Speak = chkAutoSpeak->isChecked();
-    for (int stage = 0; stage < 3; ++stage) StoreStage(stage);
+    for (int stage = 0; stage < 3; ++stage) settings.Stages[stage] = StageFromControls(stage);
 
     // A failure to write is shown; the settings are taken over all the same
     // (they are saved again when the program ends).
-    auto showFailure = [this](const std::string& reason) {
-        platform::MessageBox(this, QString::fromStdString(reason), myMessages.Lookup("Error"),
-                             platform::MbButtons::Ok, platform::MbIcon::Stop);
-    };
     try {
         settings.Save();
     } catch (const std::exception& e) {
-        showFailure(e.what());
+        ShowWriteFailure(this, e.what());
     }
     if (CheckBox1->isChecked()) {
         std::string error;
-        if (!platform::WriteAutostartEntry(platform::ExecutablePath(), &error)) showFailure(error);
+        if (!platform::WriteAutostartEntry(platform::ExecutablePath(), &error))
+            ShowWriteFailure(this, error);
     } else {
         platform::DeleteAutostartEntry();
     }
     return true;
 }
 
-void TOptionsForm::StoreStage(int stage) {
-    StageSettings& s = settings.Stages[stage];
+StageSettings TOptionsForm::StageFromControls(int stage) const {
+    StageSettings s;
     const StageControls& c = Stage[stage];
     s.UseMode = c.ModeComboBox->currentIndex();
     s.CriticalRating = c.CriticalRatingSpinEdit->value();
@@ -188,6 +186,12 @@ void TOptionsForm::StoreStage(int stage) {
     s.QuestionsToChoose = c.QuestionsSpinEdit->value();
     s.LimitNegativeRating = c.LimitNegativeRating->value();
     s.NumAnswersMultiChoice = c.NumAnswersMultiChoice->value();
+    return s;
+}
+
+void ShowWriteFailure(QWidget* owner, const std::string& reason) {
+    platform::MessageBox(owner, QString::fromStdString(reason), myMessages.Lookup("Error"),
+                         platform::MbButtons::Ok, platform::MbIcon::Stop);
 }
 
 void TOptionsForm::lblCancelClick() {

@@ -22,6 +22,7 @@
 #include <string>
 
 #include "common/settings.h"
+#include "dialogs/profiles.h"
 
 struct OptionsPreset;
 
@@ -29,8 +30,11 @@ class TOptionsForm : public QDialog {
     Q_OBJECT
 public:
     explicit TOptionsForm(QWidget* owner = nullptr);
+    // The profile windows shown over the dialog live on after it.
+    ~TOptionsForm() override;
 
-    // Creation: English captions when the interface language is "eng".
+    // Creation: English captions when the interface language is "eng", then
+    // the profile menu.
     void TntFormCreate();
     void SetEnglishCaptions(const std::string& language);
     // Showing: every control from the settings and the autostart entry.
@@ -87,6 +91,28 @@ public:
 
     // Number of fixed items at the top of the profile menu.
     int FixedMenuItemCount = 5;
+
+    // Named profiles in "profiles.ini" (settings.ProfilesIni). The list is
+    // kept once, in Profiles; the profile menu (from FixedMenuItemCount on)
+    // and the delete window's list show it in its order.
+    ProfileList Profiles;
+    // Reads the list from the file and shows it; once per run, at creation.
+    void BuildProfileMenu();
+    // Stores the controls' values under name (an existing profile, letter
+    // case aside, keeps its own name and place; a new one is added) and
+    // shows the list. Throws platform::IniWriteError.
+    void SaveProfile(const QString& name);
+    // Fills the controls from the profile; nothing is stored.
+    void LoadProfile(const QString& name);
+    // "Profiles_Number" and the "Profile_" keys from the list. Throws
+    // platform::IniWriteError.
+    void WriteProfileList();
+    // Shows the list in the profile menu and in the delete window.
+    void ShowProfileList();
+    // A profile item: loads it, then shows the penalties its exercises offer.
+    void ProfileMenuItemClick(QAction* Sender);
+    void miSaveProfileClick();
+    void miManageProfilesClick();
 
     // Frame.
     QTabWidget* PageControl1 = nullptr;
@@ -199,6 +225,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void BuildLayout();
@@ -214,12 +241,18 @@ private:
 
     void ShowEndSessionMode(int mode);
     void ShowStage(int stage, const StageSettings& values);
-    void StoreStage(int stage);
+    StageSettings StageFromControls(int stage) const;
+    ProfileValues ProfileFromControls() const;
+    void ShowProfile(const ProfileValues& values);
+    void ShowOver(QDialog* window, bool centred);
     void BuildVoiceCalls();
     void ShowVoicePage();
     void StoreVoiceIndexes();
     void VoiceListChange(int language);
     void TestButtonClick(int language);
 };
+
+// Shows a failure to write a file in a box captioned "Error", owned by owner.
+void ShowWriteFailure(QWidget* owner, const std::string& reason);
 
 extern TOptionsForm* OptionsForm;

@@ -102,16 +102,14 @@ void TOptionsForm::BuildLayout() {
     miSaveProfile->setObjectName("miSaveProfile");
     miManageProfiles = PopupMenu1->addAction(u("Удалить профиль ..."));
     miManageProfiles->setObjectName("miManageProfiles");
-    // The named profiles come with their own dialogs; until then these two
-    // have nothing to do.
-    miSaveProfile->setEnabled(false);
-    miManageProfiles->setEnabled(false);
     miDelimiter1 = PopupMenu1->addSeparator();
     miDelimiter1->setObjectName("miDelimiter1");
     miDrilling = PopupMenu1->addAction(u("Профиль по умолчанию 1 (Зубрежка)"));
     miDrilling->setObjectName("miDrilling");
     miBrushingUp = PopupMenu1->addAction(u("Профиль по умолчанию 2 (Освежение!)"));
     miBrushingUp->setObjectName("miBrushingUp");
+    connect(miSaveProfile, &QAction::triggered, this, &TOptionsForm::miSaveProfileClick);
+    connect(miManageProfiles, &QAction::triggered, this, &TOptionsForm::miManageProfilesClick);
     connect(miDrilling, &QAction::triggered, this, &TOptionsForm::miDrillingClick);
     connect(miBrushingUp, &QAction::triggered, this, &TOptionsForm::miBrushingUpClick);
 

@@ -28,5 +28,11 @@ struct OptionsPreset {
     std::array<StageSettings, 3> Stages;
 };
 
+// A stage record in which every hint costs one point and the lesson's own
+// fonts are used, as in both presets and in a profile's defaults.
+StageSettings StageRecord(int32_t useMode, bool showComments, int32_t direction, int32_t critical,
+                          int32_t increase, int32_t decrease, int32_t questions, int32_t limit,
+                          int32_t choices);
+
 OptionsPreset DrillingPreset();
 OptionsPreset BrushingUpPreset();

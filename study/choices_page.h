@@ -1,5 +1,5 @@
-// The options page of the multiple-choice exercise, and the check of the
-// link names its viewer reports.
+// The options page of the multiple-choice exercise (option k shows the card
+// at slot k), and the check of the link names its viewer reports.
 #pragma once
 
 #include <QString>
@@ -9,9 +9,7 @@
 
 #include "lesson/card.h"
 #include "scheduler/card_html.h"
-
-// Option places on the page; option k shows the card at slot k.
-constexpr int kChoiceSlotCount = 7;
+#include "study/study_session.h"  // kChoiceSlotCount
 
 // True when the page lists option k: k lies below the number of options
 // shown (`numAnswers`, at most the slots given and kChoiceSlotCount) and its

@@ -28,9 +28,11 @@ TForm1::TForm1(QWidget* owner) : QMainWindow(owner) {
     BuildStatisticsPanel();
     BuildExerciseStateControls();
     SetupCourseGrid();
+    BuildExercisePages();
 
     CourseLessons = std::make_unique<CourseLessonList>(settings.DataFolder + "/lesson_list.txt");
     ConnectSessionView();
+    ConnectLessonQueue();
     Lesson.Clear();
     Lessons = &settings.Vocabularies;
     Files.Owner = this;

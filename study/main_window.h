@@ -38,6 +38,9 @@
 #include "study/study_session.h"
 
 class QPainter;
+namespace platform {
+class HtmlViewer;
+}
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -379,13 +382,78 @@ public:
     QCheckBox* cbSpecialSymbolsYes = nullptr;
     QCheckBox* chkScrambleWords = nullptr;
 
+    // ---- Presenting a card: the direction, the exercise pages' labels and
+    // fonts, the card pages of the flash-card viewer and the multiple-choice
+    // exercise ----
+    // Multiple-choice page.
+    QWidget* pnlChoiceQuestion = nullptr;  // the question and its transcription, at the top
+    QLabel* lblChoiceQuestion = nullptr;   // the shown side; a click gives up
+    platform::HtmlViewer* htmlMultipleChoice = nullptr;
+    QLabel* Label19 = nullptr;  // the transcription of the option under the pointer
+    QWidget* pnlChoiceButtons = nullptr;
+    QPushButton* btnShowAnswer = nullptr;  // I don't know: gives up
+    // Flash-card page: the card viewer (the answer buttons go below it).
+    platform::HtmlViewer* htmlCard = nullptr;
+    // Spelling page.
+    QLabel* TypingLabel1 = nullptr;           // the shown side
+    QLabel* TypingCommentsLabel1 = nullptr;   // the transcription above the answer box
+    QWidget* pnlSpellingAnswer = nullptr;     // the answer box row and the label below it
+    QWidget* pnlSpellingAnswerRow = nullptr;  // the answer box and its check button
+    QLabel* TypingCommentsLabel2 = nullptr;   // the transcription below the answer box
+    QLabel* ShowHintsLabel = nullptr;         // the hint line
+    QLabel* Label16 = nullptr;                // the correction line
+    // 0 while the current card is shown question to answer, 1 answer to question.
+    int ShownReversed = 0;
+    // Timer2's tag: 1 after a direct presentation, 2 after a reversed one.
+    int Timer2Tag = 0;
+
+    // Presents the current card in the direction of the study mode on all
+    // three exercise pages.
+    void ShowCardInDirection();
+    void ShowCardDirect();
+    void ShowCardReverse();
+    void SetExerciseFonts(const platform::Font& shown, const platform::Font& hidden,
+                          const platform::Font& comment);
+    // Shows only the tab of the mode's exercise, and makes it the active page.
+    void ShowExerciseTab();
+    // Lays the texts of the two multiple-choice labels out anew for their width.
+    void RewrapChoiceLabels();
+    // Pronounces the current card's question when "Auto_Speak" is on and the
+    // card is shown in `direction` (0 direct, 1 reversed).
+    void SpeakQuestionForDirection(int direction);
+    // The learner picked another exercise tab: explains where the exercise
+    // of a stage is chosen.
+    void PageControl1Change();
+
+    // The card pages in htmlCard, in the lesson's fonts.
+    void BuildQuestionHtml(const QString& direction, const card& c);
+    QString MakeAnswerHint(const QString& text);
+    QString MaskHintWord(const QString& word);
+    void BuildAnswerHtml(const card& c);
+    void BuildFullCardHtml(const card& c);
+    std::string BuildExamplesHtml(const card& c);
+    void htmlCardHotSpotClick(const QString& link);
+
+    // The multiple-choice exercise.
+    // Builds the options page: direction 0 lists answers, any other
+    // questions; `reveal` shows the right option and greys out the others.
+    void BuildChoicesHtml(int direction, bool reveal);
+    void htmlMultipleChoiceHotSpotClick(const QString& link);
+    // Giving up (the question label and btnShowAnswer).
+    void lblChoiceQuestionClick();
+    void htmlMultipleChoiceHotSpotCovered(const QString& link);
+    // Starts the delay before the next card, longer after a wrong answer.
+    void StartChoiceDelay(bool wrong);
+    void tmrMultipleChoiceTimer();
+    // Shows the examples dialog when the settings ask for it; true when it
+    // was shown, and the answer goes on at once.
+    bool ShowExamplesDialog();
+
     // Built by later work; study/main_window_later.cpp holds their least
     // behaviour until then.
-    void ShowExerciseTab();
-    void ShowCardInDirection();
-    void RewrapChoiceLabels();
-    void GoToNextLesson(bool breakFirst);
-    int FindNextActiveLesson(short from);
+    QString BuildAnswerMask(const QString& text);
+    QString FirstLetterHint();
+    QString ScrambleWordsHint(const QString& text);
     void ShowSeeYouLater();
     void HideToTray();
     void PopUpFromTray();
@@ -396,6 +464,28 @@ public:
     void SpeedButton1Click();
     void SpeedButton2Click();
     void btnShowAnswerForFlashCardsClick();
+
+    // ---- Lesson queue: the next lesson of the lesson list, the lesson-list
+    // dialog and the ways into it ----
+    // Moves on to the next lesson marked "true" and starts it, with a break
+    // first when breakFirst allows one and the queue wrapped round or
+    // "Queue_Mode" is 1. The caller has saved the open lesson.
+    void GoToNextLesson(bool breakFirst);
+    // The next active entry after from, wrapping round; -1 when none is.
+    int FindNextActiveLesson(short from);
+    // Shows the lesson-list dialog and fills its lesson grid from the list,
+    // dropping the entries whose header cannot be read.
+    void ShowLessonListDialog();
+    void Open1Click();
+    // The hidden next-lesson button: saves the open lesson and moves on.
+    void BtnNextVocabularyClick();
+    // Makes entry index of the lesson list the open lesson and reads it. When
+    // it cannot be read, no lesson stays open (CloseUnreadLesson): false.
+    bool OpenListedLesson(int index);
+    // No lesson is open: empty path, the welcome panel, the lesson's menu
+    // items disabled.
+    void CloseUnreadLesson();
+    QAction* BtnNextVocabulary = nullptr;  // hidden tool button
 
     // Older lesson formats and the course grid (main_window_course.cpp).
     // The readers of ".univoc" and ".lut" lessons, which convert them.
@@ -440,8 +530,17 @@ private:
     // Shows or hides a side-bar panel as its menu item does.
     void SetSideBarPanel(QWidget* panel, QAction* item, bool visible);
     std::unique_ptr<SessionView> sessionView_;
+    // Presenting a card.
+    void BuildExercisePages();
+    void LocalizeExercisePagesToEnglish();
+    void ShowCard(bool reversed);
+    // After the examples dialog: the answer goes on at once.
+    void AnswerAfterExamples();
+    // The revealed options page has no links of its own.
+    bool choicesRevealed_ = false;
 
     void BuildMenu();
+    void ConnectLessonQueue();
     QAction* MenuItem(QMenu* menu, const char* name, const QString& caption,
                       const QKeySequence& shortcut, bool visible);
 };

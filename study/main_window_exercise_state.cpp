@@ -1,7 +1,7 @@
 // Controls of the exercise pages whose state the session and the view
 // settings set: the flash-card countdown and its buttons, the permanent hint
-// check boxes, the spelling answer box. The exercises lay their pages out
-// around them.
+// check boxes, the spelling answer box. The exercise pages are laid out
+// around them (main_window_exercise_pages.cpp).
 #include <QVBoxLayout>
 
 #include "study/main_window.h"
@@ -19,13 +19,10 @@ void TForm1::BuildExerciseStateControls() {
     tmrMultipleChoice->setSingleShot(true);
 
     // Multiple choice: the transcription under a direct question.
-    auto* choiceLayout = new QVBoxLayout(TabSheet1);
     lblChoiceComment = new QLabel(TabSheet1);
     name(lblChoiceComment, "lblChoiceComment");
     lblChoiceComment->setAlignment(Qt::AlignCenter);
     lblChoiceComment->setWordWrap(true);
-    choiceLayout->addWidget(lblChoiceComment);
-    choiceLayout->addStretch(1);
 
     // The flash-card state that no page shows.
     TabSheet2old = new QWidget(this);
@@ -74,7 +71,6 @@ void TForm1::BuildExerciseStateControls() {
         oldLayout->addWidget(w);
 
     // Spelling: the answer box and the hint panel.
-    auto* spellingLayout = new QVBoxLayout(TabSheet3);
     Edit1 = new QLineEdit(TabSheet3);
     name(Edit1, "Edit1");
     pnlSpellingHints = new QWidget(TabSheet3);
@@ -90,7 +86,4 @@ void TForm1::BuildExerciseStateControls() {
     CompareCheckBox1 = check(pnlSpellingHints, "CompareCheckBox1", u("Учитывать регистр"), {});
     cbSpecialSymbolsYes =
         check(pnlSpellingHints, "cbSpecialSymbolsYes", u("Учитывать пунктуацию"), {});
-    spellingLayout->addStretch(1);
-    spellingLayout->addWidget(Edit1);
-    spellingLayout->addWidget(pnlSpellingHints);
 }

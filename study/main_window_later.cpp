@@ -3,50 +3,19 @@
 #include "common/settings.h"
 #include "study/main_window.h"
 
-// For now: the tab of the current exercise is the only one shown and is active.
-void TForm1::ShowExerciseTab() {
-    QWidget* pages[3] = {TabSheet1, TabSheet2, TabSheet3};
-    if (Exercise < 0 || Exercise > 2) return;
-    PageControl1->setCurrentWidget(pages[Exercise]);
-    for (int i = 0; i < 3; ++i)
-        PageControl1->setTabVisible(PageControl1->indexOf(pages[i]), i == Exercise);
+// For now: an empty mask, and no answer-length penalty.
+QString TForm1::BuildAnswerMask(const QString&) {
+    return {};
 }
 
-// For now: only refreshes the statistics (the pages come with the exercises).
-void TForm1::ShowCardInDirection() {
-    UpdateStatistics();
+// For now: an empty hint, and no first-letter penalty.
+QString TForm1::FirstLetterHint() {
+    return {};
 }
 
-// For now: nothing (the multiple-choice labels come with that exercise).
-void TForm1::RewrapChoiceLabels() {}
-
-// For now: the next active lesson of the list is read and started; with none
-// (or an empty list) the same lesson goes on; no break and no dialog yet.
-void TForm1::GoToNextLesson(bool /*breakFirst*/) {
-    if (Lessons->empty()) return;
-    int next = FindNextActiveLesson(static_cast<short>(LessonIndex));
-    if (next < 0) return;
-    LessonIndex = next;
-    SetLessonPath((*Lessons)[next].path);
-    if (SelectLessonReader(LessonPath()) && LessonReader()) {
-        StartSession(false);
-        return;
-    }
-    SetLessonPath("");
-    ShowWelcomePanel();
-    LaunchEditor1->setEnabled(false);
-    N7->setEnabled(false);
-    Options->setEnabled(false);
-}
-
-// For now: the next entry marked "true" after from, wrapping round; -1 for none.
-int TForm1::FindNextActiveLesson(short from) {
-    const int count = static_cast<int>(Lessons->size());
-    for (int i = from + 1; i < count; ++i)
-        if ((*Lessons)[i].active == "true") return i;
-    for (int i = 0; i <= from && i < count; ++i)
-        if ((*Lessons)[i].active == "true") return i;
-    return -1;
+// For now: an empty hint, and no scramble-words penalty.
+QString TForm1::ScrambleWordsHint(const QString&) {
+    return {};
 }
 
 // For now: only drops a pending multiple-choice step (no dialog yet).

@@ -103,7 +103,7 @@ void TForm1::BuildLayout() {
     TabSheet2->setObjectName("TabSheet2");
     TabSheet3 = new QWidget;
     TabSheet3->setObjectName("TabSheet3");
-    PageControl1->addTab(TabSheet1, QString::fromUtf8("Выбор ответа"));
+    PageControl1->addTab(TabSheet1, QString::fromUtf8("Множественный выбор"));
     PageControl1->addTab(TabSheet2, QString::fromUtf8("Карточки"));
     PageControl1->addTab(TabSheet3, QString::fromUtf8("Правописание"));
     studyLayout->addWidget(PageControl1, 1);
@@ -266,4 +266,5 @@ void TForm1::LocalizeToEnglish() {
     miShowQuartoly->setText("Restore");
     miShutDownQuartoly->setText("E&xit");
     LocalizeStatisticsToEnglish();
+    LocalizeExercisePagesToEnglish();
 }

@@ -20,10 +20,10 @@ TEST(Catalogue, FreshObjectHoldsEveryKeyInBothLanguages) {
     ASSERT_EQ(m.Messages.size(), 2u);
     ASSERT_EQ(m.Messages.count("eng"), 1u);
     ASSERT_EQ(m.Messages.count("rus"), 1u);
-    EXPECT_EQ(m.Messages["eng"].size(), 74u);
-    EXPECT_EQ(m.Messages["rus"].size(), 74u);
+    EXPECT_EQ(m.Messages["eng"].size(), 75u);
+    EXPECT_EQ(m.Messages["rus"].size(), 75u);
     auto entries = catalogue::CatalogueEntries();
-    ASSERT_EQ(entries.size(), 74u);
+    ASSERT_EQ(entries.size(), 75u);
     EXPECT_STREQ(entries.front().key, "Application_Name");
     EXPECT_STREQ(entries.back().key, "Show_Full_Card");
     for (const auto& e : entries) {
@@ -226,13 +226,14 @@ TEST(Catalogue, KeysLookedUpByTheWindowsExist) {
                           "Status",
                           "Learn_Lesson",
                           "Skip_Lesson",
-                          "Enter_Profile_Name"};
+                          "Enter_Profile_Name",
+                          "Profile_Name_Not_Storable"};
     for (const char* key : keys) {
         EXPECT_FALSE(Text(m, "eng", key).isEmpty()) << key;
         EXPECT_FALSE(Text(m, "rus", key).isEmpty()) << key;
     }
-    EXPECT_EQ(m.Messages["eng"].size(), 74u);
-    EXPECT_EQ(m.Messages["rus"].size(), 74u);
+    EXPECT_EQ(m.Messages["eng"].size(), 75u);
+    EXPECT_EQ(m.Messages["rus"].size(), 75u);
 }
 
 }  // namespace

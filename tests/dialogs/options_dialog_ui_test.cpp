@@ -9,20 +9,6 @@
 using testing_support::ReadFileBytes;
 using testing_support::WriteFileBytes;
 
-namespace {
-
-StageRow StageShown(const TOptionsForm::StageControls& c) {
-    return {c.ModeComboBox->currentIndex(),      c.CriticalRatingSpinEdit->value(),
-            c.IncreaseRatingSpinEdit->value(),   c.DecreaseRatingSpinEdit->value(),
-            c.DirectionComboBox->currentIndex(), c.VocabularyFontsCheckBox->isChecked(),
-            c.ShowCommentsCheckBox->isChecked(), c.AnswerLengthSpinEdit->value(),
-            c.CurrentLetterSpinEdit->value(),    c.FirstLetterSpinEdit->value(),
-            c.ScrambleWordsSpinEdit->value(),    c.QuestionsSpinEdit->value(),
-            c.LimitNegativeRating->value(),      c.NumAnswersMultiChoice->value()};
-}
-
-}  // namespace
-
 TEST_F(OptionsDialogTest, ShowingLoadsEveryControlClampedAndOkStoresTheClampedValues) {
     settings.End_Session_Mode = 1;
     settings.PopupInMinutes = 500;

@@ -17,7 +17,19 @@
 #include "platform/ini_file.h"
 #include "platform/shell.h"
 #include "study/main_window.h"
+#include "tests/dialogs/options_values.h"
 #include "tests/support/test_support.h"
+
+// A stage page's controls as a row of values (see options_values.h).
+inline StageRow StageShown(const TOptionsForm::StageControls& c) {
+    return {c.ModeComboBox->currentIndex(),      c.CriticalRatingSpinEdit->value(),
+            c.IncreaseRatingSpinEdit->value(),   c.DecreaseRatingSpinEdit->value(),
+            c.DirectionComboBox->currentIndex(), c.VocabularyFontsCheckBox->isChecked(),
+            c.ShowCommentsCheckBox->isChecked(), c.AnswerLengthSpinEdit->value(),
+            c.CurrentLetterSpinEdit->value(),    c.FirstLetterSpinEdit->value(),
+            c.ScrambleWordsSpinEdit->value(),    c.QuestionsSpinEdit->value(),
+            c.LimitNegativeRating->value(),      c.NumAnswersMultiChoice->value()};
+}
 
 class OptionsDialogTest : public ::testing::Test {
 protected:

@@ -105,6 +105,8 @@ TEST_F(HtmlViewerTest, ReportsLinksWithoutFollowingThem) {
     const QString page = viewer.toPlainText();
 
     const QPoint option = LinkPoint(viewer, "chien");
+    // Qt drops a move to where the pointer already is: come from elsewhere.
+    QTest::mouseMove(viewer.viewport(), QPoint(1, 1));
     QTest::mouseMove(viewer.viewport(), option);
     QTest::mouseClick(viewer.viewport(), Qt::LeftButton, {}, option);
     QTest::mouseClick(viewer.viewport(), Qt::LeftButton, {}, LinkPoint(viewer, "Show full card"));

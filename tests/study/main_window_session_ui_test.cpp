@@ -8,6 +8,7 @@
 #include "app/entry.h"
 #include "common/my_messages.h"
 #include "common/settings.h"
+#include "dialogs/lesson_list_dialog.h"
 #include "platform/exec_modal.h"
 #include "platform/file_util.h"
 #include "scheduler/scheduler_form.h"
@@ -240,7 +241,12 @@ TEST_F(MainWindowSessionTest, ANextLessonThatCannotBeReadLeavesNoLessonOpen) {
     settings.Vocabularies = {open, gone};
     Form1->LessonIndex = 0;
     Form1->CardAnswered();
-    ASSERT_EQ(boxes.Shown().size(), 1u);  // the reader's "File not found"
+    // The reader's "File not found", then the lesson-list dialog opens for a
+    // new choice and drops the entry whose header cannot be read either.
+    ASSERT_EQ(boxes.Shown().size(), 2u);
+    EXPECT_FALSE(OpenVocs->isHidden());
+    ASSERT_EQ(settings.Vocabularies.size(), 1u);
+    EXPECT_EQ(settings.Vocabularies[0].path, path);
     EXPECT_TRUE(Form1->LessonPath().empty());
     EXPECT_TRUE(WelcomePanelShown());
     EXPECT_FALSE(Form1->Options->isEnabled());

@@ -1,0 +1,102 @@
+// The lesson-list dialog's disk browser: the drive box (the mounted volumes),
+// the folder list, the cards-folder link and the file grid of the lesson
+// files in the folder on show.
+#include <algorithm>
+
+#include "common/my_messages.h"
+#include "common/settings.h"
+#include "dialogs/lesson_list_dialog.h"
+#include "platform/file_util.h"
+#include "platform/folder_list_ui.h"
+#include "platform/message_box.h"
+#include "platform/volumes.h"
+
+namespace {
+const char* const kFileGridKeys[] = {"File_Name",        "Lesson_Title",      "Lesson_Author",
+                                     "Lesson_Languages", "Lesson_Created_At", "Lesson_Full_Path"};
+}
+
+void TOpenVocs::ShowTexts(QTableWidget* grid, const char* const* keys,
+                          const std::vector<QStringList>& rows, int rowCount, int current) {
+    QStringList header;
+    for (int column = 0; column < grid->columnCount(); ++column)
+        header << myMessages.Lookup(keys[column]);
+    grid->setHorizontalHeaderLabels(header);
+    grid->clearContents();
+    grid->setRowCount(rowCount);
+    for (size_t row = 0; row < rows.size() && static_cast<int>(row) < rowCount; ++row)
+        for (int column = 0; column < rows[row].size(); ++column)
+            grid->setItem(static_cast<int>(row), column, new QTableWidgetItem(rows[row][column]));
+    if (rowCount > 0) grid->setCurrentCell(std::clamp(current, 0, rowCount - 1), 0);
+}
+
+void TOpenVocs::FillDriveBox() {
+    DriveComboBox1->clear();
+    for (const platform::Volume& volume : platform::MountedVolumes())
+        DriveComboBox1->addItem(volume.name, QString::fromStdString(volume.root));
+}
+
+bool TOpenVocs::SetFolder(const std::string& folder) {
+    return DirectoryListBox1->SetDirectory(folder);
+}
+
+void TOpenVocs::ShowDriveOfFolder() {
+    const std::string folder = DirectoryListBox1->Directory();
+    const std::string root = platform::VolumeRootOf(folder);
+    if (root.empty()) return;
+    folderOfVolume_[root] = folder;
+    int item = DriveComboBox1->findData(QString::fromStdString(root));
+    if (item < 0) {
+        // Mounted since the box was filled.
+        DriveComboBox1->addItem(QString::fromStdString(root), QString::fromStdString(root));
+        item = DriveComboBox1->count() - 1;
+    }
+    DriveComboBox1->setCurrentIndex(item);
+}
+
+void TOpenVocs::DriveComboBox1Change() {
+    const std::string root = DriveComboBox1->currentData().toString().toStdString();
+    if (!platform::VolumeReady(root)) {
+        // The folder list stays where it was.
+        platform::MessageBox(this, myMessages.Lookup("Disk_Not_Ready"), QString());
+        return;
+    }
+    // The folder seen last on that volume, as a drive keeps its own.
+    auto last = folderOfVolume_.find(root);
+    if (last != folderOfVolume_.end() && platform::DirectoryExists(last->second))
+        SetFolder(last->second);
+    else
+        SetFolder(root);
+}
+
+void TOpenVocs::lblMyVocabsClick() {
+    SetFolder(settings.CardsFolder);
+}
+
+void TOpenVocs::FileListBox1Change() {
+    FileColumns.clear();
+    const std::string folder = DirectoryListBox1->Directory();
+    const std::vector<std::string> names = ListLessonFiles(folder);
+    FileListBox1->clear();
+    for (const std::string& name : names) FileListBox1->addItem(PathText(name));
+
+    ctrlLoadProgress->setValue(0);
+    ctrlLoadProgress->setMaximum(std::max<int>(static_cast<int>(names.size()), 1));
+    FileColumns = ReadFileRows(folder, names, LessonHeaderReaders(), [this] {
+        ctrlLoadProgress->setValue(ctrlLoadProgress->value() + 1);
+        if (isVisible()) ctrlLoadProgress->repaint();
+    });
+    ctrlLoadProgress->setValue(0);
+    DrawGrid1DrawCell();
+}
+
+void TOpenVocs::DrawGrid1DrawCell() {
+    std::vector<QStringList> rows;
+    for (const FileRow& file : FileColumns)
+        rows.push_back({file.fileName, file.title, file.author, file.languages, file.date,
+                        PathText(file.path)});
+    // A folder without lesson files shows one empty row; one whose files
+    // could none be read, none.
+    const int rowCount = FileListBox1->count() == 0 ? 1 : static_cast<int>(FileColumns.size());
+    ShowTexts(DrawGrid1, kFileGridKeys, rows, rowCount, 0);
+}

@@ -1,0 +1,95 @@
+#include "study/lesson_queue.h"
+
+#include <QDate>
+#include <QLocale>
+
+#include "common/language_codes.h"
+#include "lesson/lesson_files.h"
+#include "platform/codepage.h"
+#include "platform/file_util.h"
+
+bool IsActiveLesson(const vocabinfo& entry) {
+    return entry.active == "true";
+}
+
+int FindNextActiveLesson(const std::vector<vocabinfo>& lessons, int from) {
+    const int count = static_cast<int>(lessons.size());
+    if (from >= count) from = count - 1;
+    if (from < -1) from = -1;
+    for (int i = from + 1; i < count; ++i)
+        if (IsActiveLesson(lessons[i])) return i;
+    for (int i = 0; i <= from; ++i)
+        if (IsActiveLesson(lessons[i])) return i;
+    return -1;
+}
+
+NextLessonStep PlanNextLesson(const std::vector<vocabinfo>& lessons, int lessonIndex, bool mayBreak,
+                              int queueMode) {
+    NextLessonStep step;
+    if (lessons.empty()) return step;
+    step.index = FindNextActiveLesson(lessons, lessonIndex);
+    if (step.index < 0) {
+        step.kind = NextLessonStep::ChooseInDialog;
+        return step;
+    }
+    step.kind = NextLessonStep::Open;
+    step.breakFirst = mayBreak && (step.index <= lessonIndex || queueMode == 1);
+    return step;
+}
+
+HeaderReader ChooseHeaderReader(const HeaderReaders& readers, const std::string& path) {
+    const std::string extension = LessonFiles::FileExtension(path);
+    if (extension == "lesx") return readers.lesx;
+    if (extension == "univoc") return readers.univoc;
+    if (extension == "lut") return readers.lut;
+    return {};
+}
+
+QString LanguagesText(const QString& questionLanguage, const QString& answerLanguage) {
+    return languageCodes.NameOf(questionLanguage) + "-" + languageCodes.NameOf(answerLanguage);
+}
+
+QString DateText(platform::TDateTime date) {
+    int year = 0, month = 0, day = 0;
+    platform::DecodeDate(date, year, month, day);
+    return QLocale().toString(QDate(year, month, day), QLocale::ShortFormat);
+}
+
+QString PathText(const std::string& path) {
+    return platform::FromSystemCodePage(path);
+}
+
+std::vector<LessonRow> ListLessonRows(std::vector<vocabinfo>& lessons, const HeaderReaders& readers,
+                                      int* lessonIndex, const std::function<void()>& step) {
+    std::vector<LessonRow> rows;
+    for (size_t i = 0; i < lessons.size();) {
+        vocabinfo& entry = lessons[i];
+        HeaderReader reader = ChooseHeaderReader(readers, entry.path);
+        if (reader && !reader(entry.path, &entry)) {
+            // The entry that follows takes index i and is looked at next.
+            lessons.erase(lessons.begin() + static_cast<std::ptrdiff_t>(i));
+            if (lessonIndex && static_cast<int>(i) <= *lessonIndex) --*lessonIndex;
+        } else {
+            if (reader) {
+                rows.push_back({entry.active, entry.path,
+                                PathText(LessonFiles::StripFolder(entry.path)), entry.title,
+                                entry.author,
+                                LanguagesText(entry.question_language, entry.answer_language),
+                                DateText(entry.date)});
+            }
+            ++i;
+        }
+        if (step) step();
+    }
+    return rows;
+}
+
+std::string LessonListFolder(const std::vector<vocabinfo>& lessons, int lessonIndex,
+                             const std::string& cardsFolder) {
+    if (lessonIndex < 0 || lessonIndex >= static_cast<int>(lessons.size())) return cardsFolder;
+    const std::string& path = lessons[lessonIndex].path;
+    const size_t nameLength = LessonFiles::StripFolder(path).size();
+    if (nameLength >= path.size()) return cardsFolder;  // no folder part
+    std::string folder = path.substr(0, path.size() - nameLength - 1);
+    return platform::DirectoryExists(folder) ? folder : cardsFolder;
+}

@@ -1,0 +1,349 @@
+// The lesson-list dialog on the offscreen platform: the folder browser and
+// its file grid, adding, marking, moving and removing lessons, OK with and
+// without a marked lesson, Cancel, and the dialog as the main window fills it.
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QHeaderView>
+#include <QLocale>
+#include <QTest>
+
+#include "platform/folder_list_ui.h"
+#include "platform/volumes.h"
+#include "tests/dialogs/lesson_list_fixture.h"
+
+using testing_support::ReadFileBytes;
+using testing_support::WriteFileBytes;
+
+namespace {
+
+class LessonListDialogTest : public lesson_list_test::LessonListTest {
+protected:
+    // The windows, with the dialog shown on the fixture folder.
+    void Open(const std::string& lesson = "") {
+        Start(lesson);
+        OpenVocs->show();
+        ASSERT_TRUE(OpenVocs->SetFolder(folder));
+    }
+    // Makes the file grid's row of name the current one.
+    void ChooseFile(const char* name) {
+        for (int row = 0; row < OpenVocs->DrawGrid1->rowCount(); ++row)
+            if (Cell(OpenVocs->DrawGrid1, row, 0) == name) {
+                OpenVocs->DrawGrid1->setCurrentCell(row, 0);
+                return;
+            }
+        FAIL() << "no row for " << name;
+    }
+    void AddFile(const char* name) {
+        ChooseFile(name);
+        QTest::mouseClick(OpenVocs->btnAddToList, Qt::LeftButton);
+    }
+    QPoint LessonRowCentre(int row) {
+        QTableWidget* grid = OpenVocs->DrawGrid2;
+        return grid->visualRect(grid->model()->index(row, 1)).center();
+    }
+    QString Date(int year, int month, int day) {
+        return QLocale().toString(QDate(year, month, day), QLocale::ShortFormat);
+    }
+};
+
+TEST_F(LessonListDialogTest, TheFileGridShowsTheHeaderOfEachLessonFileOfTheFolder) {
+    Open();
+    TOpenVocs* d = OpenVocs;
+    EXPECT_EQ(d->DirectoryListBox1->Directory(), folder);
+    EXPECT_EQ(d->DrawGrid1->horizontalHeaderItem(0)->text(), "File Name");
+    EXPECT_EQ(d->DrawGrid1->horizontalHeaderItem(4)->text(), "Date");
+    // The broken lesson says why it is left out; the upper-case extension is
+    // listed by the mask but has no reader, so it gets no row and no message.
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text,
+              "File not found: " + QString::fromStdString(Path("broken.lesx")));
+    EXPECT_EQ(boxes.Shown()[0].caption, "Error");
+    EXPECT_EQ(d->FileListBox1->count(), 6);
+    EXPECT_EQ(Column(d->DrawGrid1, 0),
+              (QStringList{"animals.lesx", "verbs.lesx", "words.lut", "words.univoc"}));
+    EXPECT_EQ(Column(d->DrawGrid1, 1),
+              (QStringList{"Animals", "Verbs", QString::fromUtf8("Глаголы"),
+                           QString::fromUtf8("Слова и фразы")}));
+    EXPECT_EQ(Column(d->DrawGrid1, 2),
+              (QStringList{"A. Writer", "", "I. Ivanov", QString::fromUtf8("А. Автор")}));
+    EXPECT_EQ(Column(d->DrawGrid1, 3), (QStringList{"English-Russian", "English-Quechua",
+                                                    "English-Russian", "English-Russian"}));
+    EXPECT_EQ(Column(d->DrawGrid1, 4),
+              (QStringList{"01.02.09", "30.12.99", "01.02.09", "07.03.09"}));
+    EXPECT_EQ(Cell(d->DrawGrid1, 1, 5), QString::fromStdString(Path("verbs.lesx")));
+    EXPECT_EQ(d->ctrlLoadProgress->value(), 0);
+
+    // A folder without lesson files shows one empty row; one whose files all
+    // fail shows none.
+    const std::string empty = testing_support::MakeTempDir("empty");
+    d->SetFolder(empty);
+    EXPECT_EQ(d->DrawGrid1->rowCount(), 1);
+    EXPECT_EQ(Cell(d->DrawGrid1, 0, 0), "");
+    d->btnAddToListClick();
+    d->DrawGrid1DblClick();
+    EXPECT_TRUE(d->LessonColumns.empty());
+    std::filesystem::copy(Path("broken.lesx"), empty);
+    d->SetFolder(empty);
+    EXPECT_EQ(d->DrawGrid1->rowCount(), 0);
+}
+
+TEST_F(LessonListDialogTest, TheBrowserMovesBetweenFoldersAndVolumes) {
+    Open();
+    TOpenVocs* d = OpenVocs;
+    // Into a subfolder and back up, by activating folders in the list.
+    std::filesystem::create_directory(folder + "/more");
+    std::filesystem::copy(Path("animals.lesx"), folder + "/more/");
+    d->SetFolder(folder);
+    QList<QListWidgetItem*> sub = d->DirectoryListBox1->findItems("more", Qt::MatchEndsWith);
+    ASSERT_EQ(sub.size(), 1);
+    emit d->DirectoryListBox1->itemActivated(sub[0]);
+    EXPECT_EQ(d->DirectoryListBox1->Directory(), folder + "/more");
+    EXPECT_EQ(Column(d->DrawGrid1, 0), (QStringList{"animals.lesx"}));
+
+    QTest::mouseClick(d->lblMyVocabs, Qt::LeftButton);
+    EXPECT_EQ(d->DirectoryListBox1->Directory(), settings.CardsFolder);
+    EXPECT_EQ(d->DriveComboBox1->currentData().toString().toStdString(),
+              platform::VolumeRootOf(settings.CardsFolder));
+
+    // A volume gone since the box was filled is not ready: the folder stays.
+    const size_t before = boxes.Shown().size();
+    d->DriveComboBox1->addItem("gone", "/no/such/volume");
+    d->DriveComboBox1->setCurrentIndex(d->DriveComboBox1->count() - 1);
+    emit d->DriveComboBox1->activated(d->DriveComboBox1->currentIndex());
+    ASSERT_EQ(boxes.Shown().size(), before + 1);
+    EXPECT_EQ(boxes.Shown().back().text, "Disk not ready!");
+    EXPECT_EQ(boxes.Shown().back().caption, "");
+    EXPECT_EQ(d->DirectoryListBox1->Directory(), settings.CardsFolder);
+    // Choosing a volume goes back to the folder seen last on it.
+    d->SetFolder(folder);
+    d->DriveComboBox1->setCurrentIndex(
+        d->DriveComboBox1->findData(QString::fromStdString(platform::VolumeRootOf(folder))));
+    emit d->DriveComboBox1->activated(d->DriveComboBox1->currentIndex());
+    EXPECT_EQ(d->DirectoryListBox1->Directory(), folder);
+}
+
+TEST_F(LessonListDialogTest, LessonsAreAddedOnceMarkedMovedAndRemoved) {
+    Open();
+    TOpenVocs* d = OpenVocs;
+    QTableWidget* grid = d->DrawGrid2;
+    AddFile("animals.lesx");
+    AddFile("animals.lesx");  // already listed
+    ASSERT_EQ(d->LessonColumns.size(), 1u);
+    EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), "Status");
+    EXPECT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ((QStringList{Cell(grid, 0, 0), Cell(grid, 0, 1), Cell(grid, 0, 2), Cell(grid, 0, 3),
+                           Cell(grid, 0, 4), Cell(grid, 0, 5), Cell(grid, 0, 6)}),
+              (QStringList{"Learn", "animals.lesx", "Animals", "A. Writer", "English-Russian",
+                           Date(2009, 2, 1), QString::fromStdString(Path("animals.lesx"))}));
+    // A double click on the file grid adds its current file, at the end.
+    ChooseFile("verbs.lesx");
+    QTest::mouseDClick(d->DrawGrid1->viewport(), Qt::LeftButton, {},
+                       d->DrawGrid1->visualRect(d->DrawGrid1->model()->index(1, 1)).center());
+    EXPECT_EQ(Column(grid, 1), (QStringList{"animals.lesx", "verbs.lesx"}));
+    EXPECT_EQ(grid->currentRow(), 1);
+
+    // The right button marks and unmarks the row under it.
+    QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, LessonRowCentre(0));
+    EXPECT_EQ(Column(grid, 0), (QStringList{"Skip", "Learn"}));
+    EXPECT_EQ(grid->currentRow(), 0);
+    QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, LessonRowCentre(0));
+    EXPECT_EQ(d->LessonColumns[0].flag, "true");
+
+    // Moving: the first cannot go up, the last not down.
+    QTest::mouseClick(d->btnMoveUp, Qt::LeftButton);
+    EXPECT_EQ(Column(grid, 1), (QStringList{"animals.lesx", "verbs.lesx"}));
+    QTest::mouseClick(d->btnMoveDown, Qt::LeftButton);
+    EXPECT_EQ(Column(grid, 1), (QStringList{"verbs.lesx", "animals.lesx"}));
+    EXPECT_EQ(grid->currentRow(), 1);
+    QTest::mouseClick(d->btnMoveDown, Qt::LeftButton);
+    EXPECT_EQ(Column(grid, 1), (QStringList{"verbs.lesx", "animals.lesx"}));
+    EXPECT_EQ(Column(grid, 0), (QStringList{"Learn", "Learn"}));
+
+    // Removing: the button, then a double click on the header row, both on
+    // the current row; the last removal leaves one empty row.
+    QTest::mouseClick(d->btnRemoveFromList, Qt::LeftButton);
+    EXPECT_EQ(Column(grid, 1), (QStringList{"verbs.lesx"}));
+    emit grid->horizontalHeader()->sectionDoubleClicked(3);
+    EXPECT_TRUE(d->LessonColumns.empty());
+    EXPECT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(Cell(grid, 0, 1), "");
+    d->RemoveSelectedLesson();  // nothing left to remove
+    QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, LessonRowCentre(0));
+    EXPECT_TRUE(d->LessonColumns.empty());
+}
+
+TEST_F(LessonListDialogTest, OkWithoutAMarkedLessonAsksForOne) {
+    settings.Vocabularies = {Entry(Path("verbs.lesx"))};
+    Open();
+    AddFile("animals.lesx");
+    OpenVocs->DrawGrid2MouseDown(Qt::RightButton, LessonRowCentre(0));
+    const size_t before = boxes.Shown().size();
+    QTest::mouseClick(OpenVocs->BitBtn1, Qt::LeftButton);
+    ASSERT_EQ(boxes.Shown().size(), before + 1);
+    EXPECT_EQ(boxes.Shown().back().text, "You haven't selected a lesson to learn!");
+    EXPECT_EQ(boxes.Shown().back().caption, "");
+    EXPECT_EQ(ListPaths(), (std::vector<std::string>{Path("verbs.lesx")}));
+    EXPECT_FALSE(OpenVocs->isHidden());
+    EXPECT_TRUE(Form1->LessonPath().empty());
+}
+
+TEST_F(LessonListDialogTest, OkOpensTheFirstMarkedLessonAndWritesTheList) {
+    struct Case {
+        bool firstMarked;
+        const char* title;
+        int index;
+    } cases[] = {{true, "Animals", 0}, {false, "Verbs", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        settings.DictionaryDirectory = "";
+        Open();
+        AddFile("animals.lesx");
+        AddFile("verbs.lesx");
+        if (!c.firstMarked) OpenVocs->DrawGrid2MouseDown(Qt::RightButton, LessonRowCentre(0));
+        QTest::mouseClick(OpenVocs->BitBtn1, Qt::LeftButton);
+
+        EXPECT_TRUE(OpenVocs->isHidden());
+        EXPECT_EQ(ListPaths(),
+                  (std::vector<std::string>{Path("animals.lesx"), Path("verbs.lesx")}));
+        EXPECT_EQ(settings.Vocabularies[0].active, c.firstMarked ? "true" : "false");
+        EXPECT_EQ(Form1->LessonIndex, c.index);
+        EXPECT_EQ(Form1->Lesson.LessonTitle, c.title);
+        EXPECT_FALSE(WelcomePanelShown());
+        EXPECT_TRUE(Form1->Options->isEnabled());
+        EXPECT_EQ(Form1->windowTitle(), settings.ProductTitle + " - " + c.title);
+        // Only the first entry, when marked, becomes the lesson of the next start.
+        EXPECT_EQ(settings.DictionaryDirectory, c.firstMarked ? Path("animals.lesx") : "");
+        DestroyWindows();
+    }
+}
+
+TEST_F(LessonListDialogTest, OkOpensALessonOfAnOlderFormatAsItsConvertedFile) {
+    Open();
+    AddFile("words.univoc");
+    AddFile("words.lut");
+    QTest::mouseClick(OpenVocs->BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(Form1->Lesson.LessonTitle, QString::fromUtf8("Слова и фразы"));
+    // The list and the lesson of the next start follow the converted file.
+    EXPECT_EQ(ListPaths(), (std::vector<std::string>{Path("words.lesx"), Path("words.lut")}));
+    EXPECT_EQ(settings.DictionaryDirectory, Path("words.lesx"));
+    EXPECT_TRUE(std::filesystem::exists(Path("words.univoc.bak")));
+
+    Form1->ShowLessonListDialog();
+    EXPECT_EQ(ListPaths(), (std::vector<std::string>{Path("words.lesx"), Path("words.lut")}));
+    EXPECT_EQ(Column(OpenVocs->DrawGrid2, 1), (QStringList{"words.lesx", "words.lut"}));
+    EXPECT_EQ(Column(OpenVocs->DrawGrid2, 5), (QStringList{"07.03.09", "01.02.09"}));
+}
+
+TEST_F(LessonListDialogTest, OkSavesTheOpenLessonBeforeOpeningTheNext) {
+    settings.Vocabularies = {Entry(Path("animals.lesx"))};
+    Open(Path("animals.lesx"));
+    ASSERT_EQ(Form1->Lesson.LessonTitle, "Animals");
+    for (card& c : Form1->Cards) c.rating = 5;
+    Form1->ShowLessonListDialog();
+    AddFile("verbs.lesx");
+    OpenVocs->DrawGrid2MouseDown(Qt::RightButton, LessonRowCentre(0));
+    QTest::mouseClick(OpenVocs->BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(Form1->Lesson.LessonTitle, "Verbs");
+    const std::string saved = ReadFileBytes(Path("animals.lesx"));
+    EXPECT_EQ(saved.find("rating=\"0\""), std::string::npos);
+    EXPECT_NE(saved.find("rating=\"5\""), std::string::npos);
+}
+
+TEST_F(LessonListDialogTest, OkOnALessonThatCannotBeReadLeavesNoLessonOpen) {
+    for (bool firstMarked : {true, false}) {
+        SCOPED_TRACE(firstMarked ? "first marked" : "second marked");
+        WriteFileBytes(Path("gone.lesx"), ReadFileBytes(Path("animals.lesx")));
+        Open(Path("verbs.lesx"));
+        if (!firstMarked) AddFile("verbs.lesx");
+        AddFile("gone.lesx");
+        if (!firstMarked) OpenVocs->DrawGrid2MouseDown(Qt::RightButton, LessonRowCentre(0));
+        std::filesystem::remove(Path("gone.lesx"));
+        const size_t before = boxes.Shown().size();
+        QTest::mouseClick(OpenVocs->BitBtn1, Qt::LeftButton);
+
+        ASSERT_GT(boxes.Shown().size(), before);
+        EXPECT_EQ(boxes.Shown()[before].text,
+                  "File not found: " + QString::fromStdString(Path("gone.lesx")));
+        EXPECT_TRUE(Form1->LessonPath().empty());
+        EXPECT_TRUE(WelcomePanelShown());
+        for (QAction* item : {Form1->Options, Form1->N7, Form1->LaunchEditor1})
+            EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
+        EXPECT_EQ(Form1->windowTitle(), settings.ProductTitle);
+        // The dialog stays for another choice.
+        EXPECT_FALSE(OpenVocs->isHidden());
+        DestroyWindows();
+    }
+}
+
+TEST_F(LessonListDialogTest, CancelKeepsTheListButNotTheQueueModeChoice) {
+    settings.Queue_Mode = 1;
+    settings.Vocabularies = {Entry(Path("verbs.lesx"))};
+    Start();
+    Form1->Open1->trigger();
+    EXPECT_TRUE(OpenVocs->rgModesItems->button(1)->isChecked());
+    OpenVocs->rgModesItems->button(2)->click();
+    EXPECT_EQ(settings.Queue_Mode, 2);
+    AddFile("animals.lesx");
+    QTest::mouseClick(OpenVocs->BitBtn2, Qt::LeftButton);
+    EXPECT_TRUE(OpenVocs->isHidden());
+    EXPECT_EQ(ListPaths(), (std::vector<std::string>{Path("verbs.lesx")}));
+    EXPECT_EQ(settings.Queue_Mode, 2);
+    // Esc is Cancel too.
+    Form1->Open1->trigger();
+    QTest::keyClick(OpenVocs, Qt::Key_Escape);
+    EXPECT_TRUE(OpenVocs->isHidden());
+}
+
+TEST_F(LessonListDialogTest, TheMainWindowFillsTheLessonGridFromTheList) {
+    settings.Vocabularies = {Entry(Path("animals.lesx")), Entry(Path("broken.lesx"), "false"),
+                             Entry(Path("notes.txt")), Entry(Path("verbs.lesx"), "false"),
+                             Entry(folder + "/gone.univoc")};
+    Start(Path("verbs.lesx"));
+    ASSERT_EQ(Form1->LessonIndex, 3);
+    settings.Queue_Mode = 2;
+    Form1->ShowLessonListDialog();
+    TOpenVocs* d = OpenVocs;
+    EXPECT_FALSE(d->isHidden());
+    EXPECT_TRUE(d->rgModesItems->button(2)->isChecked());
+    EXPECT_EQ(d->DirectoryListBox1->Directory(), folder);
+    // The entries whose header cannot be read are gone from the list; the
+    // one without a reader stays there without a row.
+    EXPECT_EQ(ListPaths(), (std::vector<std::string>{Path("animals.lesx"), Path("notes.txt"),
+                                                     Path("verbs.lesx")}));
+    EXPECT_EQ(Form1->LessonIndex, 2);
+    EXPECT_EQ(Column(d->DrawGrid2, 1), (QStringList{"animals.lesx", "verbs.lesx"}));
+    EXPECT_EQ(Column(d->DrawGrid2, 0), (QStringList{"Learn", "Skip"}));
+    // The stored languages are named as they stand.
+    EXPECT_EQ(Cell(d->DrawGrid2, 1, 4), "English-Klingon");
+    EXPECT_EQ(d->ctrlLoadProgress->value(), 0);
+
+    // OK writes the rows only: the entry without a row is dropped.
+    QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(ListPaths(), (std::vector<std::string>{Path("animals.lesx"), Path("verbs.lesx")}));
+    EXPECT_EQ(Form1->Lesson.LessonTitle, "Animals");
+}
+
+TEST_F(LessonListDialogTest, CaptionsAndTheSizeOfTheLastRun) {
+    settings.InterfaceLanguage = "eng";
+    settings.Vocabman_Form_Width = 700;
+    settings.Vocabman_Form_Height = 500;
+    Start();
+    EXPECT_EQ(OpenVocs->windowTitle(), "Select Lesson to Learn");
+    EXPECT_EQ(OpenVocs->BitBtn2->text(), "Cancel");
+    EXPECT_EQ(OpenVocs->lblMyVocabs->text(), "My Lessons");
+    EXPECT_EQ(OpenVocs->rgModesItems->button(1)->text(), "One lesson in a session");
+    EXPECT_EQ(OpenVocs->size(), QSize(700, 500));
+    Form1->ShowLessonListDialog();
+    OpenVocs->resize(650, 480);
+    OpenVocs->BitBtn2Click();
+    EXPECT_EQ(settings.Vocabman_Form_Width, 650);
+    EXPECT_EQ(settings.Vocabman_Form_Height, 480);
+
+    settings.InterfaceLanguage = "rus";
+    TOpenVocs layout;
+    EXPECT_EQ(layout.windowTitle(), QString::fromUtf8("Выбрать словари для изучения"));
+    EXPECT_EQ(layout.rgModesItems->button(2)->text(), QString::fromUtf8("По очереди"));
+}
+
+}  // namespace
