@@ -185,7 +185,7 @@ TEST_F(OutsideEditorTest, SavesHandsThePathOverAndAsksToReloadAlsoWithoutTheEdit
             EXPECT_EQ(EditorIni(), path);
             EXPECT_FALSE(form.tmrMultipleChoice->isActive());
         };
-        boxes.Answer(MbResult::Ok);
+        if (!found) boxes.Answer(MbResult::Ok);
         boxes.Answer(MbResult::No);
         const size_t shown = boxes.Shown().size();
 
@@ -203,9 +203,9 @@ TEST_F(OutsideEditorTest, SavesHandsThePathOverAndAsksToReloadAlsoWithoutTheEdit
         EXPECT_TRUE(box.back().caption.isEmpty());
         EXPECT_EQ(box.back().buttons, MbButtons::YesNo);
         // No: the lesson goes on as it was, and so does the pending step.
-        EXPECT_EQ(form.CurrentCard()->rating, 4);
         QCoreApplication::processEvents();
         EXPECT_EQ(step.count(), 1);
+        EXPECT_EQ(form.LessonPath(), path);
         started.clear();
         DestroyWindows();
     }

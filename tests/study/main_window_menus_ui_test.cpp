@@ -3,6 +3,7 @@
 #include <QStackedLayout>
 
 #include "common/language_codes.h"
+#include "dialogs/lesson_list_dialog.h"
 #include "scheduler/scheduler_form.h"
 #include "tests/study/studied_lesson_test_util.h"
 
@@ -25,10 +26,6 @@ TEST_F(MainWindowMenusTest, HiddenItemsKeepTheirShortcuts) {
     ASSERT_TRUE(form.SymbolsPanel->isHidden());
     const int wide = form.width();
 
-    QSignalSpy open(form.Open1, &QAction::triggered);
-    Press(&form, Qt::Key_O, "\x0f", Qt::ControlModifier);
-    EXPECT_EQ(open.count(), 1);
-
     // F5: the statistics go, and with them the side bar and its width.
     Press(&form, Qt::Key_F5);
     EXPECT_TRUE(form.SideBar->isHidden());
@@ -41,6 +38,12 @@ TEST_F(MainWindowMenusTest, HiddenItemsKeepTheirShortcuts) {
     Press(&form, Qt::Key_F6);
     EXPECT_TRUE(form.SymbolsPanel->isHidden());
     EXPECT_EQ(form.width(), wide - 132);
+
+    // Ctrl+O: the lesson-list dialog.
+    QSignalSpy open(form.Open1, &QAction::triggered);
+    Press(&form, Qt::Key_O, "\x0f", Qt::ControlModifier);
+    EXPECT_EQ(open.count(), 1);
+    EXPECT_FALSE(OpenVocs->isHidden());
 }
 
 TEST_F(MainWindowMenusTest, SchedulerButtonPausesTheCountdownAndHandsOverToTheReviewWindow) {
@@ -136,6 +139,8 @@ TEST_F(MainWindowMenusTest, EnglishCaptions) {
         {f.QuartolyVocs->text(), "Additional Lessons >>"},
         {f.Bug_Report->text(), "Send a Bug Report >>"},
         {f.About->text(), "About..."},
+        // Multiple choice.
+        {f.btnShowAnswer->text(), "I don't know"},
         // Statistics panel.
         {f.lblStats->text(), "Statistics"},
         {f.lblStageInfo->text(), "Stage:"},
