@@ -254,9 +254,6 @@ public:
     // (main_window_editors.cpp).
     void btnEditEntryClick();
     void LaunchEditor1Click();
-    // No lesson is open: the welcome panel, and the menu items that need a
-    // lesson disabled.
-    void ShowNoLesson();
     void TntSpeedButton1Click();
     void TntSpeedButton2Click();
 

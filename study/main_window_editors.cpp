@@ -106,15 +106,5 @@ void TForm1::LaunchEditor1Click() {
     if (LessonReader())
         StartSession(false);
     else
-        ShowNoLesson();
-}
-
-void TForm1::ShowNoLesson() {
-    SetLessonPath("");
-    PauseFlashCountdown();
-    tmrMultipleChoice->stop();
-    ShowWelcomePanel();
-    LaunchEditor1->setEnabled(false);
-    N7->setEnabled(false);
-    Options->setEnabled(false);
+        CloseUnreadLesson();
 }
