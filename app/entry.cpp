@@ -27,6 +27,8 @@
 #include "platform/file_util.h"
 #include "platform/idle.h"
 #include "platform/idle_x11_ui.h"
+#include "platform/keyboard_x11_ui.h"
+#include "platform/sound.h"
 #include "platform/message_box_ui.h"
 #include "scheduler/scheduler_form.h"
 #include "study/add_entry_dialog.h"
@@ -117,6 +119,9 @@ int WinMain(int argc, char** argv) {
         // Input idleness: the display's own where it has it, else our input.
         platform::WatchApplicationInput(&app);
         platform::UseX11IdleTime();
+        // Keyboard layouts: the display's XKB groups; elsewhere none switch.
+        platform::UseX11KeyboardLayouts();
+        platform::SetBeepHandler([] { QApplication::beep(); });
         instance.Listen();
         QObject::connect(&instance, &SingleInstance::restoreRequested, [] {
             if (Form1) Form1->RestoreFromSecondInstance();

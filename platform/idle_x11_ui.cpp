@@ -1,8 +1,7 @@
 #include "platform/idle_x11_ui.h"
 
-#include <QGuiApplication>
-
 #include "platform/idle.h"
+#include "platform/x11_display_ui.h"
 
 // X11 headers last: they define macros (Bool, Status) that Qt's headers reject.
 #include <X11/Xlib.h>
@@ -12,17 +11,10 @@ namespace platform {
 
 namespace {
 
-// The application's X display; null off X11 or without the application.
-Display* ApplicationDisplay() {
-    if (!qGuiApp || QGuiApplication::platformName() != "xcb") return nullptr;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->display() : nullptr;
-}
-
 // The display's idle time; the program's own count when the display is gone
 // or the query fails.
 double DisplayIdleSeconds() {
-    Display* display = ApplicationDisplay();
+    Display* display = ApplicationX11Display();
     if (display) {
         XScreenSaverInfo* info = XScreenSaverAllocInfo();
         if (info) {
@@ -38,7 +30,7 @@ double DisplayIdleSeconds() {
 }  // namespace
 
 bool UseX11IdleTime() {
-    Display* display = ApplicationDisplay();
+    Display* display = ApplicationX11Display();
     int eventBase = 0, errorBase = 0;
     if (!display || !XScreenSaverQueryExtension(display, &eventBase, &errorBase)) return false;
     SetIdleSource(DisplayIdleSeconds);

@@ -2,6 +2,7 @@
 // backend uses SDL2_mixer; tests install a fake one.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,8 @@ public:
     virtual void Play() = 0;
     virtual void Stop() = 0;
     virtual bool IsPlaying() const = 0;
+    // Plays from the beginning and returns once the sound has ended.
+    virtual void PlayToEnd();
 };
 
 // An open audio output. Sounds keep their device open while they live.
@@ -38,6 +41,18 @@ std::shared_ptr<AudioDevice> OpenAudioDevice();
 
 // Installs backend (null: the real one again); returns the one before.
 std::shared_ptr<SoundBackend> SetSoundBackend(std::shared_ptr<SoundBackend> backend);
+
+// The system sound of a file: plays the recording in path on device and
+// returns once it has played. When there is no device, or the file is
+// missing or cannot be played, the system beep sounds instead.
+void PlaySystemSound(AudioDevice* device, const std::string& path);
+
+// The system beep. Window code installs the desktop's bell; without a
+// handler nothing sounds.
+using BeepHandler = std::function<void()>;
+void Beep();
+// Installs handler; returns the one before.
+BeepHandler SetBeepHandler(BeepHandler handler);
 
 // The real backend, over SDL2_mixer.
 std::shared_ptr<SoundBackend> MakeSdlSoundBackend();

@@ -29,6 +29,9 @@ TForm1::TForm1(QWidget* owner) : QMainWindow(owner) {
     BuildExerciseStateControls();
     SetupCourseGrid();
     BuildExercisePages();
+    BuildFlashCardPage();
+    BuildSpellingPage();
+    BuildSymbolsPanel();
 
     CourseLessons = std::make_unique<CourseLessonList>(settings.DataFolder + "/lesson_list.txt");
     ConnectSessionView();

@@ -448,19 +448,89 @@ public:
 
     // Built by later work; study/main_window_later.cpp holds their least
     // behaviour until then.
-    QString BuildAnswerMask(const QString& text);
-    QString FirstLetterHint();
-    QString ScrambleWordsHint(const QString& text);
     void ShowSeeYouLater();
     void HideToTray();
     void PopUpFromTray();
-    void ActivateLanguageKeyboard(int langId);
-    void ActivateSpellingKeyboard();
-    void ShowCapitalSymbols();
-    void ShowSmallSymbols();
-    void SpeedButton1Click();
-    void SpeedButton2Click();
+
+    // ---- Flash cards (main_window_flash.cpp), spelling
+    // (main_window_spelling.cpp) and the special-characters panel
+    // (main_window_symbols.cpp) ----
+    // Flash-card page: the answer countdown, show-answer, "I know" and
+    // "I don't know", and the permanent hints of the hidden page.
+    QPushButton* btnShowAnswer2 = nullptr;
+    QToolButton* btnWrongAnswer = nullptr;    // I don't know
+    QToolButton* btnCorrectAnswer = nullptr;  // I know
+    void Timer2Timer();
     void btnShowAnswerForFlashCardsClick();
+    void ShowFlashCardAnswer();
+    // "I know": CardGuessed runs once the click handler has returned; presses
+    // of the page are ignored until it has run.
+    void SpeedButton1Click();
+    void CardGuessed();
+    bool CardGuessPending = false;
+    void SpeedButton2Click();
+    void TrackBar1Change();
+    void chkScrambleWords2Click();
+    void chkAnswerLength2Click();
+    void chkFirstLetter2Click();
+    // The scramble-words hint; sets its pending penalty.
+    QString ScrambleWordsHint(const QString& text);
+    QString ScramblePieces(const QStringList& pieces);
+    // The text the learner answers with: the current card's question when it
+    // is shown answer-to-question, else its answer; empty without a card.
+    QString ExpectedAnswerText();
+
+    // Spelling page.
+    QPushButton* btnCheckAnswer = nullptr;
+    QWidget* pnlSpellingHideHints = nullptr;
+    QLabel* lblSpellingHideHints = nullptr;
+    QToolButton* btnScrambleWordsNow = nullptr;
+    QToolButton* btnShowNextLetterNow = nullptr;
+    QToolButton* SpeedButton4 = nullptr;  // answer length now
+    QToolButton* btnShowFirstLetterNow = nullptr;
+    QPushButton* BitBtn1 = nullptr;  // shows the special-characters panel
+    void ActivateSpellingKeyboard();
+    void ActivateLanguageKeyboard(int langId);
+    QString AnswerMask;  // the last answer-length mask
+    void btnCheckAnswerClick();
+    void Edit1KeyPress();  // Enter
+    void Edit1KeyUp();
+    void CheckTypedAnswer();
+    void TabSheet3Show();
+    static QString StripSpecialSymbols(const QString& text);
+    // The answer-length mask of text, kept as AnswerMask; sets its penalty.
+    QString BuildAnswerMask(const QString& text);
+    // The first letter of the expected text and the rest of AnswerMask; sets
+    // its penalty.
+    QString FirstLetterHint();
+    // The current-letter hint: compares what is typed and redraws the hint line.
+    void CompareTypedPrefix();
+    void ShowCurrentLetterCheckBoxClick();
+    void ShowAnswerLengthCheckBoxClick();
+    void ShowFirstLetterCheckBoxClick();
+    void btnShowNextLetterNowClick();
+    void btnShowAnswerLengthNowClick();
+    void btnShowFirstLetterNowClick();
+    void CompareCheckBox1Click();
+    void cbSpecialSymbolsYesClick();
+    void chkScrambleWordsClick();
+    void btnScrambleWordsNowClick();
+    void lblSpellingHideHintsClick();
+    // "Wrong.wav" of the program folder, played through before the program
+    // goes on; the system beep when it cannot be played.
+    void PlayWrongLetterSound();
+    void SetHintLineColor(const QColor& color);
+
+    // Special-characters panel of the side bar.
+    QWidget* symbols_panel = nullptr;
+    QWidget* togglebuttons_panel = nullptr;
+    QLabel* lblPressShiftForCapitalLetters = nullptr;
+    std::vector<QToolButton*> SymbolButtons;  // in the order of the panel's rows
+    void BitBtn1Click();
+    void symbol_button_Click(QToolButton* sender);
+    void AppendToTypedAnswer(const QString& text);
+    void ShowSmallSymbols();
+    void ShowCapitalSymbols();
 
     // ---- Lesson queue: the next lesson of the lesson list, the lesson-list
     // dialog and the ways into it ----
@@ -522,6 +592,12 @@ private:
     // Study session.
     void BuildStatisticsPanel();
     void BuildExerciseStateControls();
+    // Flash cards, spelling and the special-characters panel.
+    void BuildFlashCardPage();
+    void BuildSpellingPage();
+    void BuildSymbolsPanel();
+    void LocalizeSpellingToEnglish();
+    void SetFlashCardAnswered(bool answered);
     void LocalizeStatisticsToEnglish();
     void ConnectSessionView();
     // Shows or hides a side-bar panel as its menu item does.

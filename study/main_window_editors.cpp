@@ -67,7 +67,9 @@ void TForm1::btnEditEntryClick() {
     if (LessonPath() != lessonPath || index < 0 || index >= static_cast<int>(Cards.size())) return;
     card_editing::TakeOverEdit(Cards[index], editor->Card);
     ShowCardInDirection();
-    btnShowAnswerForFlashCards->show();
+    // Presented again, the answer is hidden: the check buttons show, the
+    // answer buttons of the flash-card page go.
+    SetFlashCardAnswered(false);
 }
 
 void TForm1::TntSpeedButton3Click() {

@@ -267,4 +267,5 @@ void TForm1::LocalizeToEnglish() {
     miShutDownQuartoly->setText("E&xit");
     LocalizeStatisticsToEnglish();
     LocalizeExercisePagesToEnglish();
+    LocalizeSpellingToEnglish();
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/sound.h"
+#include "tests/support/fake_pronunciation.h"
 #include "tests/support/test_support.h"
 
 using testing_support::MakeTempDir;
@@ -57,4 +58,56 @@ TEST(SdlSound, PlaysAndStopsARecordingAndRefusesOthers) {
     device.reset();
     EXPECT_TRUE(sound->IsPlaying());
     sound.reset();
+}
+
+namespace {
+
+// A sound that ends after it was asked `playFor` times whether it plays.
+class CountedSound : public platform::Sound {
+public:
+    int playFor = 0;
+    mutable int asked = 0;
+    bool played = false;
+    void Play() override { played = true; }
+    void Stop() override {}
+    bool IsPlaying() const override { return played && asked++ < playFor; }
+};
+
+class BeepCounter {
+public:
+    BeepCounter() : previous_(platform::SetBeepHandler([this] { ++beeps; })) {}
+    ~BeepCounter() { platform::SetBeepHandler(previous_); }
+    int beeps = 0;
+
+private:
+    platform::BeepHandler previous_;
+};
+
+}  // namespace
+
+TEST(SystemSound, PlayToEndReturnsOnceTheSoundHasEnded) {
+    CountedSound sound;
+    sound.playFor = 1;
+    sound.PlayToEnd();
+    EXPECT_TRUE(sound.played);
+    EXPECT_EQ(sound.asked, 2);  // playing, then ended
+}
+
+TEST(SystemSound, PlaysTheFileThroughOrBeepsWithoutIt) {
+    std::string dir = MakeTempDir("systemsound");
+    WriteFileBytes(dir + "/Wrong.wav", "a recording");
+    WriteFileBytes(dir + "/Broken.wav", "");  // the fake cannot decode an empty file
+    testing_support::FakeSoundBackend backend;
+    std::shared_ptr<platform::AudioDevice> device = backend.OpenDevice();
+    BeepCounter beep;
+
+    platform::PlaySystemSound(device.get(), dir + "/Wrong.wav");
+    EXPECT_EQ(backend.log->playedToEnd, std::vector<std::string>{dir + "/Wrong.wav"});
+    EXPECT_EQ(beep.beeps, 0);
+
+    platform::PlaySystemSound(device.get(), dir + "/Missing.wav");
+    platform::PlaySystemSound(device.get(), dir + "/Broken.wav");
+    platform::PlaySystemSound(nullptr, dir + "/Wrong.wav");  // no audio output
+    EXPECT_EQ(beep.beeps, 3);
+    EXPECT_EQ(backend.log->playedToEnd.size(), 1u);
 }

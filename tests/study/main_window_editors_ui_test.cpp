@@ -79,6 +79,7 @@ TEST_F(CardEditorTest, OkTakesTheTrimmedTextsAndExamplesIntoTheCardOnShow) {
     EXPECT_EQ(after.rating, 2);
     // The card is presented again, its answer hidden.
     EXPECT_FALSE(form.btnShowAnswerForFlashCards->isHidden());
+    EXPECT_TRUE(form.btnCorrectAnswer->isHidden());
 
     // Saved at the end of the run, trimmed.
     form.FormClose();

@@ -152,7 +152,15 @@ TEST_F(MainWindowMenusTest, EnglishCaptions) {
         {f.lblLearnedInfo->text(), "Learned cards:"},
         // Special characters.
         {f.lblSymbols->text(), "Special Chars"},
+        {f.lblPressShiftForCapitalLetters->text(), "Press Shift for capital letters"},
         // Spelling page.
+        {f.btnCheckAnswer->text(), "Check!"},
+        {f.lblSpellingHideHints->text(), "Hints"},
+        {f.btnScrambleWordsNow->text(), "Scramble letters"},
+        {f.btnShowNextLetterNow->text(), "Show next letter"},
+        {f.SpeedButton4->text(), "Show answer length"},
+        {f.btnShowFirstLetterNow->text(), "Show first letter"},
+        {f.BitBtn1->text(), "Special Characters"},
         {f.CompareCheckBox1->text(), "Case sensitive"},
         {f.cbSpecialSymbolsYes->text(), "Punctuation sensitive"},
         // Notification-area menu.

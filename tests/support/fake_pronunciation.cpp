@@ -19,6 +19,7 @@ public:
         playing_ = false;
     }
     bool IsPlaying() const override { return playing_; }
+    void PlayToEnd() override { log_->playedToEnd.push_back(path_); }
 
 private:
     std::string path_;

@@ -13,13 +13,15 @@ namespace testing_support {
 
 // What the fake sound backend did, in order.
 struct SoundLog {
-    std::vector<std::string> played;  // paths, once per Play
-    int stops = 0;                    // Stop calls on a playing sound
-    int opened = 0;                   // sounds opened
+    std::vector<std::string> played;       // paths, once per Play
+    std::vector<std::string> playedToEnd;  // paths played through, waiting for the end
+    int stops = 0;                         // Stop calls on a playing sound
+    int opened = 0;                        // sounds opened
 };
 
 // Opens a sound for every file that exists and is not empty (an empty file
-// stands for one that cannot be decoded). A sound plays until stopped.
+// stands for one that cannot be decoded). A sound plays until stopped; one
+// played to its end has ended at once.
 class FakeSoundBackend : public platform::SoundBackend {
 public:
     bool hasDevice = true;
