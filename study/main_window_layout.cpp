@@ -27,7 +27,7 @@ void TForm1::BuildLayout() {
     btnPlaySound =
         tool("btnPlaySound", QStyle::SP_MediaVolume, QString::fromUtf8("Произнести - F2"));
     btnEditEntry = tool("btnEditEntry", QStyle::SP_FileDialogContentsView,
-                        QString::fromUtf8("Править карточку"));
+                        QString::fromUtf8("Редактировать карточку"));
     btnArchive = tool("btnArchive", QStyle::SP_DialogApplyButton,
                       QString::fromUtf8("Отправить карточку в архив"));
     btnScheduler = tool("btnScheduler", QStyle::SP_BrowserReload, QString::fromUtf8("Повторение"));
