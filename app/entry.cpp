@@ -1,8 +1,11 @@
 #include "app/entry.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
 #include <QSessionManager>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <functional>
 
@@ -48,6 +51,29 @@ void Create(T*& global) {
     windows.push_back(global);
     forgetters.push_back([&global] { global = nullptr; });
 }
+
+// For the start-up benchmark (bench/startup_bench): with
+// MNEMORION_BENCH_FIRST_PAINT set, the first paint of the main window prints
+// "painted <resident kB> <peak resident kB>" and ends the program at once.
+class FirstPaintReporter : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched == Form1) {
+            QFile status("/proc/self/status");
+            long rss = 0, hwm = 0;
+            if (status.open(QIODevice::ReadOnly)) {
+                for (const QByteArray& line : status.readAll().split('\n')) {
+                    if (line.startsWith("VmRSS:")) rss = line.mid(6).trimmed().split(' ')[0].toLong();
+                    if (line.startsWith("VmHWM:")) hwm = line.mid(6).trimmed().split(' ')[0].toLong();
+                }
+            }
+            std::printf("painted %ld %ld\n", rss, hwm);
+            std::fflush(stdout);
+            std::_Exit(0);
+        }
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -138,6 +164,8 @@ int WinMain(int argc, char** argv) {
             // Before the main window reads the course list.
             InstallStarterCourse(platform::ProgramFolder(), settings.DataFolder);
             CreateWindows();
+            FirstPaintReporter reporter;
+            if (std::getenv("MNEMORION_BENCH_FIRST_PAINT")) Form1->installEventFilter(&reporter);
             Form1->show();
             app.exec();
         } catch (const std::exception& e) {

@@ -1,154 +1,136 @@
-// Times reading and saving big ".lesx" lessons against TinyXML's bare load of
-// the same file and a plain write of the same bytes.
+// Reading and saving big ".lesx" lessons, each figure beside its floor
+// measured in the same run:
+// - read time against TinyXML's bare load of the same file and a walk over
+//   its tree (goal: at most 0.7 times);
+// - peak memory of the read against the file size (goal: at most 3 times),
+//   measured in a fresh process of its own;
+// - save time against a raw write of the same bytes to a temporary file in
+//   the same folder, fsync and rename (goal: at most 1.3 times).
 //
 // Usage: lesson_bench [folder]   (default: a new folder under $TMPDIR or /tmp)
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <tinyxml.h>
 #include <unistd.h>
 
-#include <QString>
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <functional>
+#include <cstring>
 #include <string>
 
-#include "platform/date_time.h"
+#include "bench/bench_support.h"
 #include "lesson/lesson_files.h"
 #include "lesson/open_lesson.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// Best of runs, in milliseconds; prepare runs untimed before each run.
-double Time(int runs, const std::function<void()>& work,
-            const std::function<void()>& prepare = nullptr) {
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        if (prepare) prepare();
-        auto start = Clock::now();
-        work();
-        std::chrono::duration<double, std::milli> took = Clock::now() - start;
-        best = std::min(best, took.count());
+// TinyXML's load of the whole file and a walk over every element and text.
+size_t LoadAndWalk(const std::string& path) {
+    TiXmlDocument doc;
+    if (!doc.LoadFile(path.c_str())) std::exit(1);
+    size_t bytes = 0;
+    const TiXmlNode* node = &doc;
+    while (node) {
+        if (const TiXmlText* text = node->ToText()) bytes += text->ValueStr().size();
+        if (const TiXmlElement* element = node->ToElement())
+            for (const TiXmlAttribute* a = element->FirstAttribute(); a; a = a->Next())
+                bytes += a->ValueStr().size();
+        if (node->FirstChild()) {
+            node = node->FirstChild();
+            continue;
+        }
+        while (node && !node->NextSibling()) node = node->Parent();
+        if (node) node = node->NextSibling();
     }
-    return best;
+    return bytes;
 }
 
-// Every field filled, two examples per card: "typical" texts are those of
-// an ordinary vocabulary card, "long" ones phrases and sentences.
-void Fill(OpenLesson& lesson, int cards, bool longTexts) {
-    lesson.Clear();
-    lesson.LessonTitle = QString::fromUtf8("Глаголы & фразы");
-    lesson.LessonAuthor = "Benchmark";
-    lesson.LessonDate = *platform::EncodeDate(2024, 5, 17);
-    lesson.LessonFontSize = 20;
-    lesson.QuestionLanguage = "eng";
-    lesson.AnswerLanguage = "rus";
-    lesson.CommentLanguage = "rus";
-    lesson.Cards.reserve(static_cast<size_t>(cards));
-    for (int i = 0; i < cards; ++i) {
-        card c;
-        QString n = QString::number(i);
-        c.stage = i % 4;
-        c.rating = i % 7 - 3;
-        if (longTexts) {
-            c.question = "to take part in something " + n;
-            c.answer = QString::fromUtf8("принимать участие в чём-либо ") + n;
-            c.transcription = QString::fromUtf8("[teɪk pɑːt ɪn] ") + n;
-            c.question_comment = "phrasal, <informal> & common " + n;
-            c.answer_comment = QString::fromUtf8("несов. вид, разг. ") + n;
-        } else {
-            c.question = "take part " + n;
-            c.answer = QString::fromUtf8("участвовать");
-            c.transcription = QString::fromUtf8("[teɪk pɑːt]");
-            c.question_comment = "phr. v.";
-            c.answer_comment = QString::fromUtf8("несов.");
-        }
-        for (int k = 0; k < 2; ++k) {
-            example e;
-            if (longTexts) {
-                e.value = "She didn't want to take part in the \"discussion\" number " + n;
-                e.translation =
-                    QString::fromUtf8("Она не хотела принимать участие в обсуждении номер ") + n;
-                e.comment = QString::fromUtf8("пример ") + QString::number(k);
-            } else {
-                e.value = "She took part in the race.";
-                e.translation = QString::fromUtf8("Она участвовала в гонке.");
-                e.comment = "past";
-            }
-            c.examples.push_back(e);
-        }
-        lesson.Cards.push_back(std::move(c));
-    }
-    lesson.CountStages();
-    lesson.UpdateStageBounds();
+// A raw replace of path: the bytes to a new file beside it, fsync, rename.
+void RawReplace(const std::string& path, const std::string& bytes) {
+    std::string tmp = path + ".raw";
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0 || !bench::WriteAll(fd, bytes) || ::fsync(fd) != 0 || ::close(fd) != 0 ||
+        ::rename(tmp.c_str(), path.c_str()) != 0)
+        std::exit(1);
 }
 
-bool RawWrite(const std::string& path, const std::string& bytes, bool sync) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) return false;
-    bool ok = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-    if (sync) ok = ::fsync(fd) == 0 && ok;
-    return ::close(fd) == 0 && ok;
+// Child modes: the growth of the peak resident memory, in kB, of one read
+// in a process that does nothing else.
+int MeasurePeak(const char* mode, const std::string& path) {
+    // Reset the peak to the present resident size.
+    if (FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", f);
+        std::fclose(f);
+    }
+    const long before = bench::StatusKb("VmRSS");
+    if (std::strcmp(mode, "--peak-read") == 0) {
+        OpenLesson lesson;
+        lesson.Path = path;
+        LessonFiles files(lesson);
+        if (!files.ReadLesxLesson()) return 1;
+    } else {
+        LoadAndWalk(path);
+    }
+    std::printf("%ld\n", bench::StatusKb("VmHWM") - before);
+    return 0;
+}
+
+long PeakInChild(const char* self, const char* mode, const std::string& path) {
+    int out[2];
+    if (::pipe(out) != 0) return -1;
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(out[1], 1);
+        ::close(out[0]);
+        ::execl(self, self, mode, path.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    char buf[64] = {};
+    ssize_t n = ::read(out[0], buf, sizeof buf - 1);
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return n > 0 ? std::atol(buf) : -1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string folder;
-    if (argc > 1) {
-        folder = argv[1];
-    } else {
-        const char* tmp = std::getenv("TMPDIR");
-        folder = std::string(tmp ? tmp : "/tmp") + "/lesson_bench.XXXXXX";
-        if (!::mkdtemp(folder.data())) {
-            std::perror("mkdtemp");
-            return 1;
-        }
-    }
+    if (argc == 3 && std::strncmp(argv[1], "--peak-", 7) == 0) return MeasurePeak(argv[1], argv[2]);
+    const std::string folder = argc > 1 ? argv[1] : bench::TempFolder("lesson_bench");
+    char self[4096];
+    ssize_t len = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    if (len <= 0) return 1;
+    self[len] = 0;
 
     struct Run {
         int cards;
         bool longTexts;
     };
-    for (Run r : {Run{10000, false}, Run{100000, false}, Run{10000, true}, Run{100000, true}}) {
-        const int cards = r.cards;
-        const int runs = cards > 10000 ? 3 : 5;
+    for (Run r : {Run{10000, false}, Run{100000, false}, Run{100000, true}}) {
+        const int runs = r.cards > 10000 ? 3 : 5;
         OpenLesson lesson;
-        Fill(lesson, cards, r.longTexts);
-        lesson.Path = folder + "/bench_" + std::to_string(cards) + ".lesx";
+        bench::Fill(lesson, r.cards, r.longTexts);
+        lesson.Path = folder + "/bench_" + std::to_string(r.cards) + ".lesx";
         LessonFiles files(lesson);
         if (!files.SaveLesxLesson()) return 1;
         const std::string bytes = LessonFiles::LesxDocument(lesson);
 
-        double save = Time(runs, [&] {
+        // The disk makes single saves vary: best of more runs.
+        const int saveRuns = 2 * runs + 1;
+        double save = bench::Time(saveRuns, [&] {
             if (!files.SaveLesxLesson()) std::exit(1);
         });
-        double build = Time(runs, [&] { (void)LessonFiles::LesxDocument(lesson); });
-        std::string rawPath = folder + "/raw.lesx";
-        double raw = Time(runs, [&] {
-            if (!RawWrite(rawPath, bytes, false)) std::exit(1);
-        });
-        double rawSync = Time(runs, [&] {
-            if (!RawWrite(rawPath, bytes, true)) std::exit(1);
-        });
+        const std::string rawPath = folder + "/raw.lesx";
+        double raw = bench::Time(saveRuns, [&] { RawReplace(rawPath, bytes); });
         ::unlink(rawPath.c_str());
 
-        auto bareLoad = [&](int tabSize) {
-            return Time(runs, [&] {
-                TiXmlDocument doc;
-                doc.SetTabSize(tabSize);
-                if (!doc.LoadFile(lesson.Path.c_str())) std::exit(1);
-            });
-        };
-        double bare = bareLoad(4);           // TinyXML's defaults
-        double bareUntracked = bareLoad(0);  // without row and column tracking, as the reader loads
+        double bare = bench::Time(runs, [&] { LoadAndWalk(lesson.Path); });
         OpenLesson readBack;
         LessonFiles reader(readBack);
         // Reading into an empty lesson: freeing the previous one is not part of it.
-        double read = Time(
+        double read = bench::Time(
             runs,
             [&] {
                 if (!reader.ReadLesxLesson()) std::exit(1);
@@ -161,19 +143,19 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "the lesson read back differs from the one saved\n");
             return 1;
         }
+        const double fileKb = static_cast<double>(bytes.size()) / 1024;
+        const long peakRead = PeakInChild(self, "--peak-read", lesson.Path);
+        const long peakBare = PeakInChild(self, "--peak-tinyxml", lesson.Path);
 
-        std::printf("%d cards, %s texts, %.1f MB (%.0f bytes a card)\n", cards,
+        std::printf("%d cards, %s texts, %.1f MB (%.0f bytes a card)\n", r.cards,
                     r.longTexts ? "long" : "typical", bytes.size() / 1e6,
-                    static_cast<double>(bytes.size()) / cards);
-        std::printf("  read   %8.1f ms   bare TinyXML load %8.1f ms   ratio %.2f (goal <= 1.2)\n",
+                    static_cast<double>(bytes.size()) / r.cards);
+        std::printf("  read   %8.1f ms   TinyXML load and walk %8.1f ms   ratio %.2f (goal <= 0.7)\n",
                     read, bare, read / bare);
-        std::printf("         (bare load without row/column tracking %.1f ms, ratio to it %.2f)\n",
-                    bareUntracked, read / bareUntracked);
-        std::printf("  save   %8.1f ms   raw write %8.1f ms          ratio %.2f (goal <= 1.5)\n",
+        std::printf("  read peak memory %7.1f MB = %.2f x the file (goal <= 3); TinyXML's: %.2f x\n",
+                    peakRead / 1024.0, peakRead / fileKb, peakBare / fileKb);
+        std::printf("  save   %8.1f ms   raw write+fsync+rename %6.1f ms   ratio %.2f (goal <= 1.3)\n",
                     save, raw, save / raw);
-        std::printf(
-            "         (document text %.1f ms; raw write + fsync %.1f ms, ratio to it %.2f)\n",
-            build, rawSync, save / rawSync);
         ::unlink(lesson.Path.c_str());
     }
     if (argc <= 1) ::rmdir(folder.c_str());

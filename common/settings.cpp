@@ -1,6 +1,8 @@
 #include "common/settings.h"
 
 #include <QDir>
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -192,55 +194,96 @@ Settings::~Settings() {
     }
 }
 
-void Settings::Load() {
-    const platform::IniFile& ini = *IniFile;
-    DictionaryDirectory = ini.ReadString(kUser, "Dictionary Directory", "");
+namespace {
 
-    int32_t n = ini.ReadInteger(kUser, "Vocabularies_Number", 0);
-    for (int32_t i = 0; i < n; ++i) {
+// The lesson-list entries the file really holds: the indexes i below
+// "Vocabularies_Number" (n) that have a "Vocabulary_i" or "Vocabulary_i_Active"
+// key, in order. A count far above the keys in the file reads only those.
+std::vector<int32_t> ListedEntries(const platform::IniSection& user, int32_t n) {
+    std::vector<int32_t> indexes;
+    for (std::string key : user.Keys()) {
+        for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (key.rfind("vocabulary_", 0) != 0) continue;
+        std::string_view index = std::string_view(key).substr(11);
+        if (index.size() > 7 && index.substr(index.size() - 7) == "_active") index.remove_suffix(7);
+        // i in decimal without leading zeros, as the keys are written.
+        if (index.empty() || index.size() > 10 || (index[0] == '0' && index.size() > 1)) continue;
+        if (!std::all_of(index.begin(), index.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            continue;
+        const int64_t i = std::stoll(std::string(index));
+        if (i < n) indexes.push_back(static_cast<int32_t>(i));
+    }
+    std::sort(indexes.begin(), indexes.end());
+    indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
+    return indexes;
+}
+
+}  // namespace
+
+void Settings::Load() {
+    // One read of the file; every key below comes from this snapshot.
+    const platform::IniSection ini = IniFile->ReadSectionValues(kUser);
+    DictionaryDirectory = ini.ReadString("Dictionary Directory", "");
+
+    const std::vector<int32_t> entries = ListedEntries(ini, ini.ReadInteger("Vocabularies_Number", 0));
+    Vocabularies.reserve(entries.size());
+    for (int32_t i : entries) {
         vocabinfo entry;
         std::string key = "Vocabulary_" + std::to_string(i);
-        entry.path = ini.ReadString(kUser, key, "");
-        entry.active = ini.ReadString(kUser, key + "_Active", "");
+        entry.path = ini.ReadString(key, "");
+        entry.active = ini.ReadString(key + "_Active", "");
         Vocabularies.push_back(std::move(entry));
     }
 
-    InterfaceLanguage = ini.ReadString(kUser, "Interface Language", "none");
+    InterfaceLanguage = ini.ReadString("Interface Language", "none");
     if (InterfaceLanguage == "none") InterfaceLanguage = UserLocaleIsRussian() ? "rus" : "eng";
 
-    for (int i = 0; i < 8; ++i) EngineIndex[i] = ini.ReadInteger(kUser, kEngineKeys[i], 0);
+    for (int i = 0; i < 8; ++i) EngineIndex[i] = ini.ReadInteger(kEngineKeys[i], 0);
 
-    End_Session_Mode = Low8(ini.ReadInteger(kUser, "End_Session_Mode", 0));
+    End_Session_Mode = Low8(ini.ReadInteger("End_Session_Mode", 0));
     if (End_Session_Mode < 0) End_Session_Mode = 0;
-    for (const auto& k : kSessionInts) this->*k.field = ini.ReadInteger(kUser, k.key, k.def);
-    for (const auto& k : kSessionBools) this->*k.field = ini.ReadBool(kUser, k.key, k.def);
-    for (const auto& k : kWindowInts) this->*k.field = ini.ReadInteger(kUser, k.key, k.def);
-    Queue_Mode = Low8(ini.ReadInteger(kUser, "Queue_Mode", 0));
-    First_Run = ini.ReadBool(kUser, "First_Run", true);
-    for (const auto& k : kHintBools) this->*k.field = ini.ReadBool(kUser, k.key, k.def);
-    CloseRightAnswerDelay = ini.ReadInteger(kUser, "CloseRightAnswerDelay", 5);
-    IKnow_Shortcut = ini.ReadString(kUser, "IKnow_Shortcut", kDefaultIKnowKey);
-    IDontKnow_Shortcut = ini.ReadString(kUser, "IDontKnow_Shortcut", kDefaultIDontKnowKey);
-    ShowAnswer_Shortcut = ini.ReadString(kUser, "ShowAnswer_Shortcut", kDefaultShowAnswerKey);
-    Auto_Speak = ini.ReadBool(kUser, "Auto_Speak", true);
-    for (const auto& k : kViewBools) this->*k.field = ini.ReadBool(kUser, k.key, k.def);
-    Answer_Delay_For_Do_You_Know = ini.ReadInteger(kUser, "Answer_Delay_For_Do_You_Know", 10);
+    for (const auto& k : kSessionInts) this->*k.field = ini.ReadInteger(k.key, k.def);
+    for (const auto& k : kSessionBools) this->*k.field = ini.ReadBool(k.key, k.def);
+    for (const auto& k : kWindowInts) this->*k.field = ini.ReadInteger(k.key, k.def);
+    Queue_Mode = Low8(ini.ReadInteger("Queue_Mode", 0));
+    First_Run = ini.ReadBool("First_Run", true);
+    for (const auto& k : kHintBools) this->*k.field = ini.ReadBool(k.key, k.def);
+    CloseRightAnswerDelay = ini.ReadInteger("CloseRightAnswerDelay", 5);
+    IKnow_Shortcut = ini.ReadString("IKnow_Shortcut", kDefaultIKnowKey);
+    IDontKnow_Shortcut = ini.ReadString("IDontKnow_Shortcut", kDefaultIDontKnowKey);
+    ShowAnswer_Shortcut = ini.ReadString("ShowAnswer_Shortcut", kDefaultShowAnswerKey);
+    Auto_Speak = ini.ReadBool("Auto_Speak", true);
+    for (const auto& k : kViewBools) this->*k.field = ini.ReadBool(k.key, k.def);
+    Answer_Delay_For_Do_You_Know = ini.ReadInteger("Answer_Delay_For_Do_You_Know", 10);
 
     for (int s = 0; s < 3; ++s) {
         StageSettings& st = Stages[s];
-        for (const auto& k : kStageIntsBefore) st.*k.field = ini.ReadInteger(kUser, StageKey(k.stem, s), k.def[s]);
-        for (const auto& k : kStageBools) st.*k.field = ini.ReadBool(kUser, StageKey(k.stem, s), true);
-        for (const auto& k : kStageIntsAfter) st.*k.field = ini.ReadInteger(kUser, StageKey(k.stem, s), k.def[s]);
+        for (const auto& k : kStageIntsBefore)
+            st.*k.field = ini.ReadInteger(StageKey(k.stem, s), k.def[s]);
+        for (const auto& k : kStageBools) st.*k.field = ini.ReadBool(StageKey(k.stem, s), true);
+        for (const auto& k : kStageIntsAfter)
+            st.*k.field = ini.ReadInteger(StageKey(k.stem, s), k.def[s]);
         st.UseMode = ValidUseMode(st.UseMode, 1);
         st.Direction = ValidDirection(st.Direction, s);
         st.NumAnswersMultiChoice = ValidChoiceCount(st.NumAnswersMultiChoice);
     }
 
-    OfferToAddExamples = ini.ReadBool(kUser, "OfferToAddExamples", false);
+    OfferToAddExamples = ini.ReadBool("OfferToAddExamples", false);
 }
 
 void Settings::Save() {
-    platform::IniFile& ini = *IniFile;
+    // Every key in table order, written with one read and one replace of the
+    // file (keys that others wrote meanwhile are kept).
+    std::vector<std::pair<std::string, std::string>> keys;
+    keys.reserve(100 + 2 * Vocabularies.size());
+    auto text = [&keys](std::string key, std::string value) {
+        keys.emplace_back(std::move(key), std::move(value));
+    };
+    auto number = [&text](std::string key, int32_t value) {
+        text(std::move(key), std::to_string(value));
+    };
+    auto flag = [&text](std::string key, bool value) { text(std::move(key), value ? "1" : "0"); };
+
     if (!Vocabularies.empty()) {
         size_t d = 0;
         for (size_t i = 0; i < Vocabularies.size(); ++i) {
@@ -249,19 +292,19 @@ void Settings::Save() {
                 break;
             }
         }
-        ini.WriteString(kUser, "Dictionary Directory", Vocabularies[d].path);
-        ini.WriteInteger(kUser, "Vocabularies_Number", static_cast<int32_t>(Vocabularies.size()));
+        text("Dictionary Directory", Vocabularies[d].path);
+        number("Vocabularies_Number", static_cast<int32_t>(Vocabularies.size()));
         for (size_t i = 0; i < Vocabularies.size(); ++i) {
             std::string key = "Vocabulary_" + std::to_string(i);
-            ini.WriteString(kUser, key, Vocabularies[i].path);
-            ini.WriteString(kUser, key + "_Active", Vocabularies[i].active);
+            text(key, Vocabularies[i].path);
+            text(key + "_Active", Vocabularies[i].active);
         }
     } else {
-        ini.WriteString(kUser, "Dictionary Directory", DictionaryDirectory);
-        ini.WriteInteger(kUser, "Vocabularies_Number", 0);
+        text("Dictionary Directory", DictionaryDirectory);
+        number("Vocabularies_Number", 0);
     }
 
-    ini.WriteString(kUser, "Interface Language", InterfaceLanguage);
+    text("Interface Language", InterfaceLanguage);
 
     // Values a window may have left out of range are mended in the fields too.
     for (int s = 0; s < 3; ++s) {
@@ -269,26 +312,27 @@ void Settings::Save() {
         Stages[s].Direction = ValidDirection(Stages[s].Direction, s);
     }
 
-    for (int i = 0; i < 8; ++i) ini.WriteInteger(kUser, kEngineKeys[i], EngineIndex[i]);
-    ini.WriteInteger(kUser, "End_Session_Mode", End_Session_Mode);
-    for (const auto& k : kSessionInts) ini.WriteInteger(kUser, k.key, this->*k.field);
-    for (const auto& k : kSessionBools) ini.WriteBool(kUser, k.key, this->*k.field);
-    for (const auto& k : kWindowInts) ini.WriteInteger(kUser, k.key, this->*k.field);
-    ini.WriteInteger(kUser, "Queue_Mode", Queue_Mode);
-    ini.WriteBool(kUser, "First_Run", false);
-    for (const auto& k : kHintBools) ini.WriteBool(kUser, k.key, this->*k.field);
-    ini.WriteInteger(kUser, "CloseRightAnswerDelay", CloseRightAnswerDelay);
-    ini.WriteString(kUser, "IKnow_Shortcut", IKnow_Shortcut);
-    ini.WriteString(kUser, "IDontKnow_Shortcut", IDontKnow_Shortcut);
-    ini.WriteString(kUser, "ShowAnswer_Shortcut", ShowAnswer_Shortcut);
-    ini.WriteBool(kUser, "Auto_Speak", Auto_Speak);
-    for (const auto& k : kViewBools) ini.WriteBool(kUser, k.key, this->*k.field);
-    ini.WriteInteger(kUser, "Answer_Delay_For_Do_You_Know", Answer_Delay_For_Do_You_Know);
+    for (int i = 0; i < 8; ++i) number(kEngineKeys[i], EngineIndex[i]);
+    number("End_Session_Mode", End_Session_Mode);
+    for (const auto& k : kSessionInts) number(k.key, this->*k.field);
+    for (const auto& k : kSessionBools) flag(k.key, this->*k.field);
+    for (const auto& k : kWindowInts) number(k.key, this->*k.field);
+    number("Queue_Mode", Queue_Mode);
+    flag("First_Run", false);
+    for (const auto& k : kHintBools) flag(k.key, this->*k.field);
+    number("CloseRightAnswerDelay", CloseRightAnswerDelay);
+    text("IKnow_Shortcut", IKnow_Shortcut);
+    text("IDontKnow_Shortcut", IDontKnow_Shortcut);
+    text("ShowAnswer_Shortcut", ShowAnswer_Shortcut);
+    flag("Auto_Speak", Auto_Speak);
+    for (const auto& k : kViewBools) flag(k.key, this->*k.field);
+    number("Answer_Delay_For_Do_You_Know", Answer_Delay_For_Do_You_Know);
     for (int s = 0; s < 3; ++s) {
         const StageSettings& st = Stages[s];
-        for (const auto& k : kStageIntsBefore) ini.WriteInteger(kUser, StageKey(k.stem, s), st.*k.field);
-        for (const auto& k : kStageBools) ini.WriteBool(kUser, StageKey(k.stem, s), st.*k.field);
-        for (const auto& k : kStageIntsAfter) ini.WriteInteger(kUser, StageKey(k.stem, s), st.*k.field);
+        for (const auto& k : kStageIntsBefore) number(StageKey(k.stem, s), st.*k.field);
+        for (const auto& k : kStageBools) flag(StageKey(k.stem, s), st.*k.field);
+        for (const auto& k : kStageIntsAfter) number(StageKey(k.stem, s), st.*k.field);
     }
-    ini.WriteBool(kUser, "OfferToAddExamples", OfferToAddExamples);
+    flag("OfferToAddExamples", OfferToAddExamples);
+    IniFile->WriteStrings(kUser, keys);
 }

@@ -1,11 +1,49 @@
 #include "dialogs/example_advice_dialog.h"
 
+#include <QFile>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "platform/codepage.h"
+#include "study/window_placement_ui.h"
+
 TdlgExampleAdvice* dlgExampleAdvice = nullptr;
 
 TdlgExampleAdvice::TdlgExampleAdvice(QWidget* owner) : QDialog(owner) {
     setObjectName("dlgExampleAdvice");
     setWindowTitle(QString::fromUtf8("Совет"));
-    FormCreate();
+    auto* layout = new QVBoxLayout(this);
+    RichView1 = new QTextBrowser(this);
+    RichView1->setObjectName("RichView1");
+    RichView1->setOpenLinks(false);
+    RichView1->setOpenExternalLinks(false);
+    layout->addWidget(RichView1, 1);
+    btnOK = new QPushButton("OK", this);
+    btnOK->setObjectName("btnOK");
+    btnOK->setDefault(true);
+    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    layout->addWidget(btnOK, 0, Qt::AlignHCenter);
+    resize(432, 524);
 }
 
-void TdlgExampleAdvice::FormCreate() {}
+std::string TdlgExampleAdvice::DocumentPath(const std::string& fileName) {
+    const std::string rvf = ".rvf";
+    if (fileName.size() >= rvf.size() &&
+        fileName.compare(fileName.size() - rvf.size(), rvf.size(), rvf) == 0)
+        return fileName.substr(0, fileName.size() - rvf.size()) + ".html";
+    return fileName;
+}
+
+void TdlgExampleAdvice::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        CentreOverMainWindow(this);
+        TntFormShow();
+    }
+    QDialog::showEvent(event);
+}
+
+void TdlgExampleAdvice::TntFormShow() {
+    RichView1->clear();
+    QFile file(platform::FromSystemCodePage(DocumentPath(FileName)));
+    if (file.open(QIODevice::ReadOnly)) RichView1->setHtml(QString::fromUtf8(file.readAll()));
+}

@@ -4,38 +4,16 @@
 #include <QVBoxLayout>
 
 #include "common/my_messages.h"
+#include "dialogs/layout_helpers_ui.h"
+#include "dialogs/number_box_ui.h"
 #include "dialogs/options_dialog.h"
 #include "platform/link_label_ui.h"
 
 namespace {
 
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
-
-template <typename T>
-T* Named(T* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
-
-QSpinBox* Spin(QWidget* parent, const QString& name, int min, int max) {
-    auto* spin = Named(new QSpinBox(parent), name);
-    spin->setRange(min, max);
-    return spin;
-}
-
-// An editable number box offering the usual session sizes.
-QComboBox* NumberBox(QWidget* parent, const char* name) {
-    auto* box = Named(new QComboBox(parent), name);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->setMaxVisibleItems(30);
-    for (const char* n : {"3",  "5",  "7",  "10", "12", "15",  "17",  "20",  "25",  "30",  "40",
-                          "50", "60", "70", "80", "90", "100", "150", "200", "300", "500", "1000"})
-        box->addItem(n);
-    return box;
-}
+using dialog_layout::Named;
+using dialog_layout::Spin;
+using dialog_layout::u;
 
 QString StageName(const char* stem, int stage) {
     return stem + QString::number(stage + 1);
@@ -135,8 +113,8 @@ QWidget* TOptionsForm::BuildGeneralPage() {
               "rbMinCardsPromotedInSession");
     rbNeverEndSession = Named(new QRadioButton(u("Никогда не заканчивать сеанс"), grpEndSession),
                               "rbNeverEndSession");
-    cbCardsInSession = NumberBox(grpEndSession, "cbCardsInSession");
-    cbbMinNumCardsPromotedInSession = NumberBox(grpEndSession, "cbbMinNumCardsPromotedInSession");
+    cbCardsInSession = SessionSizeBox(grpEndSession, "cbCardsInSession");
+    cbbMinNumCardsPromotedInSession = SessionSizeBox(grpEndSession, "cbbMinNumCardsPromotedInSession");
     end->addWidget(rbCardsInSession, 0, 0);
     end->addWidget(cbCardsInSession, 0, 1);
     end->addWidget(rbMinCardsPromotedInSession, 1, 0);

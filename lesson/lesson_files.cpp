@@ -2,20 +2,22 @@
 
 #include <tinyxml.h>
 
-#include <charconv>
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <locale>
 #include <sstream>
 
 #include "common/my_messages.h"
+#include "lesson/language_names.h"
+#include "lesson/lesx_parser.h"
 #include "platform/codepage.h"
 #include "platform/file_util.h"
 #include "platform/message_box.h"
 #include "platform/shell.h"
 #include "platform/str_to_int.h"
 #include "platform/utf8.h"
-#include "lesson/language_names.h"
 
 namespace {
 
@@ -34,7 +36,7 @@ std::string_view TextOf(const TiXmlElement* element) {
 }
 
 QString DecodedText(const TiXmlElement* element) {
-    return platform::Utf8Decode(TextOf(element));
+    return LessonFiles::XmlSafeText(platform::Utf8Decode(TextOf(element)));
 }
 
 bool Named(const TiXmlElement* element, const char* name) {
@@ -97,16 +99,13 @@ int32_t IntAttribute(const TiXmlElement* element, const char* name) {
     return value;
 }
 
-// Loads path as an XML document. A missing, unreadable, empty or
+// Loads path with the card-by-card parser. A missing, unreadable, empty or
 // not well-formed file shows "File_Not_Found" + path.
-bool LoadDocument(const std::string& path, TiXmlDocument& doc, QObject* owner) {
+bool LoadDocument(const std::string& path, LesxParser& doc, QObject* owner) {
     bool loaded = false;
     if (platform::FileExists(path)) {
         try {
-            // No row and column tracking: it costs a third of the parse and
-            // the messages name the card instead.
-            doc.SetTabSize(0);
-            loaded = doc.LoadFile(path.c_str());
+            loaded = doc.Load(path);
         } catch (const std::exception&) {
             loaded = false;
         }
@@ -165,125 +164,196 @@ void ReadCard(const TiXmlElement* element, card& c) {
     if (c.stage > 3) c.stage = 3;
 }
 
-// --- writing --------------------------------------------------------------
+// A card as the writer lays it out, read straight from the bytes without a
+// tree: "<card stage=.. rating=..>", the five text elements and "examples" in
+// any order, plain texts with the five named entities. At the first thing it
+// cannot be sure to read exactly as TinyXML would, it gives up (nullptr) and
+// TinyXML reads the card.
+class FastCardReader {
+public:
+    FastCardReader() {
+        // TinyXML's white space: isspace() in the current locale, LF and CR.
+        for (int b = 0; b < 256; ++b) space_[b] = std::isspace(b) || b == '\n' || b == '\r';
+    }
 
-void Indent(std::string& out, int n) {
-    out.append(static_cast<size_t>(n), ' ');
-}
+    const char* Read(const char* p, card& c) {
+        if (!Starts(p, "<card") || !Space(p[5])) return nullptr;
+        p = Attribute(SkipSpace(p + 5), "stage=\"", c.stage);
+        if (!p || !Space(*p)) return nullptr;
+        p = Attribute(SkipSpace(p), "rating=\"", c.rating);
+        if (!p || *p != '>') return nullptr;
+        ++p;
+        bool anyChild = false;
+        for (;;) {
+            p = SkipSpace(p);
+            if (!p) return nullptr;
+            if (Starts(p, "</card")) {
+                p = SkipSpace(p + 6);
+                if (!p || *p != '>' || !anyChild) return nullptr;
+                if (c.stage < 0) c.stage = 0;
+                if (c.stage > 3) c.stage = 3;
+                return p + 1;
+            }
+            if (Starts(p, "<examples>")) {
+                p = Examples(p + 10, c.examples);
+            } else if (QString* field = Field(p, c)) {
+                p = Text(p + 1 + tag_.size() + 1, *field);
+            } else {
+                return nullptr;
+            }
+            if (!p) return nullptr;
+            anyChild = true;
+        }
+    }
 
-// Escapes text into out, without the bytes of 32 or less at either end
-// (trimming first gives the same as trimming the escaped text, since an
-// entity neither starts nor ends with such a byte).
-void AppendEscaped(std::string& out, std::string_view text) {
-    size_t begin = 0;
-    size_t end = text.size();
-    while (begin < end && static_cast<unsigned char>(text[begin]) <= 32) ++begin;
-    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= 32) --end;
-    size_t run = begin;
-    for (size_t i = begin; i < end; ++i) {
-        const char* entity;
-        switch (text[i]) {
-            case '<':
-                entity = "&lt;";
-                break;
-            case '>':
-                entity = "&gt;";
-                break;
-            case '&':
-                entity = "&amp;";
-                break;
-            case '"':
-                entity = "&quot;";
-                break;
-            case '\'':
-                entity = "&apos;";
-                break;
-            default:
+private:
+    bool Space(char b) const { return space_[static_cast<unsigned char>(b)]; }
+    // p lies in a buffer with zero padding after the text, so comparing a few
+    // bytes past a zero stays inside it.
+    static bool Starts(const char* p, std::string_view s) {
+        return std::memcmp(p, s.data(), s.size()) == 0;
+    }
+
+    // TinyXML also skips byte-order marks here; a 0xEF gives up.
+    const char* SkipSpace(const char* p) const {
+        while (Space(*p)) ++p;
+        return static_cast<unsigned char>(*p) == 0xEF ? nullptr : p;
+    }
+
+    // name"-?digits" (at most nine digits).
+    static const char* Attribute(const char* p, std::string_view name, int32_t& out) {
+        if (!p || !Starts(p, name)) return nullptr;
+        p += name.size();
+        const bool negative = *p == '-';
+        if (negative) ++p;
+        int32_t value = 0;
+        int digits = 0;
+        for (; *p >= '0' && *p <= '9'; ++p, ++digits) {
+            if (digits == 9) return nullptr;  // TinyXML's tree reads longer numbers
+            value = value * 10 + (*p - '0');
+        }
+        if (digits == 0 || *p != '"') return nullptr;
+        out = negative ? -value : value;
+        return p + 1;
+    }
+
+    // The field of a text element "<name>" at p (tag_ holds the name), or
+    // nullptr for any other child.
+    QString* Field(const char* p, card& c) {
+        struct Slot {
+            std::string_view tag;
+            QString card::*field;
+        };
+        static constexpr Slot kFields[] = {
+            {"question", &card::question},
+            {"answer", &card::answer},
+            {"transcription", &card::transcription},
+            {"comment", &card::transcription},
+            {"question_comment", &card::question_comment},
+            {"answer_comment", &card::answer_comment},
+        };
+        if (*p != '<') return nullptr;
+        for (const Slot& slot : kFields) {
+            if (Starts(p + 1, slot.tag) && p[1 + slot.tag.size()] == '>') {
+                tag_ = slot.tag;
+                return &(c.*slot.field);
+            }
+        }
+        return nullptr;
+    }
+
+    // The text of the element whose start tag ends just before p, through
+    // its end tag "</tag_>": white space condensed, entities decoded and each
+    // multi-byte sequence taken whole, as TinyXML reads it.
+    const char* Text(const char* p, QString& out) {
+        p = SkipSpace(p);
+        if (!p) return nullptr;
+        bytes_.clear();
+        bool space = false;
+        // Only these bytes can make a character XML refuses: control
+        // characters, and the lead bytes of surrogates (ED) and of U+FFFE
+        // and U+FFFF (EF).
+        bool suspect = false;
+        while (*p != '<') {
+            const auto b = static_cast<unsigned char>(*p);
+            if (b == 0) return nullptr;
+            if (space_[b]) {
+                space = true;
+                ++p;
                 continue;
+            }
+            if (space) {
+                bytes_ += ' ';
+                space = false;
+            }
+            if (b == '&') {
+                static constexpr std::pair<std::string_view, char> entities[] = {{"&lt;", '<'},
+                                                                                 {"&gt;", '>'},
+                                                                                 {"&amp;", '&'},
+                                                                                 {"&quot;", '"'},
+                                                                                 {"&apos;", '\''}};
+                const auto* e = std::find_if(std::begin(entities), std::end(entities),
+                                             [p](const auto& x) { return Starts(p, x.first); });
+                if (e == std::end(entities)) return nullptr;
+                bytes_ += e->second;
+                p += e->first.size();
+                continue;
+            }
+            const int length = b < 0xC2 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : b < 0xF5 ? 4 : 1;
+            for (int k = 0; k < length; ++k) {
+                const auto x = static_cast<unsigned char>(p[k]);
+                if (x == 0) return nullptr;
+                suspect |= x < 0x20 || x == 0xED || x == 0xEF;
+            }
+            bytes_.append(p, static_cast<size_t>(length));
+            p += length;
         }
-        out.append(text.data() + run, i - run);
-        out += entity;
-        run = i + 1;
+        if (!Starts(p, "</") || !Starts(p + 2, tag_)) return nullptr;
+        p = SkipSpace(p + 2 + tag_.size());
+        if (!p || *p != '>') return nullptr;
+        out = platform::Utf8Decode(bytes_);
+        if (suspect) out = LessonFiles::XmlSafeText(std::move(out));
+        return p + 1;
     }
-    out.append(text.data() + run, end - run);
-}
 
-void TextElement(std::string& out, int indent, std::string_view tag, std::string_view bytes) {
-    Indent(out, indent);
-    out += '<';
-    out += tag;
-    out += '>';
-    AppendEscaped(out, bytes);
-    out += "</";
-    out += tag;
-    out += ">\r\n";
-}
+    const char* Element(const char* p, std::string_view tag, QString& out) {
+        p = SkipSpace(p);
+        if (!p || *p != '<' || !Starts(p + 1, tag) || p[1 + tag.size()] != '>') return nullptr;
+        tag_ = tag;
+        return Text(p + 2 + tag.size(), out);
+    }
 
-void TextElement(std::string& out, int indent, std::string_view tag, const QString& text) {
-    TextElement(out, indent, tag, std::string_view(platform::Utf8Encode(text)));
-}
-
-void AppendNumber(std::string& out, long long value) {
-    char buf[24];
-    auto result = std::to_chars(buf, buf + sizeof buf, value);
-    out.append(buf, result.ptr);
-}
-
-void NumberElement(std::string& out, int indent, std::string_view tag, long long value) {
-    Indent(out, indent);
-    out += '<';
-    out += tag;
-    out += '>';
-    AppendNumber(out, value);
-    out += "</";
-    out += tag;
-    out += ">\r\n";
-}
-
-void Line(std::string& out, int indent, std::string_view text) {
-    Indent(out, indent);
-    out += text;
-    out += "\r\n";
-}
-
-void LanguageBlock(std::string& out, std::string_view tag, const QString& language,
-                   const std::shared_ptr<platform::Font>& font) {
-    Indent(out, 5);
-    out += '<';
-    out += tag;
-    out += ">\r\n";
-    TextElement(out, 8, "name", language);
-    out += LessonFiles::LesxFontBlock(font ? *font : platform::Font{});
-    Indent(out, 5);
-    out += "</";
-    out += tag;
-    out += ">\r\n";
-}
-
-void CardBlock(std::string& out, const card& c) {
-    out += "  <card stage=\"";
-    AppendNumber(out, c.stage);
-    out += "\" rating=\"";
-    AppendNumber(out, c.rating);
-    out += "\">\r\n";
-    TextElement(out, 5, "question", c.question);
-    TextElement(out, 5, "answer", c.answer);
-    TextElement(out, 5, "transcription", c.transcription);
-    TextElement(out, 5, "question_comment", c.question_comment);
-    TextElement(out, 5, "answer_comment", c.answer_comment);
-    if (!c.examples.empty()) {
-        Line(out, 5, "<examples>");
-        for (const example& e : c.examples) {
-            Line(out, 8, "<example>");
-            TextElement(out, 11, "value", e.value);
-            TextElement(out, 11, "translation", e.translation);
-            TextElement(out, 11, "comment", e.comment);
-            Line(out, 8, "</example>");
+    // The examples, after "<examples>": one or more "example" elements of
+    // value, translation and comment in this order.
+    const char* Examples(const char* p, std::vector<example>& out) {
+        std::vector<example> list;
+        for (;;) {
+            p = SkipSpace(p);
+            if (!p) return nullptr;
+            if (Starts(p, "</examples")) {
+                p = SkipSpace(p + 10);
+                if (!p || *p != '>' || list.empty()) return nullptr;
+                out = std::move(list);
+                return p + 1;
+            }
+            if (!Starts(p, "<example>")) return nullptr;
+            example e;
+            p = Element(p + 9, "value", e.value);
+            p = p ? Element(p, "translation", e.translation) : nullptr;
+            p = p ? Element(p, "comment", e.comment) : nullptr;
+            p = p ? SkipSpace(p) : nullptr;
+            if (!p || !Starts(p, "</example")) return nullptr;
+            p = SkipSpace(p + 9);
+            if (!p || *p != '>') return nullptr;
+            ++p;
+            list.push_back(std::move(e));
         }
-        Line(out, 5, "</examples>");
     }
-    Line(out, 2, "</card>");
-}
+
+    bool space_[256];
+    std::string_view tag_;
+    std::string bytes_;
+};
 
 }  // namespace
 
@@ -324,7 +394,39 @@ bool LessonFiles::ReadLesxLesson() {
         lesson_.Clear();
         return false;
     };
-    TiXmlDocument doc;
+    // Cards are converted as the parser meets them. Whether the file is
+    // well-formed is known only at its end, and a wrong version or a broken
+    // header is reported before a broken card, so the first card error waits.
+    std::vector<card> cards;
+    std::string cardError;
+    bool collect = false;
+    LesxParser doc;
+    doc.OnStack = [&](const TiXmlElement& stack) {
+        try {
+            collect = StackVersion(&stack) <= kLesxVersion;
+        } catch (const LesxError&) {
+            collect = false;
+        }
+    };
+    FastCardReader fast;
+    if (UseFastCardReader) {
+        doc.FastCard = [&](const char* p) -> const char* {
+            if (!collect || !cardError.empty()) return nullptr;
+            card c;
+            const char* end = fast.Read(p, c);
+            if (end) cards.push_back(std::move(c));
+            return end;
+        };
+    }
+    doc.OnCard = [&](const TiXmlElement& element) {
+        if (!collect || !cardError.empty()) return;
+        cards.emplace_back();
+        try {
+            ReadCard(&element, cards.back());
+        } catch (const LesxError& error) {
+            cardError = "card " + std::to_string(cards.size()) + ": " + error.what();
+        }
+    };
     if (!LoadDocument(path, doc, Owner)) return fail();
     try {
         const TiXmlElement* stack = StackElement(doc);
@@ -332,27 +434,13 @@ bool LessonFiles::ReadLesxLesson() {
 
         vocabinfo header;
         ReadLesxInfo(Required(stack, "info"), &header);
-
-        const TiXmlElement* cardsElement = Required(stack, "cards");
-        RequireChildElement(cardsElement);
-        size_t count = 0;
-        for (const TiXmlElement* e = cardsElement->FirstChildElement(); e;
-             e = e->NextSiblingElement())
-            ++count;
-        std::vector<card> cards;
-        cards.reserve(count);
-        for (const TiXmlElement* e = cardsElement->FirstChildElement(); e;
-             e = e->NextSiblingElement()) {
-            cards.emplace_back();
-            try {
-                ReadCard(e, cards.back());
-            } catch (const LesxError& error) {
-                throw LesxError("card " + std::to_string(cards.size()) + ": " + error.what());
-            }
-        }
-        doc.Clear();  // the tree is no longer needed; free it before we fill the lesson
+        if (!doc.CardsFound()) throw LesxError("element \"cards\" missing in \"stack\"");
+        if (!doc.CardsHoldElement()) throw LesxError("element \"cards\" holds no element");
+        if (!cardError.empty()) throw LesxError(cardError);
+        doc.Clear();
 
         // Everything is read: replace the open lesson in one go.
+        cards.shrink_to_fit();
         lesson_.Cards = std::move(cards);
         lesson_.LessonTitle = header.title;
         lesson_.LessonAuthor = header.author;
@@ -465,7 +553,7 @@ bool LessonFiles::CheckLesxVersion(const std::string& path, double version) {
 }
 
 bool LessonFiles::ReadLesxHeader(const std::string& path, vocabinfo* header, QObject* owner) {
-    TiXmlDocument doc;
+    LesxParser doc;  // the cards are only checked, never kept
     if (!LoadDocument(path, doc, owner)) return false;
     try {
         const TiXmlElement* stack = StackElement(doc);
@@ -502,77 +590,30 @@ bool LessonFiles::ReadLesxHeader(const std::string& path, vocabinfo* header, QOb
     return true;
 }
 
-// --- the ".lesx" writer ---------------------------------------------------
-
-std::string LessonFiles::LesxDocument(const OpenLesson& lesson) {
-    std::string out;
-    size_t estimate = 2048;
-    for (const card& c : lesson.Cards) {
-        estimate += 220 + 2 * static_cast<size_t>(
-                                  c.question.size() + c.answer.size() + c.transcription.size() +
-                                  c.question_comment.size() + c.answer_comment.size());
-        for (const example& e : c.examples)
-            estimate += 110 + 2 * static_cast<size_t>(e.value.size() + e.translation.size() +
-                                                      e.comment.size());
-    }
-    out.reserve(estimate);
-
-    Line(out, 0, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
-    Line(out, 0, "<stack version=\"2.0\">");
-    Line(out, 0, "<info>");
-    TextElement(out, 2, "title", lesson.LessonTitle);
-    TextElement(out, 2, "author", lesson.LessonAuthor);
-    int year = 0, month = 0, day = 0;
-    platform::DecodeDate(lesson.LessonDate, year, month, day);
-    Line(out, 2, "<date>");
-    NumberElement(out, 5, "year", year);
-    NumberElement(out, 5, "month", month);
-    NumberElement(out, 5, "day", day);
-    Line(out, 2, "</date>");
-    NumberElement(out, 2, "stage", lesson.Mode);
-    NumberElement(out, 2, "font_size", lesson.LessonFontSize);
-    Line(out, 2, "<languages>");
-    LanguageBlock(out, "question_language", lesson.QuestionLanguage, lesson.QuestionFont);
-    LanguageBlock(out, "answer_language", lesson.AnswerLanguage, lesson.AnswerFont);
-    LanguageBlock(out, "comment_language", lesson.CommentLanguage, lesson.CommentFont);
-    Line(out, 2, "</languages>");
-    Line(out, 0, "</info>");
-    Line(out, 0, "<cards>");
-    for (const card& c : lesson.Cards) CardBlock(out, c);
-    Line(out, 0, "</cards>");
-    out += "</stack>";
-    return out;
-}
-
-std::string LessonFiles::LesxFontBlock(const platform::Font& font) {
-    std::string out;
-    Line(out, 8, "<font>");
-    TextElement(out, 12, "name", std::string_view(font.name));
-    NumberElement(out, 12, "charset", font.charset);
-    Line(out, 12, font.bold ? "<bold>true</bold>" : "<bold>false</bold>");
-    Line(out, 12, font.italic ? "<italic>true</italic>" : "<italic>false</italic>");
-    Line(out, 12, font.underline ? "<underline>true</underline>" : "<underline>false</underline>");
-    Line(out, 12, font.strikeout ? "<strikeout>true</strikeout>" : "<strikeout>false</strikeout>");
-    Line(out, 8, "</font>");
-    return out;
-}
-
-bool LessonFiles::SaveLesxLesson() {
-    if (lesson_.Path.empty()) return false;  // no lesson open: nothing to save
-    std::string error;
-    if (platform::AtomicWriteFile(lesson_.Path, LesxDocument(lesson_), &error)) return true;
-    std::fprintf(stderr, "Error: the lesson was not saved: %s\n", error.c_str());
-    return false;
-}
-
-std::string LessonFiles::EscapeXml(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    AppendEscaped(out, text);
-    return out;
-}
-
 // --- text helpers ---------------------------------------------------------
+
+QString LessonFiles::XmlSafeText(QString text) {
+    const char16_t* p = reinterpret_cast<const char16_t*>(text.utf16());
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n && XmlAllows(p, n, i)) i += (p[i] >= 0xD800 && p[i] <= 0xDBFF) ? 2 : 1;
+    if (i == n) return text;  // the usual case: nothing to replace, no copy
+    QString out;
+    out.reserve(n);
+    for (i = 0; i < n;) {
+        if (!XmlAllows(p, n, i)) {
+            out += QChar(0xFFFD);
+            ++i;
+        } else if (p[i] >= 0xD800 && p[i] <= 0xDBFF) {
+            out += QChar(p[i]);
+            out += QChar(p[i + 1]);
+            i += 2;
+        } else {
+            out += QChar(p[i++]);
+        }
+    }
+    return out;
+}
 
 QString LessonFiles::TrimText(const QString& text) {
     auto blank = [](QChar c) {

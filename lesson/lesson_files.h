@@ -58,6 +58,11 @@ public:
     // Writes the open lesson to its path (SaveLesxLesson).
     bool LessonWriter() { return SaveLesxLesson(); }
 
+    // Cards in the writer's own layout are read straight from the bytes;
+    // anything else through TinyXML's tree, with the same result. Tests turn
+    // it off to compare the two.
+    static inline bool UseFastCardReader = true;
+
     // Reads the ".lesx" file at the open lesson's path. True when the open
     // lesson has been replaced (the path is kept). On any failure no lesson
     // is open afterwards: the lesson is empty and its path empty. A file that
@@ -65,9 +70,11 @@ public:
     // asks the version question; a structural or conversion error writes
     // "Error: " and the reason to stderr.
     bool ReadLesxLesson();
-    // Writes the whole open lesson to its path through an atomic replace.
-    // False when no lesson is open (empty path) or writing fails; the old
-    // file is then left whole and the reason is on stderr.
+    // Writes the whole open lesson to its path through an atomic replace
+    // (streamed through a 1 MB buffer, synced, renamed over the file; a
+    // symbolic link is followed). False when no lesson is open (empty path)
+    // or writing fails; the old file is then left whole and the reason is on
+    // stderr.
     bool SaveLesxLesson();
 
     // Older line formats: read the ".univoc" or ".lut" file at the open
@@ -122,10 +129,28 @@ public:
     // The "<font>" block of one language (CR LF line ends).
     static std::string LesxFontBlock(const platform::Font& font);
     // Escapes the five markup characters of UTF-8 text and trims bytes of
-    // 32 or less from both ends.
+    // 32 or less from both ends. (The writer itself works on the texts in
+    // one pass: trimmed, encoded, escaped, line feeds as CR LF, characters
+    // XML does not allow as U+FFFD.)
     static std::string EscapeXml(std::string_view text);
 
     // Text helpers.
+    // Replaces each character that XML 1.0 does not allow (control
+    // characters other than TAB, LF and CR; U+FFFE, U+FFFF; a surrogate
+    // without its partner) by U+FFFD. The reader applies it to every text it
+    // reads and the writer to every text it writes, so a saved lesson always
+    // reads again and reads as it was saved.
+    static QString XmlSafeText(QString text);
+    // Whether XML 1.0 allows the character at p[i] (of n units): for a
+    // surrogate, whether it is the first half of a pair.
+    static bool XmlAllows(const char16_t* p, qsizetype n, qsizetype i) {
+        const char16_t u = p[i];
+        if (u < 0x20) return u == u'\t' || u == u'\n' || u == u'\r';
+        if (u < 0xD800) return true;
+        if (u <= 0xDBFF) return i + 1 < n && p[i + 1] >= 0xDC00 && p[i + 1] <= 0xDFFF;
+        if (u <= 0xDFFF) return false;
+        return u != 0xFFFE && u != 0xFFFF;
+    }
     // Removes TAB, LF, CR and blanks from both ends.
     static QString TrimText(const QString& text);
     // The bytes after the last "." of path (a dot in a folder name counts);

@@ -1,5 +1,7 @@
 #include "platform/file_util.h"
 
+#include "platform/atomic_file.h"
+
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
@@ -18,96 +20,36 @@ std::string Reason(const std::string& what, const std::string& path) {
     return what + " " + path + ": " + std::strerror(errno);
 }
 
-std::string FolderOf(const std::string& path) {
-    auto slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
 }  // namespace
 
-namespace {
-
-// Writes content to a fresh temporary file beside path (flushed to disk when
-// sync), with the permissions of the file at path or those of a new file.
-// On failure nothing is left behind and the reason is in *error.
-bool WriteTemporary(const std::string& path, std::string_view content, std::string& tmp,
-                    std::string* error, bool sync) {
-    std::string folder = FolderOf(path);
-    std::string name = path.substr(path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/') + 1);
-    tmp = folder + "/." + name + ".XXXXXX";
-    int fd = ::mkstemp(tmp.data());
-    auto fail = [&](const std::string& what, const std::string& p) {
-        if (error) *error = Reason(what, p);
-        return false;
-    };
-    if (fd < 0) return fail("Unable to write to", path);
-    // Keep the permissions of the file we replace; a new file gets 0644
-    // (less the umask), not mkstemp's 0600.
-    struct stat st;
-    if (::stat(path.c_str(), &st) == 0) {
-        ::fchmod(fd, st.st_mode & 07777);
-    } else {
-        mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(fd, 0666 & ~mask);
+bool AtomicWriteFile(const std::string& path, std::string_view content, std::string* error,
+                     bool sync) {
+    AtomicFile file(path, sync);
+    if (file.Open()) {
+        file.Append(content);
+        if (file.Commit()) return true;
     }
-    const char* p = content.data();
-    size_t left = content.size();
-    while (left > 0) {
-        ssize_t w = ::write(fd, p, left);
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            int saved = errno;
-            ::close(fd);
-            ::unlink(tmp.c_str());
-            errno = saved;
-            return fail("Unable to write to", path);
-        }
-        p += w;
-        left -= static_cast<size_t>(w);
-    }
-    if ((sync && ::fsync(fd) != 0) || ::close(fd) != 0) {
-        int saved = errno;
-        ::unlink(tmp.c_str());
-        errno = saved;
-        return fail("Unable to write to", path);
-    }
-    return true;
+    if (error) *error = file.Error();
+    return false;
 }
 
-}  // namespace
-
-bool AtomicWriteFile(const std::string& path, std::string_view content, std::string* error, bool sync) {
-    std::string tmp;
-    if (!WriteTemporary(path, content, tmp, error, sync)) return false;
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        int saved = errno;
-        ::unlink(tmp.c_str());
-        errno = saved;
-        if (error) *error = Reason("Unable to replace", path);
-        return false;
-    }
-    return true;
-}
-
-bool CreateNewFile(const std::string& path, std::string_view content, std::string* error, bool* exists) {
+bool CreateNewFile(const std::string& path, std::string_view content, std::string* error,
+                   bool* exists) {
     if (exists) *exists = false;
-    std::string tmp;
-    if (!WriteTemporary(path, content, tmp, error, true)) return false;
-    if (!RenameNoReplace(tmp, path, error)) {
-        int saved = errno;
-        ::unlink(tmp.c_str());
-        if (exists) *exists = saved == EEXIST;
-        errno = saved;
-        return false;
+    AtomicFile file = AtomicFile::NewFile(path);
+    if (file.Open()) {
+        file.Append(content);
+        if (file.Commit()) return true;
     }
-    return true;
+    if (exists) *exists = file.LastErrno() == EEXIST;
+    if (error) *error = file.Error();
+    errno = file.LastErrno();
+    return false;
 }
 
 bool RenameNoReplace(const std::string& from, const std::string& to, std::string* error) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
     if (errno == EINVAL || errno == ENOSYS) {
         // The file system cannot rename without replacing: link then unlink
         // never replaces either.
@@ -130,7 +72,9 @@ bool FileExists(const std::string& path) {
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
-bool CreateDir(const std::string& path) { return !path.empty() && ::mkdir(path.c_str(), 0755) == 0; }
+bool CreateDir(const std::string& path) {
+    return !path.empty() && ::mkdir(path.c_str(), 0755) == 0;
+}
 
 std::string ExecutablePath() {
     std::string buf(4096, '\0');

@@ -6,10 +6,11 @@
 
 namespace platform {
 
-// Replaces path with content: writes a temporary file in the same folder,
-// flushes it to disk and renames it over path. On failure the old file is
-// left whole, the temporary file is removed, false is returned and the reason
-// is in *error (when given). sync flushes the data to disk before the rename.
+// Replaces path with content through an AtomicFile (platform/atomic_file.h):
+// a temporary file in the same folder, flushed to disk and renamed over path;
+// a symbolic link at path is followed. On failure the old file is left whole,
+// nothing else is left behind, false is returned and the reason is in *error
+// (when given). sync flushes the data to disk before the rename.
 bool AtomicWriteFile(const std::string& path, std::string_view content, std::string* error = nullptr,
                      bool sync = true);
 

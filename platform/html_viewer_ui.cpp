@@ -19,6 +19,14 @@ HtmlViewer::HtmlViewer(QWidget* parent) : QTextBrowser(parent) {
 
 void HtmlViewer::LoadFromString(std::string_view page) {
     setHtml(Utf8Decode(page));
+    // A table given the viewer's height in pixels would keep its rows at its
+    // top; sized by its content, it is centred with the rest of the page.
+    for (QTextFrame* frame : document()->rootFrame()->childFrames()) {
+        QTextFrameFormat format = frame->frameFormat();
+        if (format.height().type() != QTextLength::FixedLength) continue;
+        format.setHeight(QTextLength());
+        frame->setFrameFormat(format);
+    }
     CentrePage();
 }
 

@@ -5,9 +5,10 @@
 // followed: a click reports the link name (HotSpotClick) and the pointer
 // entering or leaving a link reports it too (HotSpotCovered), and the owner
 // decides what a name means. The pages put the card in a table of full
-// height, which the viewer cannot stretch; it keeps the page in the middle
-// of the viewer instead, through the space above the page, recomputed when
-// a page is loaded and whenever the viewer changes size.
+// height (in per cent, or the viewer's height in pixels), which the viewer
+// cannot stretch; it keeps the page in the middle of the viewer instead,
+// through the space above the page, recomputed when a page is loaded and
+// whenever the viewer changes size.
 #pragma once
 
 #include <QTextBrowser>

@@ -20,6 +20,12 @@ std::string Trim(std::string_view s) {
     return std::string(s.substr(b, e - b));
 }
 
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
 bool SameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() &&
            std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -80,6 +86,35 @@ std::pair<size_t, size_t> FindSection(const std::vector<std::string>& lines, con
 }
 
 }  // namespace
+
+std::string IniSection::ReadString(const std::string& key, const std::string& def) const {
+    auto it = first_.find(Lower(key));
+    return it == first_.end() ? def : values_[it->second];
+}
+
+int32_t IniSection::ReadInteger(const std::string& key, int32_t def) const {
+    std::string s = ReadString(key, "");
+    if (s.empty()) return def;
+    return StrToIntDef(s, def);
+}
+
+bool IniSection::ReadBool(const std::string& key, bool def) const {
+    return ReadInteger(key, def ? 1 : 0) != 0;
+}
+
+IniSection IniFile::ReadSectionValues(const std::string& section) const {
+    IniSection result;
+    auto lines = ReadLines(path_);
+    auto [b, e] = FindSection(lines, section);
+    for (size_t i = b; i < e && i < lines.size(); ++i) {
+        if (auto k = KeyOf(lines[i])) {
+            result.first_.try_emplace(Lower(k->key), result.keys_.size());
+            result.keys_.push_back(std::move(k->key));
+            result.values_.push_back(std::move(k->value));
+        }
+    }
+    return result;
+}
 
 std::string IniFile::ReadString(const std::string& section, const std::string& key,
                                 const std::string& def) const {
@@ -159,6 +194,46 @@ void IniFile::WriteString(const std::string& section, const std::string& key, co
             while (at > b && Trim(lines[at - 1]).empty()) --at;
             lines.insert(lines.begin() + static_cast<long>(at), newLine);
         }
+    }
+    Store(path_, lines);
+}
+
+void IniFile::WriteStrings(const std::string& section,
+                           const std::vector<std::pair<std::string, std::string>>& values) {
+    if (values.empty()) return;
+    auto lines = ReadLines(path_);
+    auto [b, e] = FindSection(lines, section);
+    const bool exists = b <= lines.size();
+    // Where each key stands: a line of the file or a line to be added.
+    struct Place {
+        bool added;
+        size_t index;
+    };
+    std::unordered_map<std::string, Place> where;
+    if (exists) {
+        for (size_t i = b; i < e; ++i)
+            if (auto k = KeyOf(lines[i])) where.try_emplace(Lower(k->key), Place{false, i});
+    }
+    std::vector<std::string> added;
+    for (const auto& [key, value] : values) {
+        std::string line = key + "=" + value;
+        auto [it, fresh] = where.try_emplace(Lower(key), Place{true, added.size()});
+        if (fresh)
+            added.push_back(std::move(line));
+        else if (it->second.added)
+            added[it->second.index] = std::move(line);
+        else
+            lines[it->second.index] = std::move(line);
+    }
+    if (!exists) {
+        if (!lines.empty() && !Trim(lines.back()).empty()) lines.emplace_back();
+        lines.push_back("[" + section + "]");
+        lines.insert(lines.end(), added.begin(), added.end());
+    } else {
+        // After the last non-blank line of the section.
+        size_t at = e;
+        while (at > b && Trim(lines[at - 1]).empty()) --at;
+        lines.insert(lines.begin() + static_cast<long>(at), added.begin(), added.end());
     }
     Store(path_, lines);
 }

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -14,6 +16,24 @@ namespace platform {
 class IniWriteError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// The keys and values of one section as the file held them at one moment.
+// Its reads follow the rules of IniFile's reads; for a reader of many keys,
+// so that the file is read once, not once per key.
+class IniSection {
+public:
+    std::string ReadString(const std::string& key, const std::string& def) const;
+    int32_t ReadInteger(const std::string& key, int32_t def) const;
+    bool ReadBool(const std::string& key, bool def) const;
+    // Key names in file order.
+    const std::vector<std::string>& Keys() const { return keys_; }
+
+private:
+    friend class IniFile;
+    std::vector<std::string> keys_;
+    std::vector<std::string> values_;
+    std::unordered_map<std::string, size_t> first_;  // lower-case key -> index of its first line
 };
 
 class IniFile {
@@ -34,11 +54,18 @@ public:
     bool ValueExists(const std::string& section, const std::string& key) const;
     // Key names of a section in file order.
     std::vector<std::string> ReadSection(const std::string& section) const;
+    // The whole section, read once.
+    IniSection ReadSectionValues(const std::string& section) const;
 
     // Writes throw IniWriteError("Unable to write to " + path) on failure.
     void WriteString(const std::string& section, const std::string& key, const std::string& value);
     void WriteInteger(const std::string& section, const std::string& key, int32_t value);
     void WriteBool(const std::string& section, const std::string& key, bool value);
+    // Writes many keys of one section with one read and one replace of the
+    // file: the file ends as after WriteString for each pair in order, or,
+    // when the write fails, stays as it was (IniWriteError).
+    void WriteStrings(const std::string& section,
+                      const std::vector<std::pair<std::string, std::string>>& values);
     void EraseSection(const std::string& section);
     void DeleteKey(const std::string& section, const std::string& key);
 

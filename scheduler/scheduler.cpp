@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <limits>
 
+#include <sqlite3.h>
+
 #include "platform/clock.h"
 #include "platform/utf8.h"
 
@@ -198,7 +200,28 @@ bool Scheduler::CreateTables() {
     }
 }
 
+namespace {
+
+// A write that failed because the store cannot be written at all (a
+// read-only file, folder or medium).
+bool CannotWrite(const sqlite::Error& e) {
+    switch (e.Code() & 0xFF) {
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
 void Scheduler::CreateIndexes() {
+    // A store that cannot be written works without them, only slower; trying
+    // anyway would log the same failure at every start.
+    if (sqlite3_db_readonly(db.Handle(), "main") == 1) return;
     std::vector<const IndexDef*> missing;
     {
         sqlite::Statement s =
@@ -215,8 +238,7 @@ void Scheduler::CreateIndexes() {
         for (const IndexDef* index : missing) db.Exec(index->sql);
         transaction.Commit();
     } catch (const sqlite::Error& e) {
-        // The store works without them, only slower.
-        LogError(e.what(), kCreateIndexesContext);
+        if (!CannotWrite(e)) LogError(e.what(), kCreateIndexesContext);
     }
 }
 
@@ -401,27 +423,30 @@ void Scheduler::Reschedule(int kind) {
     if (!db.IsOpen() || currentCardId < 0) return;  // no card has been shown
     const int64_t now = NowWallSeconds();
     int64_t due = now;
+    int32_t stage = currentStage;
     switch (kind) {
         case 0:  // right
             due = AddDays(now, currentStage == 0
                                    ? 1.0
                                    : std::pow(double(intervalBase), double(currentStage)));
-            if (currentStage < std::numeric_limits<int32_t>::max()) ++currentStage;
+            if (stage < std::numeric_limits<int32_t>::max()) ++stage;
             break;
         case 1:  // wrong
             due = AddDays(now, wrongDelayMinutes / 1440.0);
-            currentStage = 0;
+            stage = 0;
             break;
         default:  // learned
             due = AddDays(now, 365.0 * 50);
-            currentStage = 10;
+            stage = 10;
             break;
     }
     try {
         sqlite::Statement s =
             db.Prepare("UPDATE cards SET review_date = ?, stage = ? WHERE card_id = ?;");
-        s.Bind(1, DateText(due)).Bind(2, int64_t{currentStage}).Bind(3, currentCardId);
+        s.Bind(1, DateText(due)).Bind(2, int64_t{stage}).Bind(3, currentCardId);
         s.Run();
+        // The card shown keeps the stage the store keeps.
+        currentStage = stage;
     } catch (const sqlite::Error& e) {
         LogError(e.what(), kRescheduleContext);
     }

@@ -108,6 +108,7 @@ void TForm1::FormCreate() {
     }
 
     BreakMinutes = settings.PopupInMinutes;
+    OfferFirstStartWizard();
     LocalizeToEnglish();
     LoadWelcomeDocument("HTML/About_Product.html");
 }
@@ -152,7 +153,9 @@ void TForm1::WMQueryEndSession() {
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
     }
-    QCoreApplication::quit();
+    // exit(), not quit(): quit() closes the windows first, and the close
+    // handlers (which store the window geometry) do not run on this path.
+    QCoreApplication::exit(0);
 }
 
 void TForm1::RestoreFromSecondInstance() {

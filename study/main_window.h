@@ -543,6 +543,9 @@ public:
     // Shows the lesson-list dialog and fills its lesson grid from the list,
     // dropping the entries whose header cannot be read.
     void ShowLessonListDialog();
+    // The filling alone: the folder of the open lesson (else the cards
+    // folder) and the lesson grid.
+    void FillLessonListDialog();
     void Open1Click();
     // The hidden next-lesson button: saves the open lesson and moves on.
     void BtnNextVocabularyClick();
@@ -553,6 +556,14 @@ public:
     // items disabled.
     void CloseUnreadLesson();
     QAction* BtnNextVocabulary = nullptr;  // hidden tool button
+
+    // ---- Configuration wizard at the first start (main_window_first_start.cpp) ----
+    // True when "config.ini" had no "First_Run" key at this start; read
+    // before the wizard's creation counts the first start as past.
+    bool FirstStart = false;
+    // At the first start: the wizard opens once, after the window is first
+    // shown, as its welcome page promises.
+    void OfferFirstStartWizard();
 
     // Older lesson formats and the course grid (main_window_course.cpp).
     // The readers of ".univoc" and ".lut" lessons, which convert them.

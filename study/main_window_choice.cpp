@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "common/settings.h"
+#include "dialogs/examples_dialog.h"
+#include "platform/exec_modal.h"
 #include "platform/html_viewer_ui.h"
 #include "platform/str_to_int.h"
 #include "study/card_pages.h"
@@ -100,7 +102,8 @@ bool TForm1::ShowExamplesDialog() {
     if (settings.Auto_Speak && PageControl1->currentWidget() != TabSheet2 &&
         !PlayCardAudio(current->question, Lesson.QuestionLanguage))
         SpeakText(current->question, Lesson.QuestionLanguage);
-    // The examples dialog is shown here once it has its pages; until then
-    // nothing shows and the answer goes on as after the dialog.
+    // The dialog works on the current card in place; what it returns does
+    // not matter.
+    if (dlgDreamExample) platform::ExecModal(dlgDreamExample);
     return true;
 }

@@ -205,7 +205,7 @@ void TForm1::BuildMenu() {
     N4 = menuBar()->addMenu(u("&Справка"));
     N4->setObjectName("N4");
     N6 = MenuItem(N4, "N6", u("&Помощь"), QKeySequence(Qt::Key_F1), true);
-    miConfigWizard = MenuItem(N4, "miConfigWizard", u("Мастер настройки..."), {}, false);
+    miConfigWizard = MenuItem(N4, "miConfigWizard", u("Мастер настройки..."), {}, true);
     miShowIntro = MenuItem(N4, "miShowIntro", u("Вводный ролик..."), {}, false);
     N4->addSeparator();
     QuartolyVocs = MenuItem(N4, "QuartolyVocs", u("Дополнительные словари"), {}, false);

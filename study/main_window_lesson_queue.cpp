@@ -96,7 +96,11 @@ void TForm1::ShowLessonListDialog() {
     OpenVocs->raise();
     OpenVocs->activateWindow();
     OpenVocs->repaint();
+    FillLessonListDialog();
+}
 
+void TForm1::FillLessonListDialog() {
+    if (!OpenVocs) return;
     OpenVocs->SetFolder(LessonListFolder(*Lessons, LessonIndex, settings.CardsFolder));
 
     OpenVocs->LessonColumns.clear();

@@ -10,7 +10,8 @@ cd "$(dirname "$0")/.."
 # appstream and dpkg-dev check the desktop files and build the Debian package.
 packages="g++ cmake ninja-build pkg-config qt6-base-dev libqt6network6 libsqlite3-dev sqlite3 \
 libtinyxml-dev libsdl2-mixer-dev libespeak-ng-dev espeak-ng-data libxss-dev libx11-dev libgtest-dev \
-xdg-utils desktop-file-utils appstream dpkg-dev"
+xdg-utils desktop-file-utils appstream dpkg-dev \
+clang libclang-rt-14-dev valgrind libxml2-utils"
 missing=""
 for p in $packages; do
     dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -q '^install ok installed$' || missing="$missing $p"
@@ -30,6 +31,19 @@ cmake --build "$build" --parallel "$(nproc)"
 
 case "$mode" in
     run) exec "$build/bin/mnemorion" ;;
-    test) cd "$build" && ctest --output-on-failure --parallel "$(nproc)" ;;
+    test)
+        (cd "$build" && ctest --output-on-failure --parallel "$(nproc)")
+        # The suite once more with AddressSanitizer and UndefinedBehaviorSanitizer
+        # (clang), then each fuzz target for a fixed time over its seed corpus.
+        sanitize=build/sanitize
+        if [ ! -f "$sanitize/build.ninja" ]; then
+            cmake -S . -B "$sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+                -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+                -DMNEMORION_FUZZ=ON -DMNEMORION_BENCH=OFF
+        fi
+        cmake --build "$sanitize" --parallel "$(nproc)"
+        (cd "$sanitize" && ctest --output-on-failure --parallel "$(nproc)")
+        ./tests/fuzz/run_fuzz.sh "$sanitize" "${MNEMORION_FUZZ_SECONDS:-60}"
+        ;;
     *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
 esac

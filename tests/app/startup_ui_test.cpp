@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QStackedLayout>
 #include <QTimer>
+#include <cstdio>
 #include <stdexcept>
 
 #include "app/application.h"
@@ -22,8 +23,11 @@
 #include "dialogs/profile_name_dialog.h"
 #include "dialogs/see_you_later_dialog.h"
 #include "dialogs/wait_dialog.h"
+#include <QTimer>
+
 #include "platform/exec_modal.h"
 #include "platform/file_util.h"
+#include "platform/ini_file.h"
 #include "scheduler/scheduler_form.h"
 #include "study/add_entry_dialog.h"
 #include "study/main_window.h"
@@ -52,8 +56,13 @@ protected:
     void SetUp() override {
         saved_ = settings.DictionaryDirectory;
         dir = MakeTempDir("startup");
-        previousModal_ = platform::SetExecModalHandler([](QDialog*) { return 0; });
+        previousModal_ = platform::SetExecModalHandler([this](QDialog* dialog) {
+            modals.push_back(dialog);
+            return 0;
+        });
         myMessages.SetLanguage("eng");
+        // A start after the first: the wizard does not open by itself.
+        settings.First_Run = false;
     }
     void TearDown() override {
         DestroyWindows();
@@ -73,6 +82,7 @@ protected:
 
     std::string dir;
     ScriptedMessageBoxes boxes;
+    std::vector<QDialog*> modals;
 
 private:
     std::string saved_;
@@ -154,6 +164,44 @@ TEST_F(StartupTest, LastLessonWithAnUnknownExtensionIsNotRead) {
     EXPECT_EQ(ReadFileBytes(path), "plain text");
 }
 
+TEST_F(StartupTest, FirstStartOpensTheWizardOnceTheWindowIsShown) {
+    // No "First_Run" key in "config.ini".
+    std::remove(settings.ConfigIni.c_str());
+    settings.Load();
+    settings.DictionaryDirectory.clear();
+    ASSERT_TRUE(settings.First_Run);
+    CreateWindows();
+    EXPECT_TRUE(Form1->FirstStart);
+    EXPECT_FALSE(settings.First_Run);  // the wizard's creation counts it as past
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(modals.empty());
+    Form1->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(modals, std::vector<QDialog*>{dlgConfigWizard});
+    // Only once in a run.
+    Form1->hide();
+    Form1->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(modals.size(), 1u);
+    // The Help menu opens it at any time.
+    EXPECT_TRUE(Form1->miConfigWizard->isVisible());
+    Form1->miConfigWizard->trigger();
+    EXPECT_EQ(modals.size(), 2u);
+    ShutDownWindows();
+
+    // The next start: "config.ini" says the first start is past.
+    EXPECT_EQ(platform::IniFile(settings.ConfigIni).ReadString("User", "First_Run", ""), "0");
+    settings.Load();
+    settings.DictionaryDirectory.clear();
+    EXPECT_FALSE(settings.First_Run);
+    modals.clear();
+    CreateWindows();
+    Form1->show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Form1->FirstStart);
+    EXPECT_TRUE(modals.empty());
+}
+
 namespace {
 
 struct stat StatOf(const std::string& path) {
@@ -217,6 +265,25 @@ TEST_F(StartupTest, EndOfSessionSavesLessonAndSettingsButNotGeometry) {
     EXPECT_TRUE(WrittenBefore(path, settings.ConfigIni));
     EXPECT_EQ(settings.Main_Window_Left_Coordinate, -77);
     EXPECT_EQ(platform::IniFile(settings.ConfigIni).ReadInteger("User", "Main_Window_Left_Coordinate", 0), -77);
+}
+
+// The desktop session ends (SIGTERM) while the program runs: the settings and
+// the lesson are saved, but no close handler runs, so the window's geometry
+// is not stored.
+TEST_F(StartupTest, EndOfSessionInTheRunningLoopRunsNoCloseHandler) {
+    std::string path = WriteLesson();
+    settings.DictionaryDirectory = path;
+    CreateWindows();
+    Form1->show();
+    settings.Main_Window_Left_Coordinate = -77;
+    settings.Main_Window_Width = 123;
+    QTimer::singleShot(0, [] { Form1->WMQueryEndSession(); });
+    QTimer::singleShot(10000, [] { QCoreApplication::exit(99); });  // only if the loop never ends
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_EQ(settings.Main_Window_Left_Coordinate, -77);
+    EXPECT_EQ(settings.Main_Window_Width, 123);
+    EXPECT_EQ(platform::IniFile(settings.ConfigIni).ReadInteger("User", "Main_Window_Width", 0),
+              123);
 }
 
 namespace {

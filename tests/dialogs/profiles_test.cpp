@@ -288,23 +288,14 @@ TEST_F(ProfilesTest, AFailedWriteLeavesListAndFileAsTheyWere) {
     list.Save(ini, "A", ProfileValues{});
     list.Save(ini, "B", ProfileValues{});
     const std::string before = ReadFileBytes(path);
-    // The same file, readable but not replaceable by anyone: its path leads
-    // through /proc, where nothing can be created.
-    int fd = ::open(path.c_str(), O_RDONLY);
-    ASSERT_GE(fd, 0);
-    platform::IniFile readOnly("/proc/self/fd/" + std::to_string(fd));
-    ASSERT_EQ(Names(list), Names([&] {
-                  ProfileList l;
-                  l.Read(readOnly);
-                  return l;
-              }()));
-
-    EXPECT_THROW(list.Delete(readOnly, 0), platform::IniWriteError);
-    EXPECT_THROW(list.Save(readOnly, "C", Changed()), platform::IniWriteError);
-    EXPECT_THROW(list.Save(readOnly, "b", Changed()), platform::IniWriteError);
+    {
+        testing_support::FileSizeLimit nothingWritten(0);
+        EXPECT_THROW(list.Delete(ini, 0), platform::IniWriteError);
+        EXPECT_THROW(list.Save(ini, "C", Changed()), platform::IniWriteError);
+        EXPECT_THROW(list.Save(ini, "b", Changed()), platform::IniWriteError);
+    }
     EXPECT_EQ(Names(list), (std::vector<QString>{"A", "B"}));
     EXPECT_EQ(ReadFileBytes(path), before);
-    ::close(fd);
 }
 
 }  // namespace

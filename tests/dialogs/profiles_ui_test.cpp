@@ -78,20 +78,9 @@ protected:
             .ReadString(ProfileSection(section), key, "<missing>");
     }
 
-    // profiles.ini as a file that can be read but not replaced, whoever runs
-    // the test: its path leads through /proc, where nothing can be created.
-    void MakeProfilesReadOnly() {
-        fd_ = ::open(settings.ProfilesIni.c_str(), O_RDONLY);
-        ASSERT_GE(fd_, 0);
-        settings.ProfilesIni = "/proc/self/fd/" + std::to_string(fd_);
-    }
-    ~ProfilesDialogTest() override {
-        if (fd_ >= 0) ::close(fd_);
-    }
 
 private:
     std::string profilesIni_ = settings.ProfilesIni;
-    int fd_ = -1;
 };
 
 TEST_F(ProfilesDialogTest, MenuAndDeleteListShowTheFileList) {
@@ -306,13 +295,15 @@ TEST_F(ProfilesDialogTest, AFileThatCannotBeWrittenChangesNeitherMenuNorList) {
         for (const char* name : {"A", "B"}) SaveAs(f, name);
     });
     const std::string before = ReadFileBytes(settings.ProfilesIni);
-    MakeProfilesReadOnly();
     Open([&](TOptionsForm& f) {
+        // Nothing can be written while the windows are used, whoever runs the test.
+        testing_support::FileSizeLimit nothingWritten(0);
         f.miManageProfiles->trigger();
         boxes.Answer(platform::MbResult::Yes);
         DeleteEntry(0);
         ASSERT_EQ(boxes.Shown().size(), 2u);
-        EXPECT_TRUE(boxes.Shown()[1].text.startsWith("Unable to write to /proc/self/fd/"))
+        EXPECT_TRUE(boxes.Shown()[1].text.startsWith(
+            QString::fromStdString("Unable to write to " + settings.ProfilesIni)))
             << boxes.Shown()[1].text.toStdString();
         EXPECT_EQ(boxes.Shown()[1].caption, "Error");
         EXPECT_EQ(Shown(), (std::vector<QString>{"A", "B"}));

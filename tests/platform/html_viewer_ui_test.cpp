@@ -79,6 +79,16 @@ TEST_F(HtmlViewerTest, KeepsTheCardInTheMiddle) {
     EXPECT_NEAR(gaps.above, gaps.below, 1.5);
 }
 
+TEST_F(HtmlViewerTest, ATableAsHighAsTheViewerInPixelsIsCentredToo) {
+    viewer.LoadFromString(
+        R"(<html><head><meta content="text/html; charset=UTF-8" http-equiv="content-type" /><style type="text/css">body {    color: #000000;    background-color: #FFFFFF;}</head><body><table align="center" border="0" cellpadding="0"cellspacing="0" height=")" +
+        std::to_string(viewer.height() - 15) +
+        R"("><tr><td align="center" valign="middle"><p>apple</p><p>яблоко</p></td></tr></table></body></html>)");
+    const Gaps gaps = TableGaps(viewer);
+    EXPECT_GT(gaps.above, 100);
+    EXPECT_NEAR(gaps.above, gaps.below, 1.5);
+}
+
 TEST_F(HtmlViewerTest, APageTallerThanTheViewerStartsAtTheTopAndScrolls) {
     std::string cell;
     for (int i = 0; i < 40; ++i) cell += "<p>line " + std::to_string(i) + "</p>";

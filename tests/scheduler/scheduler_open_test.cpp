@@ -31,18 +31,6 @@ void ExpectRefusesEverything(Scheduler& store) {
     EXPECT_FALSE(store.UpdateCard(MakeCard("q", "a")));
 }
 
-// A database of version 1.0 with one card due on 2024-01-01.
-void WriteStoreFile(const std::string& path, const char* version) {
-    Sql sql(path);
-    sql.Exec("CREATE TABLE db_info (db_version VARCHAR(4) NOT NULL);");
-    if (version) sql.Exec(std::string("INSERT INTO db_info VALUES ('") + version + "');");
-    sql.Exec(kCardsTable);
-    sql.Exec(kExamplesTable);
-    sql.Exec(
-        "INSERT INTO cards VALUES (7, 2, '2023-12-01 08:00:00', '2024-01-01 08:00:00', 'deu', "
-        "'a.lesx', 'A', 'Hund', 'dog', '', '', '');");
-}
-
 }  // namespace
 
 TEST_F(StoreTest, FreshFileGetsSchemaAndVersionRow) {

@@ -83,6 +83,19 @@ inline card MakeCard(const QString& question, const QString& answer,
     return c;
 }
 
+// A database of the given version (nullptr: db_info without a row) without
+// our indexes, with one card due on 2024-01-01 at stage 2.
+inline void WriteStoreFile(const std::string& path, const char* version) {
+    Sql sql(path);
+    sql.Exec("CREATE TABLE db_info (db_version VARCHAR(4) NOT NULL);");
+    if (version) sql.Exec(std::string("INSERT INTO db_info VALUES ('") + version + "');");
+    sql.Exec(kCardsTable);
+    sql.Exec(kExamplesTable);
+    sql.Exec(
+        "INSERT INTO cards VALUES (7, 2, '2023-12-01 08:00:00', '2024-01-01 08:00:00', 'deu', "
+        "'a.lesx', 'A', 'Hund', 'dog', '', '', '');");
+}
+
 class StoreTest : public ::testing::Test {
 protected:
     std::string dir = testing_support::MakeTempDir("sched");

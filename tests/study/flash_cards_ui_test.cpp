@@ -3,6 +3,8 @@
 // countdown length and the permanent hints of the hidden page.
 #include <QCoreApplication>
 
+#include "dialogs/examples_dialog.h"
+#include "platform/exec_modal.h"
 #include "platform/html_viewer_ui.h"
 
 #include "tests/study/exercise_ui_test_util.h"
@@ -120,6 +122,29 @@ TEST_F(FlashCards, IDontKnowLowersTheRatingOnceDownToTheLimit) {
     Form1->btnShowAnswer2->click();
     Form1->SpeedButton2->click();  // the "I don't know" key
     EXPECT_EQ(c.rating, -6);       // -6 is not above the limit
+}
+
+TEST_F(FlashCards, IDontKnowShowsTheCardsExamplesWithoutTheAnswerPage) {
+    settings.Show_Dream_Example_Dialog = true;
+    settings.OfferToAddExamples = false;
+    StartOn({{"Франция", "France"}});
+    Current().examples = {{"Париж во Франции.", "Paris is in France.", ""}};
+    QWidget* page = nullptr;
+    QString shown;
+    platform::SetExecModalHandler([&](QDialog* dialog) {
+        EXPECT_EQ(dialog, dlgDreamExample);
+        dialog->show();
+        page = dlgDreamExample->TntPageControl1->currentWidget();
+        shown = dlgDreamExample->htmlExampleViewer->toPlainText().trimmed();
+        dlgDreamExample->btnNextExample->click();  // the last one: the dialog closes
+        EXPECT_TRUE(dialog->isHidden());
+        return 0;
+    });
+    Form1->btnShowAnswer2->click();
+    Form1->SpeedButton2->click();
+    EXPECT_EQ(page, dlgDreamExample->TntTabSheet2);
+    EXPECT_EQ(shown, QString::fromUtf8("Париж во Франции.\nParis is in France."));
+    EXPECT_EQ(Current().rating, -6);
 }
 
 TEST_F(FlashCards, TheCountdownLengthFollowsTheTrackBarIntoTheSettings) {

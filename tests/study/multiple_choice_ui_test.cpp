@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTextCursor>
 
+#include "dialogs/examples_dialog.h"
 #include "platform/html_viewer_ui.h"
 #include "tests/study/study_window_test_util.h"
 #include "tests/support/fake_pronunciation.h"
@@ -156,6 +157,38 @@ TEST_F(MultipleChoice, ExamplesDialogDecidesWhetherTheAnswerGoesOnAtOnce) {
             EXPECT_EQ(Form1->AttemptNumber, 2);
         }
     }
+}
+
+TEST_F(MultipleChoice, AWrongChoiceShowsTheExamplesDialogOnTheCardJustAnswered) {
+    settings.OfferToAddExamples = true;
+    dlgDreamExample = new TdlgDreamExample;
+    std::vector<QDialog*> modals;
+    std::string answerPage;
+    platform::SetExecModalHandler([&](QDialog* dialog) {
+        modals.push_back(dialog);
+        dialog->show();
+        // The answer first, then the add page: an example of one's own.
+        answerPage = Text(dlgDreamExample->htmlCorrectAnswer);
+        dlgDreamExample->btnNextTab1->click();
+        dlgDreamExample->edtExample->setText("a big house");
+        dlgDreamExample->btnAddExample->click();
+        dlgDreamExample->btnDone->click();
+        return 0;
+    });
+    Click("0");
+    ASSERT_EQ(modals, std::vector<QDialog*>{dlgDreamExample});
+    EXPECT_EQ(answerPage, "house\nдом\n[haʊs]");
+    EXPECT_TRUE(dlgDreamExample->isHidden());
+    EXPECT_EQ(Form1->Cards[IndexOf("house")].examples,
+              (std::vector<example>{{"a big house", "", ""}}));
+    EXPECT_NE(Shown(), "house");  // answered at once
+
+    // A current index that names no card shows nothing.
+    Form1->SetCurrentCardIndex(99);
+    EXPECT_FALSE(Form1->ShowExamplesDialog());
+    EXPECT_EQ(modals.size(), 1u);
+    delete dlgDreamExample;
+    dlgDreamExample = nullptr;
 }
 
 TEST_F(MultipleChoice, GivingUpAfterARightChoiceWithTheExamplesDialogAnswersOnce) {

@@ -1,6 +1,9 @@
 #include "tests/support/test_support.h"
 
 #include <dirent.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <atomic>
@@ -12,6 +15,19 @@
 #include <unistd.h>
 
 namespace testing_support {
+
+std::vector<std::string> FolderEntries(const std::string& folder) {
+    std::vector<std::string> names;
+    if (DIR* d = ::opendir(folder.c_str())) {
+        while (dirent* e = ::readdir(d)) {
+            std::string n = e->d_name;
+            if (n != "." && n != "..") names.push_back(n);
+        }
+        ::closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 std::string MakeTempDir(const std::string& prefix) {
     static std::atomic<int> counter{0};
@@ -50,17 +66,21 @@ ScopedEnv::~ScopedEnv() {
         ::unsetenv(name_.c_str());
 }
 
-std::vector<std::string> FolderEntries(const std::string& folder) {
-    std::vector<std::string> names;
-    if (DIR* d = ::opendir(folder.c_str())) {
-        while (dirent* e = ::readdir(d)) {
-            std::string n = e->d_name;
-            if (n != "." && n != "..") names.push_back(n);
-        }
-        ::closedir(d);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
+FileSizeLimit::FileSizeLimit(unsigned long limit) {
+    savedHandler_ = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit r{};
+    ::getrlimit(RLIMIT_FSIZE, &r);
+    savedCurrent_ = r.rlim_cur;
+    r.rlim_cur = limit;
+    if (::setrlimit(RLIMIT_FSIZE, &r) != 0) throw std::runtime_error("cannot limit file sizes");
+}
+
+FileSizeLimit::~FileSizeLimit() {
+    rlimit r{};
+    ::getrlimit(RLIMIT_FSIZE, &r);
+    r.rlim_cur = savedCurrent_;
+    ::setrlimit(RLIMIT_FSIZE, &r);
+    ::signal(SIGXFSZ, savedHandler_);
 }
 
 std::string FixturesDir() { return std::string(MN_FIXTURES_DIR) + "/"; }

@@ -48,6 +48,21 @@ private:
 // trailing "/".
 std::string SourceDir();
 
+// While it lives no file of this process can grow past limit bytes (writes
+// fail with EFBIG instead of raising SIGXFSZ): a way to make saves fail even
+// for root, whom file permissions do not stop.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(unsigned long limit);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    unsigned long savedCurrent_ = 0;
+    void (*savedHandler_)(int) = nullptr;
+};
+
 // Answers every message box from a script while it lives, and records them.
 // A box with no scripted answer left is answered with its first button.
 class ScriptedMessageBoxes {

@@ -1,0 +1,341 @@
+#include "lesson/lesx_parser.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+// Zero bytes after the data. TinyXML steps over a multi-byte UTF-8 sequence
+// or an end marker without looking for the terminating zero, so a file that
+// ends inside one would take it past the data; it never steps more than a
+// few bytes, and then finds zeros here.
+constexpr size_t kPadding = 64;
+// Parsed cards free the buffer pages behind them in steps of this size.
+constexpr size_t kReleaseStep = 4 << 20;
+
+size_t PageSize() {
+    static const size_t size = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+    return size;
+}
+
+}  // namespace
+
+// An element whose children the parser reads itself (the "stack" and
+// "cards" elements): it lets the parser ask TinyXML what a child is.
+class LesxParser::StreamedElement : public TiXmlElement {
+public:
+    StreamedElement() : TiXmlElement("") {}
+    TiXmlNode* IdentifyChild(const char* p, TiXmlEncoding encoding) {
+        return Identify(p, encoding);
+    }
+};
+
+LesxParser::~LesxParser() {
+    FreeBuffer();
+}
+
+bool LesxParser::AllocateBuffer(size_t size) {
+    FreeBuffer();
+    const size_t page = PageSize();
+    mapped_ = (size + kPadding + page - 1) / page * page;
+    void* memory =
+        ::mmap(nullptr, mapped_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) {
+        mapped_ = 0;
+        return false;
+    }
+    buffer_ = static_cast<char*>(memory);  // zero-filled
+    released_ = 0;
+    return true;
+}
+
+void LesxParser::FreeBuffer() {
+    if (buffer_) ::munmap(buffer_, mapped_);
+    buffer_ = nullptr;
+    mapped_ = 0;
+    released_ = 0;
+}
+
+// As TinyXML's LoadFile: CR LF and a lone CR become LF; the text ends at the
+// first zero byte.
+void LesxParser::NormalizeLineEnds(size_t size) {
+    // Runs up to the next CR (or the end of the text) move down in one go;
+    // the buffer's zero padding ends the search at the latest.
+    char* q = buffer_;
+    const char* p = buffer_;
+    char* const end = buffer_ + size;
+    for (;;) {
+        const char* stop = ::strchrnul(p, '\r');
+        if (stop > end) stop = end;
+        const size_t run = static_cast<size_t>(stop - p);
+        if (q != p) std::memmove(q, p, run);
+        q += run;
+        p = stop;
+        if (p >= end || *p != '\r') break;
+        *q++ = '\n';
+        ++p;
+        if (p < end && *p == '\n') ++p;
+    }
+    std::memset(q, 0, static_cast<size_t>(end - q));
+}
+
+void LesxParser::ReleaseBefore(const char* p) {
+    const size_t offset = static_cast<size_t>(p - buffer_);
+    const size_t aligned = offset / PageSize() * PageSize();
+    if (aligned < released_ + kReleaseStep) return;
+    // Nothing behind a finished card is read again.
+    ::madvise(buffer_ + released_, aligned - released_, MADV_DONTNEED);
+    released_ = aligned;
+}
+
+bool LesxParser::Load(const std::string& path) {
+    Clear();
+    ClearError();
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        SetError(TIXML_ERROR_OPENING_FILE, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
+        return false;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || st.st_size <= 0 ||
+        !AllocateBuffer(static_cast<size_t>(st.st_size))) {
+        ::close(fd);
+        SetError(TIXML_ERROR_DOCUMENT_EMPTY, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
+        return false;
+    }
+    const size_t want = static_cast<size_t>(st.st_size);
+    size_t got = 0;
+    bool failed = false;
+    while (got < want) {
+        ssize_t n = ::read(fd, buffer_ + got, want - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) failed = true;
+        if (n <= 0) break;
+        got += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    if (failed) {
+        FreeBuffer();
+        SetError(TIXML_ERROR_OPENING_FILE, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
+        return false;
+    }
+    NormalizeLineEnds(got);
+    bool ok = ParseBuffer();
+    FreeBuffer();
+    return ok;
+}
+
+bool LesxParser::LoadBytes(const char* data, size_t size) {
+    Clear();
+    ClearError();
+    if (size == 0 || !AllocateBuffer(size)) {
+        SetError(TIXML_ERROR_DOCUMENT_EMPTY, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
+        return false;
+    }
+    std::memcpy(buffer_, data, size);
+    NormalizeLineEnds(size);
+    bool ok = ParseBuffer();
+    FreeBuffer();
+    return ok;
+}
+
+std::string LesxParser::PeekName(const char* p, TiXmlEncoding encoding) {
+    p = SkipWhiteSpace(p, encoding);
+    if (!p || *p != '<') return {};
+    p = SkipWhiteSpace(p + 1, encoding);
+    std::string name;
+    if (!p || !ReadName(p, &name, encoding)) return {};
+    return name;
+}
+
+// TinyXML's document parse, with the first top-level "stack" element read
+// by ParseStreamed.
+bool LesxParser::ParseBuffer() {
+    stackSeen_ = false;
+    cardsFound_ = false;
+    cardsHoldElement_ = false;
+    collecting_ = false;
+    const char* p = buffer_;
+    if (!p || !*p) {
+        SetError(TIXML_ERROR_DOCUMENT_EMPTY, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
+        return false;
+    }
+    TiXmlEncoding encoding = TIXML_ENCODING_UNKNOWN;
+    const auto* u = reinterpret_cast<const unsigned char*>(p);
+    if (u[0] == 0xEF && u[1] == 0xBB && u[2] == 0xBF) encoding = TIXML_ENCODING_UTF8;
+
+    p = SkipWhiteSpace(p, encoding);
+    if (!p) {
+        SetError(TIXML_ERROR_DOCUMENT_EMPTY, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
+        return false;
+    }
+    while (p && *p) {
+        TiXmlNode* node = Identify(p, encoding);
+        if (!node) break;
+        if (!stackSeen_ && node->ToElement() && PeekName(p, encoding) == "stack") {
+            stackSeen_ = true;
+            delete node;
+            auto* stack = new StreamedElement;
+            LinkEndChild(stack);
+            p = ParseStreamed(stack, p, encoding, 0);
+            node = stack;
+        } else {
+            p = node->Parse(p, nullptr, encoding);
+            node = LinkEndChild(node);
+        }
+        if (encoding == TIXML_ENCODING_UNKNOWN && node && node->ToDeclaration()) {
+            const char* declared = node->ToDeclaration()->Encoding();
+            if (*declared == 0 || StringEqual(declared, "UTF-8", true, TIXML_ENCODING_UNKNOWN) ||
+                StringEqual(declared, "UTF8", true, TIXML_ENCODING_UNKNOWN))
+                encoding = TIXML_ENCODING_UTF8;
+            else
+                encoding = TIXML_ENCODING_LEGACY;
+        }
+        p = SkipWhiteSpace(p, encoding);
+    }
+    if (!FirstChild()) {
+        SetError(TIXML_ERROR_DOCUMENT_EMPTY, nullptr, nullptr, encoding);
+        return false;
+    }
+    return !Error();
+}
+
+// TinyXML's element parse, with the children read by ReadStreamedValue.
+// level 0 is the "stack" element, 1 a "cards" element.
+const char* LesxParser::ParseStreamed(StreamedElement* element, const char* p,
+                                      TiXmlEncoding encoding, int level) {
+    p = SkipWhiteSpace(p, encoding);
+    if (!p || !*p) {
+        SetError(TIXML_ERROR_PARSING_ELEMENT, nullptr, nullptr, encoding);
+        return nullptr;
+    }
+    if (*p != '<') {
+        SetError(TIXML_ERROR_PARSING_ELEMENT, p, nullptr, encoding);
+        return nullptr;
+    }
+    p = SkipWhiteSpace(p + 1, encoding);
+    const char* pErr = p;
+    std::string name;
+    p = ReadName(p, &name, encoding);
+    if (!p || !*p) {
+        SetError(TIXML_ERROR_FAILED_TO_READ_ELEMENT_NAME, pErr, nullptr, encoding);
+        return nullptr;
+    }
+    element->SetValue(name);
+    const std::string endTag = "</" + name;  // "</name >" ends it too
+
+    while (p && *p) {
+        pErr = p;
+        p = SkipWhiteSpace(p, encoding);
+        if (!p || !*p) {
+            SetError(TIXML_ERROR_READING_ATTRIBUTES, pErr, nullptr, encoding);
+            return nullptr;
+        }
+        if (*p == '/') {
+            ++p;
+            if (*p != '>') {
+                SetError(TIXML_ERROR_PARSING_EMPTY, p, nullptr, encoding);
+                return nullptr;
+            }
+            if (level == 0 && OnStack) OnStack(*element);
+            return p + 1;
+        }
+        if (*p == '>') {
+            if (level == 0 && OnStack) OnStack(*element);
+            p = ReadStreamedValue(element, p + 1, encoding, level);
+            if (!p || !*p) {
+                SetError(TIXML_ERROR_READING_END_TAG, p, nullptr, encoding);
+                return nullptr;
+            }
+            if (StringEqual(p, endTag.c_str(), false, encoding)) {
+                p = SkipWhiteSpace(p + endTag.size(), encoding);
+                if (p && *p == '>') return p + 1;
+            }
+            SetError(TIXML_ERROR_READING_END_TAG, p, nullptr, encoding);
+            return nullptr;
+        }
+        TiXmlAttribute attribute;
+        attribute.SetDocument(this);
+        pErr = p;
+        p = attribute.Parse(p, nullptr, encoding);
+        if (!p || !*p) {
+            SetError(TIXML_ERROR_PARSING_ELEMENT, pErr, nullptr, encoding);
+            return nullptr;
+        }
+        if (element->Attribute(attribute.Name())) {
+            SetError(TIXML_ERROR_PARSING_ELEMENT, pErr, nullptr, encoding);  // repeated
+            return nullptr;
+        }
+        element->SetAttribute(attribute.NameTStr(), attribute.ValueStr());
+    }
+    return p;
+}
+
+// TinyXML's reading of an element's content. Text directly inside "stack"
+// and "cards" carries nothing the lesson uses and is dropped once parsed.
+const char* LesxParser::ReadStreamedValue(StreamedElement* element, const char* p,
+                                          TiXmlEncoding encoding, int level) {
+    const char* pWithWhiteSpace = p;
+    p = SkipWhiteSpace(p, encoding);
+    while (p && *p) {
+        if (*p != '<') {
+            TiXmlText text("");
+            p = text.Parse(TiXmlBase::IsWhiteSpaceCondensed() ? p : pWithWhiteSpace, nullptr,
+                           encoding);
+        } else {
+            if (StringEqual(p, "</", false, encoding)) return p;
+            const char* fast = nullptr;
+            if (level == 1 && collecting_ && FastCard && encoding == TIXML_ENCODING_UTF8 && !Error())
+                fast = FastCard(p);
+            if (fast) {
+                cardsHoldElement_ = true;
+                ReleaseBefore(fast);
+                pWithWhiteSpace = p = fast;
+                p = SkipWhiteSpace(p, encoding);
+                continue;
+            }
+            TiXmlNode* node = element->IdentifyChild(p, encoding);
+            if (!node) return nullptr;
+            p = ParseChild(element, node, p, encoding, level);
+        }
+        pWithWhiteSpace = p;
+        p = SkipWhiteSpace(p, encoding);
+    }
+    if (!p) SetError(TIXML_ERROR_READING_ELEMENT_VALUE, nullptr, nullptr, encoding);
+    return p;
+}
+
+const char* LesxParser::ParseChild(StreamedElement* parent, TiXmlNode* node, const char* p,
+                                   TiXmlEncoding encoding, int level) {
+    if (level == 0) {
+        if (node->ToElement() && PeekName(p, encoding) == "cards") {
+            // Every "cards" element is read card by card; only the first one
+            // is the lesson's.
+            delete node;
+            auto* cards = new StreamedElement;
+            parent->LinkEndChild(cards);  // stays empty
+            const bool first = !cardsFound_;
+            cardsFound_ = true;
+            collecting_ = first;
+            const char* end = ParseStreamed(cards, p, encoding, 1);
+            collecting_ = false;
+            return end;
+        }
+        p = node->Parse(p, nullptr, encoding);
+        parent->LinkEndChild(node);
+        return p;
+    }
+    p = node->Parse(p, nullptr, encoding);
+    if (collecting_ && node->ToElement()) {
+        cardsHoldElement_ = true;
+        if (p && !Error() && OnCard) OnCard(*node->ToElement());
+    }
+    delete node;
+    if (p) ReleaseBefore(p);
+    return p;
+}

@@ -1,0 +1,139 @@
+// "config.ini" of any bytes through IniFile and Settings: Load stays bounded
+// by what the file holds; Save keeps every key it does not write (in every
+// section); what Save wrote loads back as the same settings.
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/settings.h"
+#include "platform/ini_file.h"
+#include "tests/fuzz/fuzz_support.h"
+
+using fuzz_support::Check;
+
+namespace {
+
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// A value as a read gives it back after "key=value" was written: trimmed of
+// blanks and tabs, one pair of enclosing quotes dropped.
+std::string Trim(const std::string& value) {
+    size_t b = 0, e = value.size();
+    while (b < e && (value[b] == ' ' || value[b] == '\t')) ++b;
+    while (e > b && (value[e - 1] == ' ' || value[e - 1] == '\t')) --e;
+    return value.substr(b, e - b);
+}
+
+std::string AsReadBack(const std::string& value) {
+    std::string v = Trim(value);
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        v = v.substr(1, v.size() - 2);
+    return v;
+}
+
+// Section names as the ini reader sees them: "[name]" lines.
+std::vector<std::string> Sections(const std::string& bytes) {
+    std::vector<std::string> names;
+    size_t start = 0;
+    while (start <= bytes.size()) {
+        size_t end = bytes.find('\n', start);
+        if (end == std::string::npos) end = bytes.size();
+        std::string line = bytes.substr(start, end - start);
+        size_t b = line.find_first_not_of(" \t");
+        if (b != std::string::npos && line[b] == '[') {
+            size_t close = line.find(']', b);
+            if (close != std::string::npos)
+                names.push_back(Trim(line.substr(b + 1, close - b - 1)));
+        }
+        start = end + 1;
+    }
+    return names;
+}
+
+bool SameSettings(const Settings& a, const Settings& b) {
+    if (a.Vocabularies.size() != b.Vocabularies.size()) return false;
+    for (size_t i = 0; i < a.Vocabularies.size(); ++i) {
+        if (AsReadBack(a.Vocabularies[i].path) != b.Vocabularies[i].path ||
+            AsReadBack(a.Vocabularies[i].active) != b.Vocabularies[i].active)
+            return false;
+    }
+    const auto& x = a.Stages;
+    const auto& y = b.Stages;
+    for (int s = 0; s < 3; ++s) {
+        if (x[s].UseMode != y[s].UseMode || x[s].CriticalRating != y[s].CriticalRating ||
+            x[s].Direction != y[s].Direction || x[s].FontsChecked != y[s].FontsChecked ||
+            x[s].QuestionsToChoose != y[s].QuestionsToChoose ||
+            x[s].NumAnswersMultiChoice != y[s].NumAnswersMultiChoice ||
+            x[s].LimitNegativeRating != y[s].LimitNegativeRating)
+            return false;
+    }
+    // "none" read back becomes the language of the locale.
+    const std::string language = AsReadBack(a.InterfaceLanguage);
+    if (language == "none" ? b.InterfaceLanguage != "eng" && b.InterfaceLanguage != "rus"
+                           : language != b.InterfaceLanguage)
+        return false;
+    return a.EngineIndex == b.EngineIndex && a.End_Session_Mode == b.End_Session_Mode &&
+           a.Queue_Mode == b.Queue_Mode && a.PopupInMinutes == b.PopupInMinutes &&
+           a.WordsInOneSession == b.WordsInOneSession && a.Minimize_To_Tray == b.Minimize_To_Tray &&
+           a.Main_Window_Width == b.Main_Window_Width &&
+           AsReadBack(a.IKnow_Shortcut) == b.IKnow_Shortcut &&
+           AsReadBack(a.ShowAnswer_Shortcut) == b.ShowAnswer_Shortcut && !b.First_Run &&
+           a.Answer_Delay_For_Do_You_Know == b.Answer_Delay_For_Do_You_Know &&
+           a.OfferToAddExamples == b.OfferToAddExamples;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const std::string program = fuzz_support::ScratchFolder() + "/program/";
+    static const std::string config = [] {
+        ::mkdir(program.c_str(), 0755);
+        Settings probe(program);
+        return probe.ConfigIni;
+    }();
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    fuzz_support::WriteFile(config, bytes);
+    const std::string original = fuzz_support::ScratchFolder() + "/original.ini";
+    fuzz_support::WriteFile(original, bytes);
+
+    fuzz_support::QuietStderr quiet;
+    Settings settings(program);
+    size_t lines = 1;
+    for (char c : bytes) lines += c == '\n';
+    Check(settings.Vocabularies.size() <= lines, "more lesson-list entries than lines");
+
+    // The keys Save writes.
+    std::vector<std::string> written;
+    for (size_t i = 0; i < settings.Vocabularies.size(); ++i) {
+        written.push_back(Lower("Vocabulary_" + std::to_string(i)));
+        written.push_back(Lower("Vocabulary_" + std::to_string(i) + "_Active"));
+    }
+    settings.Save();
+    const platform::IniSection ours = platform::IniFile(config).ReadSectionValues("User");
+    for (const std::string& key : ours.Keys()) written.push_back(Lower(key));
+
+    // Every other key of every section reads as before.
+    platform::IniFile before(original), after(config);
+    for (const std::string& section : Sections(bytes)) {
+        const bool user = Lower(section) == "user";
+        for (const std::string& key : before.ReadSection(section)) {
+            if (user && std::find(written.begin(), written.end(), Lower(key)) != written.end())
+                continue;
+            Check(before.ReadString(section, key, "\x01") == after.ReadString(section, key, "\x01"),
+                  "a key Save does not write changed");
+        }
+    }
+
+    // What was saved loads back.
+    Settings reloaded(program);
+    Check(SameSettings(settings, reloaded), "saved settings load back differently");
+    return 0;
+}

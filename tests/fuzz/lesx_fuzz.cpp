@@ -1,0 +1,91 @@
+// The ".lesx" reader and header reader on any bytes: the card-by-card parser
+// accepts exactly what TinyXML's whole-tree parse accepts and sees the same
+// lesson; the quick card reader reads what TinyXML's tree gives; a lesson
+// that reads is saved as bytes XML allows, reads back with
+// the same cards and header, and saves again byte for byte.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "lesson/lesson_files.h"
+#include "tests/fuzz/fuzz_support.h"
+#include "tests/support/lesx_reference.h"
+
+using fuzz_support::Check;
+
+namespace {
+
+bool SameHeader(const OpenLesson& a, const OpenLesson& b) {
+    return a.LessonTitle == b.LessonTitle && a.LessonAuthor == b.LessonAuthor &&
+           a.LessonDate == b.LessonDate && a.LessonFontSize == b.LessonFontSize &&
+           a.Mode == b.Mode && a.QuestionLanguage == b.QuestionLanguage &&
+           a.AnswerLanguage == b.AnswerLanguage && a.CommentLanguage == b.CommentLanguage &&
+           *a.QuestionFont == *b.QuestionFont && *a.AnswerFont == *b.AnswerFont &&
+           *a.CommentFont == *b.CommentFont;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool ready = (fuzz_support::QuietSeams(), true);
+    (void)ready;
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+
+    Check(lesx_reference::Streamed(bytes) == lesx_reference::WholeTree(bytes),
+          "card-by-card parse differs from the whole tree");
+
+    const std::string path = fuzz_support::ScratchFolder() + "/lesson.lesx";
+    fuzz_support::WriteFile(path, bytes);
+    fuzz_support::QuietStderr quiet;
+
+    vocabinfo header;
+    LessonFiles::ReadLesxHeader(path, &header);
+
+    // The same file through TinyXML's tree alone, for the quick card reader.
+    OpenLesson tree;
+    tree.Path = path;
+    LessonFiles::UseFastCardReader = false;
+    const bool treeRead = LessonFiles(tree).ReadLesxLesson();
+    LessonFiles::UseFastCardReader = true;
+
+    OpenLesson lesson;
+    lesson.Path = path;
+    LessonFiles files(lesson);
+    const bool read = files.ReadLesxLesson();
+    Check(read == treeRead, "quick card reader and tree disagree on the outcome");
+    Check(lesson.Cards == tree.Cards && (!read || SameHeader(lesson, tree)),
+          "quick card reader and tree read different lessons");
+    if (!read) {
+        Check(lesson.Path.empty() && lesson.Cards.empty(), "a failed read leaves a lesson open");
+        return 0;
+    }
+    Check(lesson.CardCount == static_cast<int>(lesson.Cards.size()), "card count");
+    Check(files.SaveLesxLesson(), "save failed");
+    const std::string saved = fuzz_support::ReadFile(path);
+    for (unsigned char b : saved)
+        Check(b >= 0x20 || b == '\t' || b == '\r' || b == '\n', "saved a byte XML does not allow");
+
+    OpenLesson again;
+    again.Path = path;
+    LessonFiles reader(again);
+    Check(reader.ReadLesxLesson(), "a saved lesson does not read again");
+    // Saving trims and condenses texts the first time; from then on a lesson
+    // reads as it was saved.
+    Check(again.Cards.size() == lesson.Cards.size(), "cards lost");
+    for (size_t i = 0; i < again.Cards.size(); ++i) {
+        Check(again.Cards[i].stage == lesson.Cards[i].stage &&
+                  again.Cards[i].rating == lesson.Cards[i].rating &&
+                  again.Cards[i].examples.size() == lesson.Cards[i].examples.size(),
+              "card numbers or examples changed");
+    }
+    Check(reader.SaveLesxLesson(), "second save failed");
+    const std::string savedAgain = fuzz_support::ReadFile(path);
+    OpenLesson third;
+    third.Path = path;
+    LessonFiles thirdReader(third);
+    Check(thirdReader.ReadLesxLesson(), "third read");
+    Check(third.Cards == again.Cards, "cards change between saves");
+    Check(SameHeader(third, again), "header changes between saves");
+    Check(LessonFiles::LesxDocument(third) == savedAgain, "saving is not stable");
+    return 0;
+}

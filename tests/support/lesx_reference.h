@@ -1,0 +1,88 @@
+// A check of the card-by-card ".lesx" parser against TinyXML's own parse of
+// the whole document: both must accept the same bytes and see the same
+// "stack" attributes, the same "info" and the same cards. Used by the lesson
+// tests and the lesson fuzz target.
+#pragma once
+
+#include <tinyxml.h>
+
+#include <string>
+#include <vector>
+
+#include "lesson/lesx_parser.h"
+
+namespace lesx_reference {
+
+inline std::string Printed(const TiXmlNode* node) {
+    if (!node) return "(none)";
+    TiXmlPrinter printer;
+    node->Accept(&printer);
+    return printer.Str();
+}
+
+struct View {
+    bool accepted = false;
+    std::string stackAttributes;
+    std::string info;
+    bool cardsFound = false;
+    bool cardsHoldElement = false;
+    std::vector<std::string> cards;
+
+    bool operator==(const View&) const = default;
+};
+
+inline std::string Attributes(const TiXmlElement* element) {
+    std::string out;
+    for (const TiXmlAttribute* a = element ? element->FirstAttribute() : nullptr; a; a = a->Next())
+        out += a->NameTStr() + "=" + a->ValueStr() + ";";
+    return out;
+}
+
+// TinyXML's LoadFile on the bytes: line ends normalised, text ending at the
+// first zero byte, then the whole tree.
+inline View WholeTree(const std::string& bytes) {
+    std::string buffer;
+    for (size_t i = 0; i < bytes.size() && bytes[i]; ++i) {
+        if (bytes[i] == '\r') {
+            buffer += '\n';
+            if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+        } else {
+            buffer += bytes[i];
+        }
+    }
+    buffer.append(64, '\0');
+    TiXmlDocument doc;
+    doc.SetTabSize(0);
+    doc.Parse(buffer.c_str());
+    View view;
+    view.accepted = !bytes.empty() && !doc.Error();
+    if (!view.accepted) return view;
+    const TiXmlElement* stack = doc.FirstChildElement("stack");
+    if (!stack) return view;
+    view.stackAttributes = Attributes(stack);
+    view.info = Printed(stack->FirstChildElement("info"));
+    const TiXmlElement* cards = stack->FirstChildElement("cards");
+    view.cardsFound = cards != nullptr;
+    view.cardsHoldElement = cards && cards->FirstChildElement();
+    for (const TiXmlElement* c = cards ? cards->FirstChildElement() : nullptr; c;
+         c = c->NextSiblingElement())
+        view.cards.push_back(Printed(c));
+    return view;
+}
+
+inline View Streamed(const std::string& bytes) {
+    LesxParser parser;
+    View view;
+    parser.OnCard = [&](const TiXmlElement& card) { view.cards.push_back(Printed(&card)); };
+    view.accepted = parser.LoadBytes(bytes.data(), bytes.size());
+    if (!view.accepted) return View{};
+    const TiXmlElement* stack = parser.FirstChildElement("stack");
+    if (!stack) return View{true};
+    view.stackAttributes = Attributes(stack);
+    view.info = Printed(stack->FirstChildElement("info"));
+    view.cardsFound = parser.CardsFound();
+    view.cardsHoldElement = parser.CardsHoldElement();
+    return view;
+}
+
+}  // namespace lesx_reference
