@@ -32,6 +32,7 @@ TForm1::TForm1(QWidget* owner) : QMainWindow(owner) {
     BuildFlashCardPage();
     BuildSpellingPage();
     BuildSymbolsPanel();
+    BuildBreakTimers();
 
     CourseLessons = std::make_unique<CourseLessonList>(settings.DataFolder + "/lesson_list.txt");
     ConnectSessionView();
@@ -159,11 +160,8 @@ void TForm1::WMQueryEndSession() {
 }
 
 void TForm1::RestoreFromSecondInstance() {
-    // The break cycle takes this over; until then the window just comes back.
-    if (SchedulerForm && !SchedulerForm->isHidden()) return;
-    showNormal();
-    raise();
-    activateWindow();
+    // A second start ends a break, as a restore does.
+    PopUpFromTray();
 }
 
 void TForm1::ShowWelcomePanel() {

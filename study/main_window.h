@@ -22,6 +22,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -236,6 +237,27 @@ public:
     void miShutDownQuartolyClick();
     double IdleSeconds() const { return platform::IdleSeconds(); }
 
+    // ---- Break cycle: between sessions the window rests in the notification
+    // area and comes back by itself once the break is over and the input
+    // has been idle for more than five seconds ----
+    // The notice before a break; the learner may change its length.
+    void ShowSeeYouLater();
+    // Starts a break (only while a lesson is open).
+    void HideToTray();
+    // Ends a break, or is a manual return: the window comes back, the next
+    // break grows, a new session count begins, due review cards may show.
+    void PopUpFromTray();
+    // The window was minimised by the learner.
+    void ApplicationMinimize();
+    void Timer1Timer();
+    void KeyboardHookTimerTimer();
+    QTimer* Timer1 = nullptr;             // counts the break, 1 s
+    QTimer* KeyboardHookTimer = nullptr;  // waits for idle input, 1 s
+    int BreakSeconds = 0;                 // seconds counted in the current break
+    // Whether a notification area takes the window during a break; without
+    // one the window is minimised instead. Replaceable in tests.
+    std::function<bool()> SystemTrayAvailable;
+
     // Card editors.
     QAction* TntSpeedButton3 = nullptr;  // hidden: nothing shows it
     void TntSpeedButton3Click();
@@ -446,12 +468,6 @@ public:
     // was shown, and the answer goes on at once.
     bool ShowExamplesDialog();
 
-    // Built by later work; study/main_window_later.cpp holds their least
-    // behaviour until then.
-    void ShowSeeYouLater();
-    void HideToTray();
-    void PopUpFromTray();
-
     // ---- Flash cards (main_window_flash.cpp), spelling
     // (main_window_spelling.cpp) and the special-characters panel
     // (main_window_symbols.cpp) ----
@@ -593,6 +609,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Minimising runs ApplicationMinimize; during a break without a
+    // notification area, restoring the window is a return from the break.
+    void changeEvent(QEvent* event) override;
 
     // The program's icon, for the window and the notification area.
     static QIcon ProgramIcon();
@@ -622,6 +641,11 @@ private:
     void AnswerAfterExamples();
     // The revealed options page has no links of its own.
     bool choicesRevealed_ = false;
+
+    // Break cycle.
+    void BuildBreakTimers();
+    bool minimisingForBreak_ = false;  // HideToTray's own minimise is under way
+    bool breakMinimised_ = false;      // the break minimised the window (no tray)
 
     void BuildMenu();
     void ConnectLessonQueue();
