@@ -51,6 +51,7 @@ TForm1::TForm1(QWidget* owner) : QMainWindow(owner) {
 
     setWindowIcon(ProgramIcon());
     AddTrayIcon();
+    InstallApplicationEvents();
     FormCreate();
 }
 

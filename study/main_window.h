@@ -262,6 +262,23 @@ public:
     QAction* TntSpeedButton3 = nullptr;  // hidden: nothing shows it
     void TntSpeedButton3Click();
 
+    // ---- Keys, clipboard, the outside editor and the card editor ----
+    // The application-wide key filter (main_window_keys.cpp): every key
+    // press and release of every window of the program passes it once; it
+    // consumes none.
+    QObject* ApplicationEvents1 = nullptr;
+    void ApplicationEvents1Message(QObject* watched, QEvent* event);
+    // Ctrl+C: question, transcription and answer of the current card.
+    void CopyCardToClipboard();
+    // The flash-card page's answer keys, by the typed character.
+    void PressAnswerKeys(const QString& typed);
+    // The editor of the current card, and the outside lesson editor
+    // (main_window_editors.cpp).
+    void btnEditEntryClick();
+    void LaunchEditor1Click();
+    void TntSpeedButton1Click();
+    void TntSpeedButton2Click();
+
     // ---- Study session: the session engine, the mode copies, the statistics
     // panel and the exercise state that the session sets ----
     // The rules live in Session (window-free); the members below are the
@@ -600,6 +617,7 @@ protected:
     static QIcon ProgramIcon();
 
 private:
+    void InstallApplicationEvents();
     void BuildLayout();
     // Study session.
     void BuildStatisticsPanel();

@@ -27,10 +27,11 @@ void TForm1::BuildLayout() {
     btnPlaySound =
         tool("btnPlaySound", QStyle::SP_MediaVolume, QString::fromUtf8("Произнести - F2"));
     btnEditEntry = tool("btnEditEntry", QStyle::SP_FileDialogContentsView,
-                        QString::fromUtf8("Править карточку"));
+                        QString::fromUtf8("Редактировать карточку"));
     btnArchive = tool("btnArchive", QStyle::SP_DialogApplyButton,
                       QString::fromUtf8("Отправить карточку в архив"));
     btnScheduler = tool("btnScheduler", QStyle::SP_BrowserReload, QString::fromUtf8("Повторение"));
+    connect(btnEditEntry, &QAction::triggered, this, &TForm1::btnEditEntryClick);
     connect(btnScheduler, &QAction::triggered, this, &TForm1::btnSchedulerClick);
     // The add-card button: hidden in the layout, and nothing shows it.
     TntSpeedButton3 = new QAction(style()->standardIcon(QStyle::SP_FileDialogNewFolder),
@@ -188,6 +189,7 @@ void TForm1::BuildMenu() {
     LaunchEditor1 =
         MenuItem(N3, "LaunchEditor1", u("Запустить &редактор"), QKeySequence("Ctrl+E"), false);
     LaunchEditor1->setEnabled(false);
+    connect(LaunchEditor1, &QAction::triggered, this, &TForm1::LaunchEditor1Click);
     N7 = MenuItem(N3, "N7", u("Обнулить статистику"), QKeySequence("Ctrl+R"), true);
     N7->setEnabled(false);
     N7->setStatusTip(u("Обнулить статистику текущего словаря"));

@@ -111,5 +111,6 @@ void TForm1::htmlWelcomeHotSpotClick(const QUrl& link) {
 }
 
 void TForm1::btnSchedulerClick() {
+    PauseFlashCountdown();
     ShowScheduler();
 }

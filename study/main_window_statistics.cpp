@@ -75,10 +75,8 @@ void TForm1::BuildStatisticsPanel() {
     TntSpeedButton2 = CloseButton(SymbolsPanel, "TntSpeedButton2");
     TntSpeedButton2->move(SideBar->width() - TntSpeedButton2->width() - 2, 0);
 
-    connect(TntSpeedButton1, &QToolButton::clicked, this,
-            [this] { SetSideBarPanel(StatsPanel, miStats, false); });
-    connect(TntSpeedButton2, &QToolButton::clicked, this,
-            [this] { SetSideBarPanel(SymbolsPanel, miSymbols, false); });
+    connect(TntSpeedButton1, &QToolButton::clicked, this, &TForm1::TntSpeedButton1Click);
+    connect(TntSpeedButton2, &QToolButton::clicked, this, &TForm1::TntSpeedButton2Click);
     connect(miStats, &QAction::triggered, this, &TForm1::miStatsClick);
     connect(miSymbols, &QAction::triggered, this, &TForm1::miSymbolsClick);
 
@@ -149,6 +147,14 @@ void TForm1::miStatsClick() {
 
 void TForm1::miSymbolsClick() {
     SetSideBarPanel(SymbolsPanel, miSymbols, SymbolsPanel->isHidden());
+}
+
+void TForm1::TntSpeedButton1Click() {
+    SetSideBarPanel(StatsPanel, miStats, false);
+}
+
+void TForm1::TntSpeedButton2Click() {
+    SetSideBarPanel(SymbolsPanel, miSymbols, false);
 }
 
 void TForm1::ApplyViewSettings() {
