@@ -101,8 +101,12 @@ TEST_F(SettingsFileTest, LoadReadsTheFileOnceAndSaveReplacesItOnce) {
     Settings s(program);
     EXPECT_EQ(watch.OpensAndReplaces(), (std::pair<int, int>{1, 0}));
 
-    for (int i = 0; i < 10000; ++i)
-        s.Vocabularies.push_back({"lesson" + std::to_string(i) + ".lesx", "false"});
+    for (int i = 0; i < 10000; ++i) {
+        vocabinfo entry;
+        entry.path = "lesson" + std::to_string(i) + ".lesx";
+        entry.active = "false";
+        s.Vocabularies.push_back(entry);
+    }
     s.Save();
     EXPECT_EQ(watch.OpensAndReplaces(), (std::pair<int, int>{1, 1}));
 

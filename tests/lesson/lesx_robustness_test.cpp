@@ -71,7 +71,9 @@ TEST(LesxRobustness, CharactersXmlDoesNotAllowAreReadAndWrittenAsReplacementChar
         const auto b = static_cast<unsigned char>(c);
         ASSERT_TRUE(b >= 0x20 || b == '\t' || b == '\r' || b == '\n') << "byte " << int(b);
     }
-    if (HaveXmllint()) EXPECT_TRUE(WellFormed(path));
+    if (HaveXmllint()) {
+        EXPECT_TRUE(WellFormed(path));
+    }
 
     OpenLesson again;
     again.Path = path;
@@ -129,7 +131,9 @@ TEST(LesxRobustness, LineFeedsInTextsAreWrittenAsCrLf) {
     EXPECT_NE(doc.find("<question>first\r\nsecond\r\r\nthird</question>"), std::string::npos);
     EXPECT_NE(doc.find("<value>a\r\nb</value>"), std::string::npos);
     for (size_t i = 0; i < doc.size(); ++i)
-        if (doc[i] == '\n') ASSERT_EQ(doc[i - 1], '\r') << "bare LF at " << i;
+        if (doc[i] == '\n') {
+            ASSERT_EQ(doc[i - 1], '\r') << "bare LF at " << i;
+        }
 }
 
 TEST(LesxRobustness, LessonBehindASymbolicLinkIsSavedIntoTheLinkedFile) {

@@ -50,7 +50,9 @@ TEST(CardEditing, StoringCells) {
         card edited = WithExamples(c.examples);
         EXPECT_EQ(StoreExampleCell(edited, c.row, c.column, "typed"), c.stored);
         ASSERT_EQ(static_cast<int>(edited.examples.size()), c.examplesAfter);
-        if (c.stored) EXPECT_EQ(ExampleCellText(edited, c.row, c.column), "typed");
+        if (c.stored) {
+            EXPECT_EQ(ExampleCellText(edited, c.row, c.column), "typed");
+        }
     }
     card first = WithExamples(0);
     StoreExampleCell(first, 1, 1, "translation");

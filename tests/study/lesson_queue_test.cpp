@@ -173,7 +173,9 @@ TEST(LessonQueue, TheOpenLessonIndexFollowsItsEntry) {
         int index = c.open;
         ListLessonRows(list, fake.All(), &index);
         EXPECT_EQ(index, c.after) << "open " << c.open;
-        if (c.open == 1 || c.open == 2) EXPECT_EQ(FindNextActiveLesson(list, index), 1);
+        if (c.open == 1 || c.open == 2) {
+            EXPECT_EQ(FindNextActiveLesson(list, index), 1);
+        }
     }
 }
 

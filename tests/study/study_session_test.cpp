@@ -282,7 +282,7 @@ TEST_F(SessionTest, FinishingALessonStartsItOverInLearningWithItsParameters) {
 TEST_F(SessionTest, AFinishedCourseLessonIsMarkedOnlyWhenItLiesInTheCourse) {
     const std::string course = settings.DataFolder + "/Lessons/";
     CourseLessonList list(dir + "/lesson_list.txt");
-    list.Items = {{"One", "one.lesx", 1}};
+    list.Items = {{"One", "one.lesx", 1, {}, {}}};
     session.CourseLessons = &list;
     settings.End_Session_Mode = 2;
 

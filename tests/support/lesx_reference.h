@@ -77,7 +77,11 @@ inline View Streamed(const std::string& bytes) {
     view.accepted = parser.LoadBytes(bytes.data(), bytes.size());
     if (!view.accepted) return View{};
     const TiXmlElement* stack = parser.FirstChildElement("stack");
-    if (!stack) return View{true};
+    if (!stack) {
+        View accepted;
+        accepted.accepted = true;
+        return accepted;
+    }
     view.stackAttributes = Attributes(stack);
     view.info = Printed(stack->FirstChildElement("info"));
     view.cardsFound = parser.CardsFound();
