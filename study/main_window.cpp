@@ -56,6 +56,10 @@ TForm1::TForm1(QWidget* owner) : QMainWindow(owner) {
 }
 
 TForm1::~TForm1() {
+    // The application-wide key filter goes first: the events of the children
+    // destroyed below must not reach this half-destroyed window.
+    delete ApplicationEvents1;
+    ApplicationEvents1 = nullptr;
     FormDestroy();
     RemoveTrayIcon();
     delete TrayIcon;
