@@ -13,22 +13,6 @@
 
 namespace {
 
-// The whole file as bytes. False when it exists but cannot be read; a
-// missing file reads as empty.
-bool ReadWholeFile(const std::string& path, std::string& bytes) {
-    bytes.clear();
-    struct stat st;
-    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    char buf[1 << 14];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
-    bool ok = !std::ferror(f);
-    std::fclose(f);
-    return ok;
-}
-
 // Field bytes as written back: the bytes read while they still hold text.
 const std::string& FieldBytes(const std::string& read, const QString& text, std::string& encoded) {
     if (platform::Utf8Decode(read) == text) return read;
@@ -58,17 +42,31 @@ std::string StripByteOrderMark(std::string_view text) {
     return std::string(text);
 }
 
-CourseLessonList::CourseLessonList(std::string fileName) : FileName(std::move(fileName)) { Load(FileName); }
+CourseLessonList::CourseLessonList(std::string fileName) : FileName(std::move(fileName)) {
+    Load(FileName);
+}
 
-CourseLessonList::~CourseLessonList() { Save(); }
+CourseLessonList::~CourseLessonList() {
+    Save();
+}
 
 void CourseLessonList::Load(const std::string& fileName) {
-    std::string bytes;
-    if (!ReadWholeFile(fileName, bytes)) {
+    if (!Parse(fileName, Items, &otherLines_)) {
         std::fprintf(stderr, "Error: the course list %s cannot be read\n", fileName.c_str());
         unreadable_ = true;
-        return;
     }
+}
+
+std::vector<CourseLesson> CourseLessonList::ReadLessons(const std::string& fileName) {
+    std::vector<CourseLesson> lessons;
+    Parse(fileName, lessons, nullptr);
+    return lessons;
+}
+
+bool CourseLessonList::Parse(const std::string& fileName, std::vector<CourseLesson>& lessons,
+                             std::vector<OtherLine>* others) {
+    std::string bytes;
+    if (!platform::ReadWholeFile(fileName, bytes)) return errno == ENOENT;  // none: empty
     std::vector<std::string> fields;
     size_t start = 0;
     while (start < bytes.size()) {
@@ -79,7 +77,7 @@ void CourseLessonList::Load(const std::string& fileName) {
         std::string_view line(bytes.data() + start, end - start);
         start = next;
         if (SplitString(fields, line, '\t') != 3) {
-            otherLines_.push_back({Items.size(), std::string(line)});
+            if (others) others->push_back({lessons.size(), std::string(line)});
             continue;
         }
         CourseLesson lesson;
@@ -90,8 +88,9 @@ void CourseLessonList::Load(const std::string& fileName) {
         lesson.title = platform::Utf8Decode(fields[2]);
         lesson.pathBytes = std::move(fields[1]);
         lesson.titleBytes = std::move(fields[2]);
-        Items.push_back(std::move(lesson));
+        lessons.push_back(std::move(lesson));
     }
+    return true;
 }
 
 bool CourseLessonList::Save() {

@@ -10,8 +10,8 @@
 
 struct CourseLesson {
     QString title;
-    QString path;        // relative to the course folder
-    int8_t state = 0;    // 0 not started, 1 started, 2 finished; others carried through
+    QString path;      // relative to the course folder
+    int8_t state = 0;  // 0 not started, 1 started, 2 finished; others carried through
     // The path and title fields as read, written back while they still
     // decode to path and title, so no byte of the file is lost.
     std::string pathBytes;
@@ -44,6 +44,9 @@ public:
     // Index of the first lesson with that path, or -1.
     int IndexOfPath(std::string_view path) const;
 
+    // The lessons of fileName as Load reads them; the file is left alone.
+    static std::vector<CourseLesson> ReadLessons(const std::string& fileName);
+
     std::vector<CourseLesson> Items;
     std::string FileName;
 
@@ -53,6 +56,11 @@ private:
         size_t lessonsBefore;
         std::string bytes;
     };
+    // Appends the lessons of fileName to lessons and its other lines to
+    // others (when given); false when the file exists but cannot be read (a
+    // missing file has none).
+    static bool Parse(const std::string& fileName, std::vector<CourseLesson>& lessons,
+                      std::vector<OtherLine>* others);
     std::vector<OtherLine> otherLines_;
     bool unreadable_ = false;
 };

@@ -3,40 +3,19 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
+#include "lesson/course_lesson_list.h"
 #include "platform/file_util.h"
-#include "platform/text_file.h"
 
 namespace {
 
-bool ReadWholeFile(const std::string& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream out;
-    out << in.rdbuf();
-    bytes = out.str();
-    return !in.bad();
-}
-
-// The path field of every lesson line of a course list file, read as the
-// course list reads it (text mode; a line of exactly three TAB-separated
-// fields is a lesson). A file that cannot be read has none.
+// The path field of every lesson line of a course list file, as the course
+// list reads it. A file that cannot be read has none.
 std::vector<std::string> LessonPaths(const std::string& path) {
     std::vector<std::string> paths;
-    platform::TextLineReader reader;
-    if (!reader.Open(path)) return paths;
-    std::string line;
-    while (reader.ReadLine(line)) {
-        const size_t first = line.find('\t');
-        if (first == std::string::npos) continue;
-        const size_t second = line.find('\t', first + 1);
-        if (second == std::string::npos || line.find('\t', second + 1) != std::string::npos)
-            continue;
-        paths.push_back(line.substr(first + 1, second - first - 1));
-    }
+    for (CourseLesson& lesson : CourseLessonList::ReadLessons(path))
+        paths.push_back(std::move(lesson.pathBytes));
     return paths;
 }
 
@@ -49,7 +28,7 @@ bool IsPlainFileName(const std::string& name) {
 bool CopyLessonIfMissing(const std::string& from, const std::string& to) {
     if (platform::FileExists(to)) return true;
     std::string bytes;
-    if (!ReadWholeFile(from, bytes)) {
+    if (!platform::ReadWholeFile(from, bytes)) {
         std::fprintf(stderr, "The starter course lesson %s cannot be read\n", from.c_str());
         return false;
     }
@@ -78,7 +57,8 @@ bool InstallStarterCourse(const std::string& programFolder, const std::string& d
 
     const std::string source = programFolder + "Lessons/";
     std::string list;
-    if (!ReadWholeFile(source + "lesson_list.txt", list)) return false;  // no course shipped
+    if (!platform::ReadWholeFile(source + "lesson_list.txt", list))
+        return false;  // no course shipped
     const std::string target = dataFolder + "/Lessons/";
     if (!platform::DirectoryExists(target) && !platform::CreateDir(target)) {
         std::fprintf(stderr, "Unable to create %s\n", target.c_str());

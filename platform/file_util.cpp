@@ -9,6 +9,7 @@
 
 #include <QStandardPaths>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -60,6 +61,20 @@ bool RenameNoReplace(const std::string& from, const std::string& to, std::string
     }
     if (error) *error = Reason("Unable to rename", from);
     return false;
+}
+
+bool ReadWholeFile(const std::string& path, std::string& bytes) {
+    bytes.clear();
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    char buf[1 << 14];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
+    const bool ok = !std::ferror(f);
+    const int saved = errno;
+    std::fclose(f);
+    errno = saved;
+    return ok;
 }
 
 bool DirectoryExists(const std::string& path) {

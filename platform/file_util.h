@@ -11,8 +11,8 @@ namespace platform {
 // a symbolic link at path is followed. On failure the old file is left whole,
 // nothing else is left behind, false is returned and the reason is in *error
 // (when given). sync flushes the data to disk before the rename.
-bool AtomicWriteFile(const std::string& path, std::string_view content, std::string* error = nullptr,
-                     bool sync = true);
+bool AtomicWriteFile(const std::string& path, std::string_view content,
+                     std::string* error = nullptr, bool sync = true);
 
 // Writes content to a new file at path the same way, but never replaces:
 // when path exists, false with *exists set (and errno EEXIST). On any
@@ -22,6 +22,10 @@ bool CreateNewFile(const std::string& path, std::string_view content, std::strin
 
 // Renames from to to, failing (errno EEXIST) when to exists; never replaces.
 bool RenameNoReplace(const std::string& from, const std::string& to, std::string* error = nullptr);
+
+// Reads the whole file into bytes; false (errno set, ENOENT for a missing
+// file) when it cannot be opened or read.
+bool ReadWholeFile(const std::string& path, std::string& bytes);
 
 bool DirectoryExists(const std::string& path);
 bool FileExists(const std::string& path);  // exists and is not a directory
