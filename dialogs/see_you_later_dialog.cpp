@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "common/settings.h"
+#include "platform/least_size_ui.h"
 #include "study/window_placement_ui.h"
 
 TdlgSeeYouLater* dlgSeeYouLater = nullptr;
@@ -40,7 +41,8 @@ TdlgSeeYouLater::TdlgSeeYouLater(QWidget* owner) : QDialog(owner) {
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(btnOK, 0, Qt::AlignHCenter);
 
-    setFixedSize(sizeHint().expandedTo(QSize(208, 94)));
+    // Its size follows its texts (the minutes' word changes with the number).
+    platform::KeepFixedLeastSize(this, QSize(208, 94));
     TntFormCreate();
 }
 
@@ -55,7 +57,6 @@ void TdlgSeeYouLater::SetEnglishCaptions(const std::string& language) {
     Label1->setText("See you in ");
     lblFarewell->setText("Have fun without me!");
     lblMinutes->setText("minutes!");
-    setFixedSize(sizeHint().expandedTo(QSize(208, 94)));
 }
 
 void TdlgSeeYouLater::done(int) {

@@ -2,6 +2,8 @@
 
 #include <QVBoxLayout>
 
+#include "platform/least_size_ui.h"
+
 TdlgWait* dlgWait = nullptr;
 
 TdlgWait::TdlgWait(QWidget* owner) : QDialog(owner) {
@@ -17,5 +19,5 @@ TdlgWait::TdlgWait(QWidget* owner) : QDialog(owner) {
     lblWait->setObjectName("lblWait");
     lblWait->setAlignment(Qt::AlignCenter);
     layout->addWidget(lblWait);
-    setFixedSize(301, 143);
+    platform::KeepFixedLeastSize(this, QSize(301, 143));
 }

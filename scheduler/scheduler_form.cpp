@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "common/settings.h"
+#include "platform/least_size_ui.h"
 #include "scheduler/review_keys.h"
 #include "study/main_window.h"
 
@@ -51,6 +52,8 @@ TSchedulerForm::TSchedulerForm(QWidget* owner) : QDialog(owner) {
     setObjectName("SchedulerForm");
     BuildLayout();
     FormCreate();
+    // 598 by 496, or larger where the texts need it.
+    platform::KeepFixedLeastSize(this, QSize(598, 496));
     qApp->installEventFilter(this);
 }
 
@@ -65,7 +68,6 @@ void TSchedulerForm::BuildLayout() {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QString::fromUtf8("Планировщик повторений"));
-    setFixedSize(598, 496);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -159,8 +161,13 @@ void TSchedulerForm::BuildLayout() {
     btnRightAnswer->setDefault(true);
     btnCheckAnswer = new QPushButton(QString::fromUtf8("Посмотреть ответ"), pnlExercise);
     btnCheckAnswer->setObjectName("btnCheckAnswer");
-    for (QPushButton* button : {btnWrongAnswer, btnRightAnswer, btnCheckAnswer})
+    for (QPushButton* button : {btnWrongAnswer, btnRightAnswer, btnCheckAnswer}) {
         button->setMinimumHeight(32);
+        // The window keeps its size whichever set of buttons shows.
+        QSizePolicy policy = button->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        button->setSizePolicy(policy);
+    }
     row->addWidget(btnWrongAnswer, 0, 0);
     row->addWidget(btnRightAnswer, 0, 1);
     row->addWidget(btnCheckAnswer, 0, 0, 1, 2);
