@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@
 #include "dialogs/options_dialog.h"
 #include "dialogs/profile_name_dialog.h"
 #include "dialogs/wait_dialog.h"
+#include "lesson/starter_course.h"
 #include "platform/exec_modal.h"
 #include "scheduler/scheduler.h"
 #include "scheduler/scheduler_form.h"
@@ -68,7 +70,9 @@ protected:
         settings.First_Run = false;
         settings.Show_Dream_Example_Dialog = true;
         settings.OfferToAddExamples = true;
-        // The first lesson of the starter course, as a learner meets it.
+        // The starter course on the course page, and its first lesson, as a
+        // learner meets them.
+        InstallStarterCourse(SourceDir(), settings.DataFolder);
         lesson_ = MakeTempDir("fit") + "/everyday_english_1.lesx";
         WriteFileBytes(lesson_, ReadFileBytes(SourceDir() + "Lessons/everyday_english_1.lesx"));
         vocabinfo entry;
@@ -93,7 +97,12 @@ protected:
                 auto inspect = std::move(whileModal_);
                 inspect(dialog);
             } else {
-                Check(dialog, dialog->objectName());
+                static const std::map<QString, QString> names = {
+                    {"AboutBox", "about"},
+                    {"dlgSeeYouLater", "see you later"},
+                    {"dlgExampleAdvice", "advice"}};
+                const auto known = names.find(dialog->objectName());
+                Check(dialog, known != names.end() ? known->second : dialog->objectName());
             }
             dialog->hide();
             return int(QDialog::Rejected);
