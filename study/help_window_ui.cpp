@@ -4,11 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "common/settings.h"
 #include "platform/shell.h"
+#include "study/window_placement_ui.h"
 
 HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     setObjectName("HelpWindow");
@@ -19,15 +20,19 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     Viewer->setObjectName("Viewer");
     layout->addWidget(Viewer);
     connect(Viewer, &platform::HtmlViewer::HotSpotClick, this, &HelpWindow::HotSpotClick);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &QWidget::close);
     resize(760, 640);
 }
 
 HelpWindow* HelpWindow::Open(QWidget* owner, const QString& path, const std::string& language) {
     auto* window = owner->findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!window) window = new HelpWindow(owner);
+    const bool first = !window;
+    if (first) window = new HelpWindow(owner);
+    // The desktop adds the program's name to the title.
     const bool russian = language == "rus";
-    window->setWindowTitle(settings.ProductTitle + (russian ? QString::fromUtf8(" — Справка")
-                                                            : QStringLiteral(" — Help")));
+    window->setWindowTitle(russian ? QString::fromUtf8("Справка") : QStringLiteral("Help"));
+    if (first) CentreOverMainWindow(window);  // later, where the learner left it
     window->show();
     window->raise();
     window->activateWindow();
