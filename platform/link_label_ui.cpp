@@ -16,7 +16,7 @@ QLabel* LinkLabel(QWidget* parent, const char* name, const QString& caption) {
     return label;
 }
 
-void OnClick(QLabel* label, QObject* context, std::function<void()> handler) {
+void OnClick(QWidget* label, QObject* context, std::function<void()> handler) {
     struct ClickFilter : QObject {
         std::function<void()> run;
         bool eventFilter(QObject*, QEvent* e) override {

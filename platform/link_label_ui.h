@@ -10,8 +10,9 @@ QLabel* MakeLinkLabel(QWidget* parent, const char* name, const QString& caption 
 // A link label of one fixed line (16 pixels high).
 QLabel* LinkLabel(QWidget* parent, const char* name, const QString& caption);
 
-// Runs handler whenever label is clicked, as long as context lives.
-void OnClick(QLabel* label, QObject* context, std::function<void()> handler);
+// Runs handler whenever label (or another widget) is clicked, as long as
+// context lives.
+void OnClick(QWidget* label, QObject* context, std::function<void()> handler);
 // Runs handler whenever label is clicked.
 inline void OnLabelClick(QLabel* label, std::function<void()> handler) {
     OnClick(label, label, std::move(handler));
