@@ -22,6 +22,7 @@ TOpenVocs::TOpenVocs(QWidget* owner) : QDialog(owner) {
     setObjectName("OpenVocs");
     BuildLayout();
     ConnectHandlers();
+    MakeLabelsPlainText(this);
     FormCreate();
 }
 

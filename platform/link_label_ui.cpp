@@ -29,3 +29,7 @@ void OnClick(QWidget* label, QObject* context, std::function<void()> handler) {
     filter->run = std::move(handler);
     label->installEventFilter(filter);
 }
+
+void MakeLabelsPlainText(QWidget* window) {
+    for (QLabel* label : window->findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
+}

@@ -1,5 +1,6 @@
 // Labels that act as links: blue, underlined, with a hand cursor, running a
-// handler when clicked (the class library's plain label with a click handler).
+// handler when clicked (the class library's plain label with a click handler);
+// and labels that show their text as it stands.
 #pragma once
 
 #include <QLabel>
@@ -17,3 +18,8 @@ void OnClick(QWidget* label, QObject* context, std::function<void()> handler);
 inline void OnLabelClick(QLabel* label, std::function<void()> handler) {
     OnClick(label, label, std::move(handler));
 }
+
+// Every label of window shows its text as it stands: a card, a lesson title,
+// a path or a value read from a file may hold "<" and "&", and no label
+// reads them as markup (which could also load a picture from disk).
+void MakeLabelsPlainText(QWidget* window);

@@ -15,6 +15,7 @@
 
 #include "common/settings.h"
 #include "platform/latin_keys_ui.h"
+#include "platform/link_label_ui.h"
 #include "scheduler/review_keys.h"
 #include "study/main_window.h"
 
@@ -51,6 +52,7 @@ private:
 TSchedulerForm::TSchedulerForm(QWidget* owner) : QDialog(owner) {
     setObjectName("SchedulerForm");
     BuildLayout();
+    MakeLabelsPlainText(this);
     FormCreate();
     qApp->installEventFilter(this);
 }
