@@ -219,6 +219,7 @@ TEST_F(CourseGrid, TheNextLessonWaitsForTheLearnerAfterAShownAnswer) {
     session_test::SettingsGuard guard;
     for (StageSettings& stage : settings.Stages) stage.UseMode = 1;  // flash cards
     MakeCourse(2);
+    form->show();
     OpenRow(1);
     ASSERT_EQ(form->PageControl1->currentWidget(), form->TabSheet2);
     form->btnShowAnswer2->click();
