@@ -276,7 +276,7 @@ TEST_F(OptionsDialogTest, PresetsThenOkStoreTheirValuesAndLeaveTheRest) {
         settings.EngineIndex = {3, 0, 2, 0, 0, 0, 4, 0};
         for (StageSettings& s : settings.Stages)
             SetStage(s, {0, 50, 50, -50, 2, 0, 1, -9, -9, -9, -9, 99, -50, 3});
-        ASSERT_TRUE(platform::WriteAutostartEntry("/usr/bin/mnemorion"));
+        ASSERT_TRUE(platform::WriteAutostartEntry("/opt/not-installed/bin/mnemorion"));
 
         Open([&](TOptionsForm& f) {
             (f.*preset.item)->trigger();

@@ -119,7 +119,7 @@ TEST_F(Autostart, EntryLiesInTheConfigFolderOrTheHomeOne) {
 
 TEST_F(Autostart, WrittenEntryStartsExactlyTheProgram) {
     const std::string programs[] = {
-        "/usr/lib/mnemorion/mnemorion",
+        "/opt/not-installed/lib/mnemorion/mnemorion",
         "/home/a b/My Programs/mnemorion",
         "/opt/it's \"quoted\"/mnemorion",
         "/opt/$HOME/100% sure/mne`ls`morion",
@@ -148,7 +148,7 @@ TEST_F(Autostart, WrittenEntryStartsExactlyTheProgram) {
 
 TEST_F(Autostart, ExistingEntryIsBroughtUpToDateAndDeletingRemovesIt) {
     ASSERT_EQ(::mkdir((config + "/autostart").c_str(), 0755), 0);
-    const std::string program = "/usr/lib/mnemorion/mnemorion";
+    const std::string program = "/opt/not-installed/lib/mnemorion/mnemorion";
     const std::string exec = "Exec=" + DesktopExecValue(program) + "\n";
     struct Case {
         const char* what;
@@ -183,7 +183,7 @@ TEST_F(Autostart, ExistingEntryIsBroughtUpToDateAndDeletingRemovesIt) {
     EXPECT_FALSE(AutostartEntryExists());
     EXPECT_TRUE(DeleteAutostartEntry());  // nothing left to remove
     // No temporary file stays behind after a write.
-    ASSERT_TRUE(WriteAutostartEntry("/usr/bin/mnemorion"));
+    ASSERT_TRUE(WriteAutostartEntry("/opt/not-installed/bin/mnemorion"));
     EXPECT_EQ(QDir(QString::fromStdString(config + "/autostart"))
                   .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{"Mnemorion.desktop"});
@@ -235,7 +235,7 @@ TEST_F(Autostart, UnwritableFolderIsReported) {
     // through it).
     WriteFileBytes(config + "/autostart", "not a folder");
     std::string error;
-    EXPECT_FALSE(WriteAutostartEntry("/usr/bin/mnemorion", &error));
+    EXPECT_FALSE(WriteAutostartEntry("/opt/not-installed/bin/mnemorion", &error));
     EXPECT_NE(error.find("Unable to write to " + entry), std::string::npos) << error;
     EXPECT_FALSE(AutostartEntryExists());
 }
