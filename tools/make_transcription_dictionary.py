@@ -61,11 +61,14 @@ ONSETS = {c for c in "pbtdkgfvszhmnwlrjTDSZCG"} | set(
 # "ʃ" and "ʒ" ("station", "television").
 SYLLABIC_N_AFTER = set("tdszfvSZ")
 
-# Function words whose forms the sentence rules expect in the dictionary:
-# they weaken "the" and "to" before a consonant themselves and add the linking
-# "r" to the weak "for" before a vowel. espeak reads a lone "a" as the name of
-# the letter; the article is the weak "ə".
-OVERRIDES = {"the": "DJ", "to": "tu", "for": "fq", "a": "q"}
+OVERRIDES_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                              "transcription_overrides.txt")
+
+# Rules on espeak's phones, applied while a word's code is built; the table
+# tests switch them off one at a time to show each one's work.
+ONE_PRIMARY_STRESS = "one primary stress"
+SCHWA_BEFORE_LY = "schwa of -ally"
+PHONE_RULES = frozenset({ONE_PRIMARY_STRESS, SCHWA_BEFORE_LY})
 
 
 class Unmappable(Exception):
@@ -103,7 +106,47 @@ def phones_of(ipa, mnemonics):
     return phones
 
 
-def code_of(ipa, mnemonics=()):
+def syllabic_n(phones, i):
+    """Whether espeak's bare "n" at i is a syllable of its own ("liven")."""
+    p = phones[i]
+    return p.code == "n" and 0 < i and phones[i - 1].code in SYLLABIC_N_AFTER and \
+        (i + 1 == len(phones) or not phones[i + 1].vowel)
+
+
+def place_stress(phones, rules):
+    """One primary stress, as a citation form has, and secondary stresses only
+    before it, where dictionaries mark them ("photograph")."""
+    vowels = [p for p in phones if p.vowel]
+    primaries = [p for p in vowels if p.stress == PRIMARY]
+    if ONE_PRIMARY_STRESS in rules:
+        # espeak stresses some long words twice ("anticipation"); the last is
+        # the main one, the others become secondary.
+        for p in primaries[:-1]:
+            p.stress = SECONDARY
+        primaries = primaries[-1:]
+    if not primaries:
+        # The first secondary stress takes the primary's place when espeak
+        # gave none ("our"), the first syllable when it gave no stress at all.
+        stressed = [p for p in vowels if p.stress == SECONDARY]
+        if stressed:
+            stressed[0].stress = PRIMARY
+        elif ONE_PRIMARY_STRESS in rules:
+            vowels[0].stress = PRIMARY
+    seen_primary = False
+    for p in vowels:
+        if seen_primary and p.stress == SECONDARY:
+            p.stress = ""
+        seen_primary = seen_primary or p.stress == PRIMARY
+    if ONE_PRIMARY_STRESS in rules:
+        # No secondary stress on the syllable right before the primary one
+        # when an earlier syllable has one: "ˌreprɪzenˈteɪʃn".
+        main = next(k for k, p in enumerate(vowels) if p.stress == PRIMARY)
+        if main >= 2 and vowels[main - 1].stress == SECONDARY and \
+                any(p.stress for p in vowels[:main - 1]):
+            vowels[main - 1].stress = ""
+
+
+def code_of(ipa, mnemonics=(), rules=PHONE_RULES):
     """The transcriber's code of one word, from espeak's IPA phonemes and
     phoneme names (lists of the same length, or no names); Unmappable when
     the code cannot express it."""
@@ -112,26 +155,18 @@ def code_of(ipa, mnemonics=()):
     if not vowels:
         raise Unmappable("no vowel")
     syllables = sum(p.syllables for p in vowels)
-
-    # A citation form has one primary stress; the first secondary stress takes
-    # its place when espeak gave none ("our"). Dictionaries mark a secondary
-    # stress only before the primary one ("photograph").
-    if not any(p.stress == PRIMARY for p in vowels):
-        for p in vowels:
-            if p.stress == SECONDARY:
-                p.stress = PRIMARY
-                break
-    seen_primary = False
-    for p in vowels:
-        if seen_primary and p.stress == SECONDARY:
-            p.stress = ""
-        seen_primary = seen_primary or p.stress == PRIMARY
+    if ONE_PRIMARY_STRESS in rules:
+        syllables += sum(syllabic_n(phones, i) for i in range(len(phones)))
+    place_stress(phones, rules)
 
     for i, p in enumerate(phones):
         before = phones[i - 1] if i > 0 else None
         after = phones[i + 1] if i + 1 < len(phones) else None
         if p.code == "ql" and before and not before.vowel:
-            p.code = "l"  # syllabic l: "table", "people"
+            # syllabic l: "table", "people"; not before the "i" of "-ly":
+            # "generally", "finally"
+            if SCHWA_BEFORE_LY not in rules or not (after and after.vowel and i + 2 == len(phones)):
+                p.code = "l"
         elif p.code == "q" and not p.stress and after and after.code == "n" and before and \
                 before.code in SYLLABIC_N_AFTER and i >= 2 and phones[i - 2].vowel and \
                 (phones[i - 2].stress or before.code in "SZ") and \
@@ -154,6 +189,328 @@ def code_of(ipa, mnemonics=()):
             start -= 1
         marks[start] = "'" if p.stress == PRIMARY else '"'
     return "".join(marks.get(i, "") + p.code for i, p in enumerate(phones))
+
+
+# ---------------------------------------------------------------------------
+# Rules on whole words. espeak reads each word alone; these rules correct its
+# code with what the rest of the word list tells (a singular, a stem, the
+# parts of a compound). Each takes the word, its code and the Lexicon and
+# returns the code; they run in the order of WORD_RULES over every word.
+
+CODE_VOWELS = ["aIq", "auq", "E:", "eI", "aI", "OI", "au", "qu", "Iq", "eq", "uq"] + \
+    list("iIJexaARoOLPuHEq")
+STRESS_MARKS = "'\""
+VOICELESS = set("ptkfTsSC")
+
+
+def units(code):
+    """A code cut into its sounds and stress marks, diphthongs whole."""
+    out, i = [], 0
+    while i < len(code):
+        for v in CODE_VOWELS:
+            if code.startswith(v, i):
+                out.append(v)
+                i += len(v)
+                break
+        else:
+            out.append(code[i])
+            i += 1
+    return out
+
+
+def is_vowel(unit):
+    return unit in CODE_VOWELS
+
+
+def unmarked(code):
+    return code.replace("'", "").replace('"', "")
+
+
+class Lexicon:
+    """What the word rules may ask about other words: the word list's
+    spellings by key, espeak's codes of all of them (before the word rules),
+    and whether espeak's own pronunciation list holds a word."""
+
+    def __init__(self, words, codes, espeak_knows=lambda word: False):
+        self.words, self.codes, self.espeak_knows = words, codes, espeak_knows
+
+    def code(self, word):
+        return self.codes.get(word)
+
+
+def devoiced_ending(word, code, lexicon):
+    """A final -s or -ed after a voiceless consonant is voiceless too:
+    "graphs" grRfs, "faced" feIst (espeak voices some: grRfz, feIsd)."""
+    if len(code) >= 2 and code[-2] in VOICELESS:
+        if code[-1] == "z" and word.endswith("s"):
+            return code[:-1] + "s"
+        if code[-1] == "d" and word.endswith("d"):
+            return code[:-1] + "t"
+    return code
+
+
+# The vowel of an unstressed singular ending, by its spelling.
+SINGULAR_ENDINGS = {"is": "I", "us": "q", "as": "q", "os": "P"}
+
+
+def singular_s(word, code, lexicon):
+    """A singular in -is, -as, -os or -us ends in s, not in the z of a
+    plural: "versus" 'vE:sqs, "mantis", "ethos" 'JTPs. A word counts as a
+    singular when the word without its "s" is neither in the word list nor in
+    espeak's own list ("pyjamas" stays, espeak knows "pyjama"), and its last
+    syllable is weak ("whereas" and "overseas" keep their z)."""
+    ending = word[-2:]
+    if ending not in SINGULAR_ENDINGS or word[-3:-2] == ending[0]:
+        return code
+    u = units(code)
+    if len(u) < 3 or u[-1] != "z" or u[-2] not in ("I", "i", "q", "qu") or \
+            (u[-2] == "qu") != (ending == "os"):
+        return code
+    vowels = [k for k, x in enumerate(u) if is_vowel(x)]
+    last_mark = max((k for k, x in enumerate(u) if x in STRESS_MARKS), default=-1)
+    if len(vowels) < 2 or last_mark > vowels[-2]:
+        return code  # one syllable ("his", "was"), or a stressed last syllable
+    singular = word[:-1]
+    if singular in lexicon.words or lexicon.espeak_knows(singular):
+        return code
+    return "".join(u[:-2]) + SINGULAR_ENDINGS[ending] + "s"
+
+
+def primary_index(code):
+    """The index, among the code's sounds, of the vowel with the primary
+    stress (-1 when there is none)."""
+    pending, n = False, 0
+    for x in units(code):
+        if x == "'":
+            pending = True
+            continue
+        if x == '"':
+            continue
+        if pending and is_vowel(x):
+            return n
+        n += 1
+    return -1
+
+
+def remark(code):
+    """The code with each stress mark moved to the start of its syllable
+    again, after a rule changed the consonants before a stressed vowel."""
+    sounds, marks, pending = [], {}, ""
+    for x in units(code):
+        if x in STRESS_MARKS:
+            pending = x
+            continue
+        if pending and is_vowel(x):
+            marks[len(sounds)] = pending
+            pending = ""
+        sounds.append(x)
+    placed = {}
+    for i, mark in marks.items():
+        start = i
+        while start > 0 and not is_vowel(sounds[start - 1]) and \
+                "".join(sounds[start - 1:i]) in ONSETS:
+            start -= 1
+        placed[start] = mark
+    return "".join(placed.get(i, "") + x for i, x in enumerate(sounds))
+
+
+# Prefixes whose n stays n before k and g, by spelling and the code of their
+# syllable; they may follow dis-, re-, mis-, non- or un-.
+N_PREFIXES = [("in", "I"), ("en", "[eI]"), ("un", "A"), ("con", "k[qP]"), ("non", "nP")]
+OUTER_PREFIXES = [("", ""), ("dis", "dIs"), ("re", "r[IJ]"), ("mis", "mIs"), ("non", "nPn"),
+                  ("un", "An")]
+
+
+def prefix_n(word, code, lexicon):
+    """The n of the prefixes in-, en-, un-, con- and non- stays n before k
+    and g unless the prefix carries the main stress, as learners'
+    dictionaries print it: "include" In'klHd, "conclude", "unclear",
+    "inconceivable" "Inkqn'sJvqbl, but "income" 'INkAm, "concrete"
+    'kPNkrJt (espeak assimilates them all: IN'klHd). A con- with a secondary
+    stress is the stressed first syllable of its stem and keeps its ŋ:
+    "congregation" "kPNgrI'geISn."""
+    if "'" not in code:
+        return code  # one syllable: "ink", "conk"
+    for outer, outer_code in OUTER_PREFIXES:
+        for prefix, vowel in N_PREFIXES:
+            if not word.startswith(outer + prefix):
+                continue
+            lead = r"[\"']?%s" % outer_code if outer else ""
+            m = re.match(r"%s(['\"]?)%sN(?=[\"']?[kg])" % (lead, vowel), code)
+            if m and (m.group(1) == "" or m.group(1) == '"' and prefix != "con"):
+                return code[:m.end() - 1] + "n" + code[m.end():]
+    return code
+
+
+# Endings after which a stem's final "ng" stays ŋ: "banged", "stinger".
+NG_ENDINGS = {"ed": "d", "er": "q", "ers": "qz", "ing": "IN", "ings": "INz", "ish": "IS",
+              "est": "Ist"}
+# The comparatives of these keep their g, as English has it: "longer".
+NG_COMPARATIVES = {"long", "strong", "young"}
+
+
+def stem_ng(word, code, lexicon):
+    """ŋ without g in a word made from a stem ending in "ng" ("banged"
+    bxNd, "stinger", "hangover", "ringleader"); espeak reads the letters as
+    in "finger". An -er or -est word counts as made from its stem when the
+    stem is a verb (its -ing form is listed: "hunger" is not made from
+    "hung") or an adjective (its -est form is listed); a compound when its
+    code is the codes of its parts."""
+    plain = unmarked(code)
+    if "Ng" not in plain:
+        return code
+    for i in range(2, len(word) - 1):
+        if word[i - 2:i] != "ng":
+            continue
+        stem, rest = word[:i], word[i:]
+        stem_code = lexicon.code(stem)
+        if not stem_code or not unmarked(stem_code).endswith("N"):
+            continue
+        if rest in NG_ENDINGS:
+            if rest in ("er", "ers", "est") and (
+                    stem in NG_COMPARATIVES or
+                    (stem + "ing" not in lexicon.words and stem + "est" not in lexicon.words)):
+                continue
+            rest_code = NG_ENDINGS[rest]
+        elif len(rest) >= 3 and rest in lexicon.words:
+            rest_code = unmarked(lexicon.code(rest) or "")
+        else:
+            continue
+        if plain == unmarked(stem_code) + "g" + rest_code:
+            return without_sound(code, len(unmarked(stem_code)))
+    return code
+
+
+def without_sound(code, index):
+    """The code without the character at index of its unmarked form; a
+    stress mark before it moves to the next sound ("hAN'gquvq" hAN'quvq)."""
+    seen = -1
+    for k, c in enumerate(code):
+        if c not in STRESS_MARKS:
+            seen += 1
+            if seen == index:
+                return code[:k] + code[k + 1:]
+    raise IndexError(index)
+
+
+def trans_z(word, code, lexicon):
+    """trans- is "trxnz" before a voiced consonant and before "a" and "i", as
+    learners' dictionaries print it first: "translate" trxnz'leIt, "transit"
+    'trxnzIt (espeak: trxn'sleIt), but "transfer", "transport"."""
+    if not re.match(r"trans(?:[aibdglmnrvw])", word) or word.startswith("transs"):
+        return code
+    m = re.match(r"([\"']?tr[xR]n[\"']?)s", code)
+    if not m:
+        return code
+    return remark(code[:m.end() - 1] + "z" + code[m.end():])
+
+
+# Sounds at the meeting of a compound's parts that espeak assimilates; each
+# part keeps its own: (espeak's, the part's).
+JUNCTION_CHANGES = {("N", "n"), ("s", "z"), ("z", "s")}
+# Prefixes that are also words: they do not begin compounds ("transit",
+# "disease").
+PREFIX_WORDS = {"con", "dis", "mis", "non", "trans"}
+VOICED_SOUNDS = set("bdgvDZGmnNlrwj")
+INFLECTIONS = ["ing", "ed", "es", "s", "er", "ers", "est", "ly"]
+
+
+def inflection_of(word, lexicon):
+    """The listed word that the word inflects ("banking": "bank"), or None."""
+    for ending in INFLECTIONS:
+        if word.endswith(ending) and len(word) > len(ending) + 2:
+            stem = word[:-len(ending)]
+            for candidate in (stem, stem + "e", stem[:-1] if stem[-1:] == stem[-2:-1] else None):
+                if candidate and candidate in lexicon.words:
+                    return candidate
+    return None
+
+
+def is_name(word, lexicon):
+    spelling = lexicon.words.get(word, word)
+    return spelling[:1].isupper()
+
+
+def compound_junction(word, code, lexicon):
+    """A compound of two listed words keeps the sounds of its parts where
+    they meet: "sunglasses" 'sAnglRsIz, "pancake", "doomsday" 'dHmzdeI
+    (espeak: 'sANglRsIz, 'pxNkeIk, 'dHmsdeI). A word counts as such a
+    compound when the rest of its code is the parts' codes and the first part
+    carries the main stress, as in compound nouns; names, inflected forms
+    ("banking" is not "ban" + "king"), words that split another way without a
+    change ("gravestone" is "grave" + "stone") and prefixes that are words
+    ("transit", "concord") are left alone. A z comes back only before a voiced
+    sound ("landscape" keeps its s)."""
+    if is_name(word, lexicon) or inflection_of(word, lexicon):
+        return code
+    sounds = [x for x in units(code) if x not in STRESS_MARKS]
+    splits = []
+    for i in range(3, len(word) - 2):
+        first, second = word[:i], word[i:]
+        if first in PREFIX_WORDS or first not in lexicon.words or second not in lexicon.words:
+            continue
+        head = [x for x in units(lexicon.code(first) or "") if x not in STRESS_MARKS]
+        tail = [x for x in units(lexicon.code(second) or "") if x not in STRESS_MARKS]
+        if head and tail and len(head) + len(tail) == len(sounds):
+            if head + tail == sounds:
+                return code
+            splits.append((first, head, tail))
+    for first, head, tail in splits:
+        parts = head + tail
+        # the consonants between the last vowel of the first part and the
+        # first vowel of the second
+        start = max((k for k, x in enumerate(head) if is_vowel(x)), default=-1) + 1
+        end = len(head) + next((k for k, x in enumerate(tail) if is_vowel(x)), len(tail))
+        changes = [k for k in range(len(sounds)) if sounds[k] != parts[k]]
+        if not changes or not all(start <= k < end and (sounds[k], parts[k]) in JUNCTION_CHANGES
+                                  for k in changes):
+            continue
+        if any(parts[k] == "z" and (k + 1 == len(parts) or parts[k + 1] not in VOICED_SOUNDS and
+                                    not is_vowel(parts[k + 1])) for k in changes):
+            continue
+        if any(parts[k] == "n" for k in changes) and word[:len(first) + 1].endswith("ng") and \
+                word[:len(first) + 1] in lexicon.words:
+            continue  # "hangout" is "hang" + "out", not "han" + "gout"
+        if primary_index(code) >= len(head):
+            continue  # stressed as a phrase, not as a compound: "mankind"
+        out, k = [], 0
+        for x in units(code):
+            if x not in STRESS_MARKS:
+                x = parts[k]
+                k += 1
+            out.append(x)
+        return remark("".join(out))
+    return code
+
+
+WORD_RULES = [devoiced_ending, singular_s, prefix_n, compound_junction, trans_z, stem_ng]
+
+
+def apply_word_rules(lexicon, rules=WORD_RULES):
+    """The codes of every word of the lexicon after the word rules."""
+    return {word: _apply(word, code, lexicon, rules) for word, code in lexicon.codes.items()}
+
+
+def _apply(word, code, lexicon, rules):
+    for rule in rules:
+        code = rule(word, code, lexicon)
+    return code
+
+
+def read_overrides(path=OVERRIDES_FILE):
+    """The override list: word, code and the reason, TAB-separated; "#"
+    starts a comment line."""
+    overrides = {}
+    with open(path, encoding="ascii") as f:
+        for number, line in enumerate(f, 1):
+            line = line.rstrip("\n")
+            if not line or line.startswith("#"):
+                continue
+            fields = line.split("\t")
+            if len(fields) != 3 or not all(fields):
+                sys.exit(f"{path}:{number}: expected word, code and reason, TAB-separated")
+            overrides[fields[0]] = fields[1]
+    return overrides
 
 
 class Espeak:
@@ -191,6 +548,29 @@ class Espeak:
         while pointer.value:
             clauses.append(self.lib.espeak_TextToPhonemes(ctypes.byref(pointer), 0, mode).decode())
         return " ".join(clauses)
+
+    TRACE = 0x08  # the phoneme trace: which words espeak found in its list
+
+    def knows(self, word):
+        """Whether espeak's own pronunciation list holds the word, rather
+        than its spelling rules guessing it: the trace says "Found: 'word'"."""
+        libc = ctypes.CDLL(None)
+        libc.open_memstream.restype = ctypes.c_void_p
+        libc.open_memstream.argtypes = [ctypes.POINTER(ctypes.c_char_p),
+                                        ctypes.POINTER(ctypes.c_size_t)]
+        libc.fclose.argtypes = [ctypes.c_void_p]
+        self.lib.espeak_SetPhonemeTrace.argtypes = [ctypes.c_int, ctypes.c_void_p]
+        buffer, size = ctypes.c_char_p(), ctypes.c_size_t()
+        stream = libc.open_memstream(ctypes.byref(buffer), ctypes.byref(size))
+        self.lib.espeak_SetPhonemeTrace(self.TRACE, stream)
+        try:
+            self.phonemes(word, True)
+        finally:
+            self.lib.espeak_SetPhonemeTrace(0, None)
+            libc.fclose(stream)
+        trace = ctypes.string_at(buffer, size.value).decode(errors="replace")
+        libc.free(buffer)
+        return f"Found: '{word}' " in trace
 
     def code(self, word):
         ipa = self.phonemes(word, True)
@@ -236,18 +616,21 @@ def main():
     install_missing()
     espeak = Espeak("en-gb")
     words = read_words()
-    lines = []
+    overrides = read_overrides()
+    codes = {}
     left_out = {}
     for key in sorted(words):
-        if key in OVERRIDES:
-            code = OVERRIDES[key]
-        else:
-            try:
-                code = espeak.code(words[key])
-            except Unmappable as e:
+        try:
+            codes[key] = espeak.code(words[key])
+        except Unmappable as e:
+            if key not in overrides:
                 left_out.setdefault(str(e), []).append(key)
-                continue
-        lines.append(f"{len(lines) + 1}\t{key}\t{code}\n")
+    codes = apply_word_rules(Lexicon(words, codes, espeak.knows))
+    unknown = sorted(set(overrides) - set(words))
+    if unknown:
+        sys.exit("overrides of words not in the word list: " + ", ".join(unknown))
+    codes.update(overrides)
+    lines = [f"{n}\t{key}\t{codes[key]}\n" for n, key in enumerate(sorted(codes), 1)]
     with open(output, "w", encoding="ascii", newline="\n") as f:
         f.writelines(lines)
     print(f"{len(lines)} words written to {os.path.normpath(output)}")
