@@ -483,32 +483,296 @@ def compound_junction(word, code, lexicon):
     return code
 
 
-WORD_RULES = [devoiced_ending, singular_s, prefix_n, compound_junction, trans_z, stem_ng]
+def final_ng(word, code, lexicon):
+    """No g after ŋ at the end of a word: "wang" wxN (espeak: wxNg)."""
+    return code[:-1] if code.endswith("Ng") else code
 
 
-def apply_word_rules(lexicon, rules=WORD_RULES):
-    """The codes of every word of the lexicon after the word rules."""
-    return {word: _apply(word, code, lexicon, rules) for word, code in lexicon.codes.items()}
+LONG_VOWELS = {"J", "R", "L", "H", "E:", "eI", "aI", "OI", "au", "qu", "Iq", "eq", "uq"}
 
 
-def _apply(word, code, lexicon, rules):
-    for rule in rules:
-        code = rule(word, code, lexicon)
+def voiced_s(word, code, lexicon):
+    """A single s inside a stem between a vowel and m is z, as in "prism":
+    "charisma" kq'rIzmq, "baptismal", "kismet"; so is one between a long
+    vowel and l: "measly", "paisley", "riesling" (espeak: s). Not after the
+    prefixes dis-, mis- and dys-, nor where the s ends or begins a part of
+    the word ("spokesman", "anxiously")."""
+    m = re.search(r"[aeiouy]s[ml]", word)
+    if not m or re.search(r"[aeiouy]s[ml]", word[m.end():]) or \
+            re.match(r"(dis|mis|dys)", word):
+        return code
+    k = m.start() + 1  # the s
+    if any(word[:j] in lexicon.words and (word[j:] in lexicon.words or word[j:] in SUFFIXES)
+           for j in (k, k + 1)):
+        return code
+    u = units(code)
+    places = []
+    for i in range(1, len(u)):
+        before = next((x for x in reversed(u[:i]) if x not in STRESS_MARKS), "")
+        after = after_of(u, i)
+        if u[i] == "s" and is_vowel(before) and \
+                (after == "m" or after == "l" and before in LONG_VOWELS):
+            places.append(i)
+    if len(places) != 1 or word[k + 1] != after_of(u, places[0]):
+        return code
+    u[places[0]] = "z"
+    return remark("".join(u))
+
+
+def after_of(u, i):
+    return next((x for x in u[i + 1:] if x not in STRESS_MARKS), "")
+
+
+SUFFIXES = {"ly", "ness", "less", "man", "men", "woman", "women", "ment"}
+
+
+# Prefixes and endings after or before which a doubled sound is said twice:
+# "unnamed", "misspell", "cleanness", "solely".
+GEMINATING_PREFIXES = {"un", "mis", "dis", "non", "sub"}
+GEMINATING_ENDINGS = {"ness", "less", "ly", "like", "ment"}
+
+
+def single_sound(word, code, lexicon):
+    """A consonant sound written twice is said once unless the word's parts
+    meet there: "innate" I'neIt, "innings", "focussed" 'fqukqst, "subbed"
+    (espeak: In'neIt), but "unnamed", "bookcase", "cleanness", "midday"."""
+    u = units(code)
+    sounds = [k for k, x in enumerate(u) if x not in STRESS_MARKS]
+    double = next((sounds[n] for n in range(1, len(sounds))
+                   if u[sounds[n]] == u[sounds[n - 1]] and not is_vowel(u[sounds[n]])), None)
+    if double is None:
+        return code
+    # a letter doubled before an ending: "focus" + "s" + "ed"
+    doubled_letter = any(word == stem + stem[-1] + ending
+                         for ending in ("ing", "ed", "er", "ers", "est", "es")
+                         for stem in [word[:-len(ending) - 1]]
+                         if word.endswith(ending) and stem in lexicon.words)
+    if not doubled_letter:
+        for j in range(1, len(word)):
+            first, second = word[:j], word[j:]
+            if (first in GEMINATING_PREFIXES or len(first) >= 3 and first in lexicon.words) and \
+                    (second in GEMINATING_ENDINGS or len(second) >= 3 and
+                     (second in lexicon.words or inflection_of(second, lexicon))) and \
+                    second[0] not in "aeiouy":
+                return code
+    del u[double]
+    return remark("".join(u))
+
+
+# "here", "there" and "where" and the prepositions that follow them in old
+# adverbs, in their strong forms.
+ADVERB_HEADS = {"here": "hIq", "there": "Deq", "where": "weq"}
+ADVERB_PREPOSITIONS = {"as": "'xz", "at": "'xt", "by": "'baI", "from": "'frPm", "in": "'In",
+                       "of": "'Pv", "on": "'Pn", "to": "'tH", "with": "'wID", "upon": "q'pPn",
+                       "after": "'Rftq", "under": "'Andq", "unto": "'AntH"}
+
+
+def adverb_stress(word, code, lexicon):
+    """Adverbs of "here", "there" or "where" and a preposition are stressed
+    on the preposition: "whereas" "weq'rxz, "hereby" "hIq'baI, "therein"
+    (espeak stresses some on the first part: 'weqrxz)."""
+    for head, head_code in ADVERB_HEADS.items():
+        rest = word[len(head):]
+        if word.startswith(head) and rest in ADVERB_PREPOSITIONS:
+            tail = ADVERB_PREPOSITIONS[rest]
+            link = "r" if is_vowel(units(tail.lstrip("'"))[0]) else ""
+            return remark('"' + head_code + link + tail)
     return code
+
+
+# A stop with l or r after it begins a syllable and leaves the vowel before
+# it light ("Cleopatra"); the digraphs are one consonant.
+LIGHT_CLUSTERS = re.compile(r"[pbtdcgkf][lr]$")
+DIGRAPHS = re.compile(r"ch|th|sh|ph|gh|ck|qu")
+
+
+def latin_penult(word, code, lexicon):
+    """A word of three or more syllables in -a or -o whose last syllable but
+    one is closed ("andorra", "rotunda", "batista") is stressed on that
+    syllable, as in Latin, Spanish and Italian: rP'tAndq, not espeak's
+    'rPtAndq. Compounds of listed words ("undergo") are left alone."""
+    m = re.search(r"([aeiouy]+)([b-df-hj-np-tv-xz]+)[ao]$", word)
+    if not m or any(word[:j] in lexicon.words and word[j:] in lexicon.words
+                     for j in range(3, len(word) - 1)):
+        return code
+    cluster = DIGRAPHS.sub("C", m.group(2))
+    if len(cluster) < 2 or LIGHT_CLUSTERS.search(cluster) or cluster[0] == cluster[1] == "C":
+        return code
+    u = units(code)
+    vowels = [k for k, x in enumerate(u) if is_vowel(x)]
+    main = primary_index(code)
+    sounds = [k for k, x in enumerate(u) if x not in STRESS_MARKS]
+    if len(vowels) < 3 or main < 0:
+        return code
+    penult = vowels[-2]
+    if sounds[main] == penult or u[penult] == "q":
+        return code
+    old = sounds[main]
+    marks = {penult: "'"}
+    if vowels.index(old) < len(vowels) - 3:
+        marks[old] = '"'
+    out = [(marks.get(k, "") + x) for k, x in enumerate(u) if x not in STRESS_MARKS]
+    return remark("".join(out))
+
+
+# Endings that make a word from a stem without changing the stem's sounds.
+DERIVING_ENDINGS = ["ance", "ances", "ant", "ants", "ancy", "or", "ors", "ation", "ations", "ative",
+                    "y", "ier", "iest", "iness"]
+
+
+def stem_s(word, code, lexicon):
+    """A word made from a listed stem keeps the stem's s or z: "resistance"
+    rI'zIstqns as "resist", "cheesy" as "cheese", "causation" as "cause"
+    (espeak: rI'sIstqns, 'CJsi, kL'seISn). Only when the rest of the stem's
+    code is unchanged."""
+    sounds = [x for x in units(code) if x not in STRESS_MARKS]
+    for ending in DERIVING_ENDINGS:
+        if not word.endswith(ending) or len(word) - len(ending) < 3:
+            continue
+        base = word[:-len(ending)]
+        for stem in (base, base + "e"):
+            stem_code = lexicon.code(stem) if stem in lexicon.words else None
+            if not stem_code or inflection_of(stem, lexicon):
+                continue  # "dens" is no stem of "density"
+            stem_sounds = [x for x in units(stem_code) if x not in STRESS_MARKS]
+            if len(stem_sounds) > len(sounds):
+                continue
+            pairs = list(zip(sounds, stem_sounds))
+            if all(a == b or {a, b} == {"s", "z"} for a, b in pairs) and \
+                    any(a != b for a, b in pairs):
+                u, k = units(code), 0
+                for i, x in enumerate(u):
+                    if x not in STRESS_MARKS:
+                        if k < len(stem_sounds):
+                            u[i] = stem_sounds[k]
+                        k += 1
+                return remark("".join(u))
+    return code
+
+
+SIBILANTS = set("szSZCG")
+
+
+def plural_ending(code):
+    """The -s of a plural after the code: "Iz" after a sibilant, "s" after a
+    voiceless consonant, "z" after any other sound."""
+    last = units(code)[-1]
+    return "Iz" if last in SIBILANTS else "s" if last in VOICELESS else "z"
+
+
+def plural_of_singular(word, code, lexicon):
+    """A plural is its listed singular and the plural ending: "ballets"
+    'bxleIz, "censuses" 'sensqsIz, "anacondas" "xnq'kPndqz, "daiquiris"
+    (espeak reads some anew, stress and all: 'bxleIs, sen'sjHsIz). For
+    singulars that end in a vowel sound (+s, +es), in -y (-ies) or in a
+    sibilant (+es: "nos" is no singular of "noses", "nose" is). Words that
+    espeak's own list holds, "does" and "says", Greek plurals ("theses") and
+    "houses", whose s becomes z, keep espeak's reading."""
+    if re.search(r"(houses|does|says)$", word) or lexicon.espeak_knows(word):
+        return code
+    candidates = []
+    if word.endswith("s"):
+        candidates.append((word[:-1], "vowel"))
+    if word[:-1] not in lexicon.words:  # "corpses" is "corpse" + s, "overlies" no -y plural
+        if word.endswith("ies"):
+            candidates.append((word[:-3] + "y", "vowel"))
+        if word.endswith("es"):
+            candidates.append((word[:-2], "vowel"))
+            if word[:-2] + "is" not in lexicon.words:
+                candidates.append((word[:-2], "sibilant"))
+    for singular, kind in candidates:
+        if len(singular) < 3 or singular not in lexicon.words or \
+                is_name(singular, lexicon) != is_name(word, lexicon):
+            continue  # "Moses" is no plural of "mos"
+        singular_code = lexicon.code(singular)
+        last = units(singular_code)[-1] if singular_code else ""
+        if kind == "vowel" and not is_vowel(last) or kind == "sibilant" and last not in SIBILANTS:
+            continue
+        plural = singular_code + plural_ending(singular_code)
+        if "'" not in plural and sum(is_vowel(x) for x in units(plural)) >= 2:
+            plural = "'" + plural
+        return remark(plural)
+    return code
+
+
+WORD_RULES = [devoiced_ending, single_sound, singular_s, prefix_n, compound_junction, trans_z,
+              stem_ng, final_ng, voiced_s, stem_s, adverb_stress, latin_penult, plural_of_singular]
+
+
+def apply_word_rules(lexicon, rules=None):
+    """The codes of every word of the lexicon after the word rules. Each rule
+    goes over the whole list in turn, so that it sees what the rules before
+    it made of a word's stem or parts."""
+    for rule in WORD_RULES if rules is None else rules:
+        lexicon = Lexicon(lexicon.words, {word: rule(word, code, lexicon)
+                                          for word, code in lexicon.codes.items()},
+                          lexicon.espeak_knows)
+    return lexicon.codes
+
+
+def past_ending(code):
+    """The -ed of a past form after the code: "Id" after t and d, "t" after
+    another voiceless consonant, "d" after any other sound."""
+    last = units(code)[-1]
+    return "Id" if last in ("t", "d") else "t" if last in VOICELESS else "d"
+
+
+def inflected_forms(word, code):
+    """The inflected forms of a word with their codes: -s or -es, -ed and
+    -ing (with a dropped e or a doubled last consonant), and for a word in
+    -y, -ier and -iest."""
+    stems = [word]
+    if word.endswith("e"):
+        stems.append(word[:-1])
+    if re.search(r"[^aeiou][aeiou][bdgklmnprt]$", word):
+        stems.append(word + word[-1])
+    forms = {word + "s": code + plural_ending(code), word + "es": code + plural_ending(code)}
+    for stem in stems:
+        forms[stem + "ed"] = code + past_ending(code)
+        forms[stem + "ing"] = code + "IN"
+    if word.endswith("e"):
+        forms[word + "d"] = code + past_ending(code)
+    if word.endswith("y") and code.endswith("i"):
+        forms[word[:-1] + "ier"] = code + "q"
+        forms[word[:-1] + "iest"] = code + "Ist"
+    marked = {}
+    for form, form_code in forms.items():
+        if "'" not in form_code and sum(is_vowel(x) for x in units(form_code)) >= 2:
+            form_code = "'" + form_code
+        marked[form] = remark(form_code)
+    return marked
+
+
+def with_inflected_forms(overrides, words):
+    """The overrides and the listed inflected forms of their words that the
+    list does not override itself ("chastise" gives "chastised"); not of the
+    short function words ("a" gives no "as")."""
+    out = {}
+    for word, code in sorted(overrides.items()):
+        if len(word) < 4:
+            continue
+        for form, form_code in inflected_forms(word, code).items():
+            if form in words and form not in overrides:
+                out.setdefault(form, form_code)
+    out.update(overrides)
+    return out
+
+
+CODE_CHARACTERS = set("pbtdkgfvszhmnwlrjTDSZCGNiIJexaARoOLPuHEq:'\"")
 
 
 def read_overrides(path=OVERRIDES_FILE):
     """The override list: word, code and the reason, TAB-separated; "#"
     starts a comment line."""
     overrides = {}
-    with open(path, encoding="ascii") as f:
+    with open(path, encoding="utf-8") as f:
         for number, line in enumerate(f, 1):
             line = line.rstrip("\n")
             if not line or line.startswith("#"):
                 continue
             fields = line.split("\t")
-            if len(fields) != 3 or not all(fields):
-                sys.exit(f"{path}:{number}: expected word, code and reason, TAB-separated")
+            if len(fields) != 3 or not all(fields) or not set(fields[1]) <= CODE_CHARACTERS:
+                sys.exit(f"{path}:{number}: expected a word, its code and the reason, TAB-separated")
             overrides[fields[0]] = fields[1]
     return overrides
 
@@ -625,10 +889,13 @@ def main():
         except Unmappable as e:
             if key not in overrides:
                 left_out.setdefault(str(e), []).append(key)
-    codes = apply_word_rules(Lexicon(words, codes, espeak.knows))
     unknown = sorted(set(overrides) - set(words))
     if unknown:
         sys.exit("overrides of words not in the word list: " + ", ".join(unknown))
+    overrides = with_inflected_forms(overrides, words)
+    # The rules see the overridden words as the overrides give them, so that
+    # a word made from one follows it; then the overrides win.
+    codes = apply_word_rules(Lexicon(words, {**codes, **overrides}, espeak.knows))
     codes.update(overrides)
     lines = [f"{n}\t{key}\t{codes[key]}\n" for n, key in enumerate(sorted(codes), 1)]
     with open(output, "w", encoding="ascii", newline="\n") as f:
