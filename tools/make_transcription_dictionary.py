@@ -9,6 +9,11 @@ ASCII phonetic code of the transcriber, and the stress marks are moved from
 the vowel to the start of its syllable, as dictionaries print them:
 espeak writes "wˈɔːkɪŋ", the dictionary holds "'wLkIN".
 
+Rules on whole words then correct espeak's codes with what the rest of the
+list tells (a singular, a stem, the parts of a compound), and the override
+list tools/transcription_overrides.txt, with a reason for each word, has the
+last word; data/README lists them all.
+
 Words whose pronunciation the code cannot express (a Scottish "ch", a French
 nasal vowel, more than one word) are left out and counted. Run from any
 folder; missing Debian packages are installed first (as root). The output is
@@ -468,8 +473,7 @@ def compound_junction(word, code, lexicon):
         if any(parts[k] == "z" and (k + 1 == len(parts) or parts[k + 1] not in VOICED_SOUNDS and
                                     not is_vowel(parts[k + 1])) for k in changes):
             continue
-        if any(parts[k] == "n" for k in changes) and word[:len(first) + 1].endswith("ng") and \
-                word[:len(first) + 1] in lexicon.words:
+        if any(parts[k] == "n" for k in changes) and stem_ng(word, code, lexicon) != code:
             continue  # "hangout" is "hang" + "out", not "han" + "gout"
         if primary_index(code) >= len(head):
             continue  # stressed as a phrase, not as a compound: "mankind"
@@ -772,7 +776,8 @@ def read_overrides(path=OVERRIDES_FILE):
                 continue
             fields = line.split("\t")
             if len(fields) != 3 or not all(fields) or not set(fields[1]) <= CODE_CHARACTERS:
-                sys.exit(f"{path}:{number}: expected a word, its code and the reason, TAB-separated")
+                sys.exit(f"{path}:{number}: expected a word, its code and the reason, "
+                         "TAB-separated")
             overrides[fields[0]] = fields[1]
     return overrides
 
