@@ -72,8 +72,8 @@ OVERRIDES_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)),
 # Rules on espeak's phones, applied while a word's code is built; the table
 # tests switch them off one at a time to show each one's work.
 ONE_PRIMARY_STRESS = "one primary stress"
-SCHWA_BEFORE_LY = "schwa of -ally"
-PHONE_RULES = frozenset({ONE_PRIMARY_STRESS, SCHWA_BEFORE_LY})
+SCHWA_BEFORE_VOWEL = "schwa of -al- before a vowel"
+PHONE_RULES = frozenset({ONE_PRIMARY_STRESS, SCHWA_BEFORE_VOWEL})
 
 
 class Unmappable(Exception):
@@ -151,10 +151,25 @@ def place_stress(phones, rules):
             vowels[main - 1].stress = ""
 
 
-def code_of(ipa, mnemonics=(), rules=PHONE_RULES):
+def schwa_kept(phones, i, word):
+    """Whether espeak's syllabic l at i keeps its schwa before the vowel
+    after it: before the final vowel of -ly ("generally", "finally"), and
+    where a vowel letter stands before the l ("socialist", "signalling"),
+    but not after a consonant letter ("bottling", "settler")."""
+    if i + 2 == len(phones):
+        return True
+    sounds = [k for k, p in enumerate(phones) if p.code in ("l", "ql")]
+    letters = [m.start() for m in re.finditer(r"l+", word.lower())]
+    if len(sounds) != len(letters):
+        return False
+    start = letters[sounds.index(i)]
+    return start > 0 and word[start - 1].lower() in "aeiouy"
+
+
+def code_of(ipa, mnemonics=(), rules=PHONE_RULES, word=""):
     """The transcriber's code of one word, from espeak's IPA phonemes and
-    phoneme names (lists of the same length, or no names); Unmappable when
-    the code cannot express it."""
+    phoneme names (lists of the same length, or no names) and the word's
+    spelling; Unmappable when the code cannot express it."""
     phones = phones_of(ipa, list(mnemonics))
     vowels = [p for p in phones if p.vowel]
     if not vowels:
@@ -168,9 +183,9 @@ def code_of(ipa, mnemonics=(), rules=PHONE_RULES):
         before = phones[i - 1] if i > 0 else None
         after = phones[i + 1] if i + 1 < len(phones) else None
         if p.code == "ql" and before and not before.vowel:
-            # syllabic l: "table", "people"; not before the "i" of "-ly":
-            # "generally", "finally"
-            if SCHWA_BEFORE_LY not in rules or not (after and after.vowel and i + 2 == len(phones)):
+            # syllabic l: "table", "people", "bottling"
+            if SCHWA_BEFORE_VOWEL not in rules or not (after and after.vowel and
+                                                       schwa_kept(phones, i, word)):
                 p.code = "l"
         elif p.code == "q" and not p.stress and after and after.code == "n" and before and \
                 before.code in SYLLABIC_N_AFTER and i >= 2 and phones[i - 2].vowel and \
@@ -699,8 +714,19 @@ def plural_of_singular(word, code, lexicon):
     return code
 
 
+def stressed_ean(word, code, lexicon):
+    """A stressed -ean or -eum is two syllables, the long "i" and a schwa, as
+    learners' dictionaries print them: "European" "juqrq'pJqn, "museum"
+    mjH'zJqm (espeak: the one syllable of "near", mjH'zIqm)."""
+    m = re.search(r"'([^'\"]*)Iq([nm]z?)$", code)
+    if not re.search(r"e(an|um)s?$", word) or not m or any(is_vowel(x) for x in units(m.group(1))):
+        return code
+    return code[:m.start(2) - 2] + "Jq" + m.group(2)
+
+
 WORD_RULES = [devoiced_ending, single_sound, singular_s, prefix_n, compound_junction, trans_z,
-              stem_ng, final_ng, voiced_s, stem_s, adverb_stress, latin_penult, plural_of_singular]
+              stem_ng, final_ng, voiced_s, stem_s, adverb_stress, latin_penult, stressed_ean,
+              plural_of_singular]
 
 
 def apply_word_rules(lexicon, rules=None):
@@ -845,7 +871,8 @@ class Espeak:
         ipa = self.phonemes(word, True)
         if " " in ipa:
             raise Unmappable("more than one word")
-        return code_of(ipa.split(self.SEPARATOR), self.phonemes(word, False).split(self.SEPARATOR))
+        return code_of(ipa.split(self.SEPARATOR), self.phonemes(word, False).split(self.SEPARATOR),
+                       word=word)
 
 
 def package_version(name):

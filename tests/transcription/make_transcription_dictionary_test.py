@@ -58,21 +58,25 @@ class PhoneRulesTest(unittest.TestCase):
         (gen.ONE_PRIMARY_STRESS, "ours", "aʊ_ə_z", "auqz", "'auqz"),
         (gen.ONE_PRIMARY_STRESS, "photograph", "f_ˈəʊ_t_ə_ɡ_ɹ_ˌa_f", "'fqutqgrxf", "'fqutqgrxf"),
         (gen.ONE_PRIMARY_STRESS, "cat", "k_ˈa_t", "kxt", "kxt"),
-        # The schwa of a syllabic l stays before the final vowel of -ly.
-        (gen.SCHWA_BEFORE_LY, "generally", "dʒ_ˈɛ_n_ə_ɹ_əl_i", "'Genqrli", "'Genqrqli"),
-        (gen.SCHWA_BEFORE_LY, "literally", "l_ˈɪ_t_ə_ɹ_əl_i", "'lItqrli", "'lItqrqli"),
-        (gen.SCHWA_BEFORE_LY, "finally", "f_ˈaɪ_n_əl_i", "'faInli", "'faInqli"),
-        (gen.SCHWA_BEFORE_LY, "usually", "j_ˈuː_ʒ_uː_əl_i", "'jHZHqli", "'jHZHqli"),
-        (gen.SCHWA_BEFORE_LY, "table", "t_ˈeɪ_b_əl", "'teIbl", "'teIbl"),
-        (gen.SCHWA_BEFORE_LY, "bottling", "b_ˈɒ_t_əl_ɪ_ŋ", "'bPtlIN", "'bPtlIN"),
+        # A syllabic l keeps its schwa before a vowel: the final one of -ly,
+        # or any one when a vowel letter stands before the l.
+        (gen.SCHWA_BEFORE_VOWEL, "generally", "dʒ_ˈɛ_n_ə_ɹ_əl_i", "'Genqrli", "'Genqrqli"),
+        (gen.SCHWA_BEFORE_VOWEL, "literally", "l_ˈɪ_t_ə_ɹ_əl_i", "'lItqrli", "'lItqrqli"),
+        (gen.SCHWA_BEFORE_VOWEL, "finally", "f_ˈaɪ_n_əl_i", "'faInli", "'faInqli"),
+        (gen.SCHWA_BEFORE_VOWEL, "socialist", "s_ˈəʊ_ʃ_əl_ɪ_s_t", "'squSlIst", "'squSqlIst"),
+        (gen.SCHWA_BEFORE_VOWEL, "signalling", "s_ˈɪ_ɡ_n_əl_ɪ_ŋ", "'sIgnlIN", "'sIgnqlIN"),
+        (gen.SCHWA_BEFORE_VOWEL, "usually", "j_ˈuː_ʒ_uː_əl_i", "'jHZHqli", "'jHZHqli"),
+        (gen.SCHWA_BEFORE_VOWEL, "table", "t_ˈeɪ_b_əl", "'teIbl", "'teIbl"),
+        (gen.SCHWA_BEFORE_VOWEL, "bottling", "b_ˈɒ_t_əl_ɪ_ŋ", "'bPtlIN", "'bPtlIN"),
     ]
 
     def test_each_rule_makes_its_change(self):
         for rule, word, ipa, before, after in self.ROWS:
             with self.subTest(word=word):
                 phonemes = ipa.split("_")
-                self.assertEqual(gen.code_of(phonemes, rules=gen.PHONE_RULES - {rule}), before)
-                self.assertEqual(gen.code_of(phonemes), after)
+                self.assertEqual(
+                    gen.code_of(phonemes, rules=gen.PHONE_RULES - {rule}, word=word), before)
+                self.assertEqual(gen.code_of(phonemes, word=word), after)
 
     def test_without_its_rules_the_code_is_the_old_one(self):
         self.assertEqual(gen.code_of("a_n_t_ˈɪ_s_ɪ_p_ˈeɪ_ʃ_ə_n".split("_"), rules=frozenset()),
@@ -150,6 +154,10 @@ class WordRulesTest(unittest.TestCase):
             ("canasta", "'kxnRstq", "kx'nRstq"), ("anaconda", "'xnqkPndq", "\"xnq'kPndq"),
             ("orchestra", "'LkIstrq", "'LkIstrq"), ("banana", "bq'nRnq", "bq'nRnq"),
             ("undergo", "\"Andq'gqu", "\"Andq'gqu"), ("hitherto", "\"hIDq'tH", "\"hIDq'tH"),
+        ],
+        gen.stressed_ean: [
+            ("european", "\"juqrq'pIqn", "\"juqrq'pJqn"), ("museums", "mjH'zIqmz", "mjH'zJqmz"),
+            ("herculean", "'hE:kjulIqn", "'hE:kjulIqn"), ("idea", "aI'dIq", "aI'dIq"),
         ],
         gen.plural_of_singular: [
             ("ballets", "'bxleIs", "'bxleIz"), ("censuses", "sen'sjHsIz", "'sensqsIz"),
