@@ -714,6 +714,21 @@ def plural_of_singular(word, code, lexicon):
     return code
 
 
+def prefix_re_z(word, code, lexicon):
+    """The s of re- and pre- before "i" or "e" is z, as in "resist" and
+    "present": "residue" 'rezIdjH, "resilient", "resistance" (espeak: s);
+    not where re- or pre- is put before a word that begins with s
+    ("resettle", "preset")."""
+    m = re.match(r"(p?re)s[ie]", word)
+    if not m or word[len(m.group(1)):] in lexicon.words or \
+            inflection_of(word[len(m.group(1)):], lexicon):
+        return code
+    n = re.match(r"([\"']?p?r[IJeq]['\"]?)s(?=['\"]?[^'\"])", code)
+    if not n or not is_vowel(units(code[n.end():].lstrip("'\""))[0]):
+        return code
+    return remark(code[:n.end() - 1] + "z" + code[n.end():])
+
+
 def stressed_ean(word, code, lexicon):
     """A stressed -ean or -eum is two syllables, the long "i" and a schwa, as
     learners' dictionaries print them: "European" "juqrq'pJqn, "museum"
@@ -725,7 +740,8 @@ def stressed_ean(word, code, lexicon):
 
 
 WORD_RULES = [devoiced_ending, single_sound, singular_s, prefix_n, compound_junction, trans_z,
-              stem_ng, final_ng, voiced_s, stem_s, adverb_stress, latin_penult, stressed_ean,
+              stem_ng, final_ng, voiced_s, prefix_re_z, stem_s, adverb_stress, latin_penult,
+              stressed_ean,
               plural_of_singular]
 
 

@@ -30,7 +30,8 @@ LEXICON = {
     "nose": "nquz", "nos": "nPs", "corpse": "kLps", "corps": "kL", "doe": "dqu",
     "mantis": "'mxntIs", "whereas": "\"weq'rxz", "his": "hIz",
     "under": "'Andq", "go": "gqu", "hither": "'hIDq", "to": "tu",
-    "sinclair": ("'sINkleq", "Sinclair"), "sin": "sIn", "clair": "kleq",
+    "sinclair": ("'sINkleq", "Sinclair"), "sin": "sIn", "clair": "kleq", "settle": "'setl",
+    "search": "sE:C",
 }
 WORDS = {w: (v[1] if isinstance(v, tuple) else w) for w, v in LEXICON.items()}
 CODES = {w: (v[0] if isinstance(v, tuple) else v) for w, v in LEXICON.items() if v}
@@ -140,6 +141,10 @@ class WordRulesTest(unittest.TestCase):
             ("measly", "'mJsli", "'mJzli"), ("legislate", "'leGIsleIt", "'leGIsleIt"),
             ("dismay", "dIs'meI", "dIs'meI"), ("spokesman", "'spquksmqn", "'spquksmqn"),
             ("anxiously", "'xNkSqsli", "'xNkSqsli"),
+        ],
+        gen.prefix_re_z: [
+            ("residue", "'resIdjH", "'rezIdjH"), ("resilient", "rI'sIliqnt", "rI'zIliqnt"),
+            ("resettle", "rJ'setl", "rJ'setl"), ("research", "rI'sE:C", "rI'sE:C"),
         ],
         gen.stem_s: [
             ("cheesy", "'CJsi", "'CJzi"), ("resistance", "rI'sIstqns", "rI'zIstqns"),
