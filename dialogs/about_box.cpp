@@ -82,6 +82,7 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
     layout->addWidget(OKButton, 0, Qt::AlignHCenter);
 
     resize(338, 344);
+    MakeLabelsPlainText(this);
     TntFormCreate();
 }
 
