@@ -248,8 +248,9 @@ def unmarked(code):
 
 class Lexicon:
     """What the word rules may ask about other words: the word list's
-    spellings by key, espeak's codes of all of them (before the word rules),
-    and whether espeak's own pronunciation list holds a word."""
+    spellings by key, the codes of all of them as espeak, the override list
+    and the rules run so far give them, and whether espeak's own
+    pronunciation list holds a word."""
 
     def __init__(self, words, codes, espeak_knows=lambda word: False):
         self.words, self.codes, self.espeak_knows = words, codes, espeak_knows
