@@ -452,6 +452,22 @@ def is_name(word, lexicon):
     return spelling[:1].isupper()
 
 
+def with_stem(code, old_stem, new_stem):
+    """The code with the sounds of its stem changed as a rule changed the
+    stem's own code, when it begins with them."""
+    if not old_stem or old_stem == new_stem:
+        return code
+    old = [x for x in units(old_stem) if x not in STRESS_MARKS]
+    new = [x for x in units(new_stem) if x not in STRESS_MARKS]
+    u = units(code)
+    places = [k for k, x in enumerate(u) if x not in STRESS_MARKS]
+    if len(old) != len(new) or [u[k] for k in places[:len(old)]] != old:
+        return code
+    for k, x in zip(places, new):
+        u[k] = x
+    return remark("".join(u))
+
+
 def compound_junction(word, code, lexicon):
     """A compound of two listed words keeps the sounds of its parts where
     they meet: "sunglasses" 'sAnglRsIz, "pancake", "doomsday" 'dHmzdeI
@@ -461,9 +477,14 @@ def compound_junction(word, code, lexicon):
     ("banking" is not "ban" + "king"), words that split another way without a
     change ("gravestone" is "grave" + "stone") and prefixes that are words
     ("transit", "concord") are left alone. A z comes back only before a voiced
-    sound ("landscape" keeps its s)."""
-    if is_name(word, lexicon) or inflection_of(word, lexicon):
+    sound ("landscape" keeps its s). An inflected form follows its stem
+    ("downgraded")."""
+    if is_name(word, lexicon):
         return code
+    stem = inflection_of(word, lexicon)
+    if stem:  # "downgraded" follows "downgrade"
+        return with_stem(code, lexicon.code(stem),
+                         compound_junction(stem, lexicon.code(stem) or "", lexicon))
     sounds = [x for x in units(code) if x not in STRESS_MARKS]
     splits = []
     for i in range(3, len(word) - 2):

@@ -18,7 +18,7 @@ LEXICON = {
     "long": "lPN", "longest": "'lPNgIst", "longing": "'lPNIN", "hung": "hAN", "sing": "sIN",
     "tingle": "'tINgl", "ting": "tIN", "led": "led",
     "sun": "sAn", "glasses": "'glRsIz", "sung": "sAN", "lasses": "'lxsIz",
-    "pan": "pxn", "cake": "keIk", "dooms": "dHmz", "day": "deI", "land": "lxnd",
+    "pan": "pxn", "cake": "keIk", "pancake": "'pxNkeIk", "dooms": "dHmz", "day": "deI", "land": "lxnd",
     "lands": "lxndz", "cape": "keIp", "grave": "greIv", "graves": "greIvz", "stone": "stqun",
     "tone": "tqun", "bank": "bxNk", "ban": "bxn", "king": "kIN", "man": "mxn", "kind": "kaInd",
     "con": "kPn", "cave": "keIv", "tran": "trxn", "sit": "sIt",
@@ -121,7 +121,7 @@ class WordRulesTest(unittest.TestCase):
             ("doomsday", "'dHmsdeI", "'dHmzdeI"), ("gravestone", "'greIvstqun", "'greIvstqun"),
             ("banking", "'bxNkIN", "'bxNkIN"), ("mankind", "mxN'kaInd", "mxN'kaInd"),
             ("landscape", "'lxndskeIp", "'lxndskeIp"), ("concave", "'kPNkeIv", "'kPNkeIv"),
-            ("sinclair", "'sINkleq", "'sINkleq"),
+            ("sinclair", "'sINkleq", "'sINkleq"), ("pancakes", "'pxNkeIks", "'pxnkeIks"),
         ],
         gen.trans_z: [
             ("translate", "trxn'sleIt", "trxnz'leIt"), ("transit", "'trxnsIt", "'trxnzIt"),
