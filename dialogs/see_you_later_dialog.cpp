@@ -5,6 +5,7 @@
 
 #include "common/settings.h"
 #include "platform/least_size_ui.h"
+#include "platform/link_label_ui.h"
 #include "study/window_placement_ui.h"
 
 TdlgSeeYouLater* dlgSeeYouLater = nullptr;
@@ -43,6 +44,7 @@ TdlgSeeYouLater::TdlgSeeYouLater(QWidget* owner) : QDialog(owner) {
 
     // Its size follows its texts (the minutes' word changes with the number).
     platform::KeepFixedLeastSize(this, QSize(208, 94));
+    MakeLabelsPlainText(this);
     TntFormCreate();
 }
 

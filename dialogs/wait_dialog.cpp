@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "platform/least_size_ui.h"
+#include "platform/link_label_ui.h"
 
 TdlgWait* dlgWait = nullptr;
 
@@ -20,4 +21,5 @@ TdlgWait::TdlgWait(QWidget* owner) : QDialog(owner) {
     lblWait->setAlignment(Qt::AlignCenter);
     layout->addWidget(lblWait);
     platform::KeepFixedLeastSize(this, QSize(301, 143));
+    MakeLabelsPlainText(this);
 }

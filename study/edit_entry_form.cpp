@@ -11,6 +11,7 @@
 
 #include "common/settings.h"
 #include "platform/least_size_ui.h"
+#include "platform/link_label_ui.h"
 #include "study/card_editing.h"
 
 // The examples of the editor's card as the grid's cells. View row i is grid
@@ -196,6 +197,7 @@ TEditEntryForm::TEditEntryForm(QWidget* owner) : QDialog(owner) {
 
     resize(449, 559);
     platform::KeepLeastSize(this, QSize(416, 446));
+    MakeLabelsPlainText(this);
     TntFormCreate();
 }
 

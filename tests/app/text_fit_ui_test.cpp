@@ -34,6 +34,7 @@
 #include "platform/exec_modal.h"
 #include "scheduler/scheduler.h"
 #include "scheduler/scheduler_form.h"
+#include "study/help_window_ui.h"
 #include "study/main_window.h"
 #include "tests/scheduler/scheduler_test_util.h"
 #include "tests/support/test_support.h"
@@ -234,6 +235,12 @@ protected:
         Form1->ShowLessonListDialog();
         Check(OpenVocs, "lesson list");
         OpenVocs->hide();
+
+        // The help guide in the program's own window (where no browser is).
+        HelpWindow* help = HelpWindow::Open(
+            Form1, QString::fromStdString(SourceDir() + "Help/help.html"), GetParam().language);
+        Check(help, "help");
+        help->hide();
 
         // Nothing shows the wait dialog; it is measured as laid out.
         Check(dlgWait, "wait");
