@@ -174,7 +174,8 @@ bool TOptionsForm::ApplyAndSave() {
     }
     if (CheckBox1->isChecked()) {
         std::string error;
-        if (!platform::WriteAutostartEntry(RunningProgram(), &error)) ShowWriteFailure(this, error);
+        if (!platform::WriteAutostartEntry(RunningProgram(), &error))
+            ShowWriteFailure(this, error);
     } else {
         platform::DeleteAutostartEntry();
     }

@@ -27,9 +27,9 @@ int RealOpen(const QString& target) {
 bool GraphicalBrowserKnown() {
     if (!qEnvironmentVariable("BROWSER").isEmpty()) return true;
     // The graphical browsers xdg-open tries when it finds no default.
-    for (const char* browser :
-         {"x-www-browser", "firefox", "iceweasel", "seamonkey", "mozilla", "epiphany", "konqueror",
-          "chromium", "chromium-browser", "google-chrome"})
+    for (const char* browser : {"x-www-browser", "firefox", "iceweasel", "seamonkey", "mozilla",
+                                "epiphany", "konqueror", "chromium", "chromium-browser",
+                                "google-chrome"})
         if (!QStandardPaths::findExecutable(browser).isEmpty()) return true;
     if (QStandardPaths::findExecutable("xdg-mime").isEmpty()) return false;
     QProcess query;
@@ -63,10 +63,9 @@ int RealBrowse(const QString& target, std::function<void(bool)> ended) {
         opener->deleteLater();
         if (ended) ended(succeeded);
     };
-    QObject::connect(opener, &QProcess::finished, opener,
-                     [end](int code, QProcess::ExitStatus status) {
-                         end(status == QProcess::NormalExit && code == 0);
-                     });
+    QObject::connect(opener, &QProcess::finished, opener, [end](int code, QProcess::ExitStatus status) {
+        end(status == QProcess::NormalExit && code == 0);
+    });
     QObject::connect(opener, &QProcess::errorOccurred, opener, [end](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart) end(false);
     });

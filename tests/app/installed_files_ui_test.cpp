@@ -87,8 +87,7 @@ TEST_F(InstalledFilesTest, F1WithoutABrowserOpensTheGuideInAWindow) {
     // Both languages of the guide, the interface's first.
     const QString text = window->Viewer->toPlainText();
     EXPECT_TRUE(text.contains("Mnemorion: a short guide"));
-    EXPECT_TRUE(text.contains(QString::fromUtf8("Mnemorion: краткое руководство")))
-        << text.right(400).toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8("Mnemorion: краткое руководство"))) << text.right(400).toStdString();
     QScrollBar* scroll = window->Viewer->verticalScrollBar();
     const int english = scroll->value();
     EXPECT_LT(english, window->Viewer->viewport()->height());

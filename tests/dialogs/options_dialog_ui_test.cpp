@@ -342,11 +342,10 @@ TEST_F(OptionsDialogTest, StartAtLoginFollowsTheAutostartEntry) {
     auto execLine = [this] {
         std::string text = ReadFileBytes(entry);
         size_t at = text.find("\nExec=");
-        return at == std::string::npos ? text
-                                       : text.substr(at + 1, text.find('\n', at + 1) - at - 1);
+        return at == std::string::npos ? text : text.substr(at + 1, text.find('\n', at + 1) - at - 1);
     };
-    const std::string programName =
-        platform::ExecutablePath().substr(platform::ExecutablePath().find_last_of('/') + 1);
+    const std::string programName = platform::ExecutablePath().substr(
+        platform::ExecutablePath().find_last_of('/') + 1);
     const std::string savedFolder = Form1->ProgramFolder;
 
     // Run from the build tree: the program by its own path.
@@ -364,9 +363,8 @@ TEST_F(OptionsDialogTest, StartAtLoginFollowsTheAutostartEntry) {
     ASSERT_EQ(::symlink(platform::ExecutablePath().c_str(),
                         (prefix + "/lib/mnemorion/" + programName).c_str()),
               0);
-    ASSERT_EQ(
-        ::symlink(("../lib/mnemorion/" + programName).c_str(), (prefix + "/bin/mnemorion").c_str()),
-        0);
+    ASSERT_EQ(::symlink(("../lib/mnemorion/" + programName).c_str(), (prefix + "/bin/mnemorion").c_str()),
+              0);
     testing_support::ScopedEnv path("PATH", prefix + "/bin:/usr/bin:/bin");
     Form1->ProgramFolder = prefix + "/lib/mnemorion/";
     WriteFileBytes(entry, ReadFileBytes(entry) + "X-Mine=kept\n");
@@ -384,9 +382,8 @@ TEST_F(OptionsDialogTest, StartAtLoginFollowsTheAutostartEntry) {
     confirm(true);  // unticked: removed
     EXPECT_FALSE(platform::AutostartEntryExists());
     confirm(true);
-    EXPECT_EQ(ReadFileBytes(entry),
-              "[Desktop Entry]\nType=Application\nName=Mnemorion\nExec=mnemorion\n"
-              "Icon=org.example.mnemorion\nTerminal=false\n");
+    EXPECT_EQ(ReadFileBytes(entry), "[Desktop Entry]\nType=Application\nName=Mnemorion\nExec=mnemorion\n"
+                                    "Icon=org.example.mnemorion\nTerminal=false\n");
     Form1->ProgramFolder = savedFolder;
     confirm(true);
     EXPECT_FALSE(platform::AutostartEntryExists());

@@ -163,9 +163,10 @@ TEST_F(Autostart, ExistingEntryIsBroughtUpToDateAndDeletingRemovesIt) {
          "[Desktop Action New]\r\nExec=other\r\n",
          "[Desktop Entry]\r\nType=Application\r\n" + exec +
              "Icon=org.example.mnemorion\nX-Delay=5\r\n[Desktop Action New]\r\nExec=other\r\n"},
-        {"an icon of the learner's is kept", "[Desktop Entry]\nIcon=mine\nExec=mnemorion --old",
-         "[Desktop Entry]\nIcon=mine\n" + exec},
-        {"an entry without a command is written anew", "[Desktop Entry]\nName=Broken\n",
+        {"an icon of the learner's is kept",
+         "[Desktop Entry]\nIcon=mine\nExec=mnemorion --old", "[Desktop Entry]\nIcon=mine\n" + exec},
+        {"an entry without a command is written anew",
+         "[Desktop Entry]\nName=Broken\n",
          "[Desktop Entry]\nType=Application\nName=Mnemorion\n" + exec +
              "Icon=org.example.mnemorion\nTerminal=false\n"},
     };

@@ -74,8 +74,7 @@ TEST_F(ShellBrowseTest, KnownBrowserStartsTheOpenerWithThePage) {
         {"x-www-browser on the PATH", [this] { Program("x-www-browser", "exit 0"); }},
         {"a default application for web pages",
          [this] {
-             Program("xdg-mime",
-                     "[ \"$*\" = \"query default text/html\" ] && echo firefox-esr.desktop");
+             Program("xdg-mime", "[ \"$*\" = \"query default text/html\" ] && echo firefox-esr.desktop");
          }},
         {"a browser the learner names", [] { ::setenv("BROWSER", "my-browser", 1); }},
     };
