@@ -44,9 +44,9 @@ void TOpenVocs::AddSelectedFile() {
     // break.
     const std::string& path = FileColumns[index].path;
     if (!platform::IniFile::CanStore(path)) {
-        platform::MessageBox(
-            this, myMessages.Lookup("Lesson_Path_Line_Break") + "\n\n" + PathText(path),
-            myMessages.Lookup("Error"));
+        platform::MessageBox(this,
+                             myMessages.Lookup("Lesson_Path_Line_Break") + "\n\n" + PathText(path),
+                             myMessages.Lookup("Error"));
         return;
     }
     if (!AddLessonRow(LessonColumns, FileColumns[index])) return;

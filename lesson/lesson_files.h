@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "common/vocabinfo.h"
-#include "platform/file_util.h"
-#include "platform/font.h"
 #include "lesson/card.h"
 #include "lesson/open_lesson.h"
+#include "platform/file_util.h"
+#include "platform/font.h"
 
 class QObject;
 class TiXmlElement;

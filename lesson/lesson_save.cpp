@@ -48,10 +48,9 @@ void LessonFiles::Remember(const std::string& path, std::optional<platform::File
 bool LessonFiles::SaveFailed(const std::string& path, const std::string& error) {
     std::fprintf(stderr, "Error: the lesson was not saved: %s\n", error.c_str());
     if (toldFailures_.insert(path).second) {
-        platform::MessageBox(Owner,
-                             myMessages.Lookup("Unable_To_Write") + platform::FromSystemCodePage(path),
-                             myMessages.Lookup("Error"), platform::MbButtons::Ok,
-                             platform::MbIcon::Stop);
+        platform::MessageBox(
+            Owner, myMessages.Lookup("Unable_To_Write") + platform::FromSystemCodePage(path),
+            myMessages.Lookup("Error"), platform::MbButtons::Ok, platform::MbIcon::Stop);
     }
     return false;
 }

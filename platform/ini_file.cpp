@@ -38,7 +38,8 @@ constexpr std::array<unsigned char, 256> kCp1251Lower = [] {
 }();
 
 bool IsAscii(std::string_view s) {
-    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return std::all_of(s.begin(), s.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 char AsciiLower(char c) {
@@ -67,9 +68,9 @@ std::string Lower(std::string_view s) {
 
 bool SameIniName(std::string_view a, std::string_view b) {
     if (IsAscii(a) && IsAscii(b)) {
-        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-                   return AsciiLower(x) == AsciiLower(y);
-               });
+        return a.size() == b.size() &&
+               std::equal(a.begin(), a.end(), b.begin(),
+                          [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
     }
     return Lower(a) == Lower(b);
 }
@@ -189,7 +190,8 @@ bool IniFile::SectionExists(const std::string& section) const {
 
 bool IniFile::ValueExists(const std::string& section, const std::string& key) const {
     auto keys = ReadSection(section);
-    return std::any_of(keys.begin(), keys.end(), [&](const std::string& k) { return SameIniName(k, key); });
+    return std::any_of(keys.begin(), keys.end(),
+                       [&](const std::string& k) { return SameIniName(k, key); });
 }
 
 std::vector<std::string> IniFile::ReadSection(const std::string& section) const {
@@ -316,7 +318,8 @@ void IniFile::Apply(const IniChanges& changes) {
     if (changed) Store(path_, lines);
 }
 
-void IniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
+void IniFile::WriteString(const std::string& section, const std::string& key,
+                          const std::string& value) {
     IniChanges one;
     one.WriteString(section, key, value);
     Apply(one);

@@ -75,11 +75,10 @@ bool SameSettings(const Settings& a, const Settings& b) {
     return a.EngineIndex == b.EngineIndex && a.End_Session_Mode == b.End_Session_Mode &&
            a.Queue_Mode == b.Queue_Mode && a.PopupInMinutes == b.PopupInMinutes &&
            a.WordsInOneSession == b.WordsInOneSession && a.Minimize_To_Tray == b.Minimize_To_Tray &&
-           a.Main_Window_Width == b.Main_Window_Width &&
-           a.IKnow_Shortcut == b.IKnow_Shortcut && a.ShowAnswer_Shortcut == b.ShowAnswer_Shortcut &&
+           a.Main_Window_Width == b.Main_Window_Width && a.IKnow_Shortcut == b.IKnow_Shortcut &&
+           a.ShowAnswer_Shortcut == b.ShowAnswer_Shortcut &&
            (!a.Vocabularies.empty() || a.DictionaryDirectory == b.DictionaryDirectory) &&
-           !b.First_Run &&
-           a.Answer_Delay_For_Do_You_Know == b.Answer_Delay_For_Do_You_Know &&
+           !b.First_Run && a.Answer_Delay_For_Do_You_Know == b.Answer_Delay_For_Do_You_Know &&
            a.OfferToAddExamples == b.OfferToAddExamples;
 }
 

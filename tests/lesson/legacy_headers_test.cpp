@@ -81,8 +81,10 @@ TEST_F(LegacyHeader, UnivocHeaderWithByteOrderMark) {
 // as "que". The lesson readers that convert such a file keep their own trim.
 TEST_F(LegacyHeader, UnivocLinesLoseWhiteSpaceAndControlCharactersAtBothEnds) {
     std::string path = Write("c.univoc",
-                             "1\n\x01" "deu\x0B\n\x7F\xC2\xA0rus\x1F\n\x02Title \xE2\x80\x83\n"
-                             "\x1B" "Au\x01thor\x7F\n01.02.2009\n");
+                             "1\n\x01"
+                             "deu\x0B\n\x7F\xC2\xA0rus\x1F\n\x02Title \xE2\x80\x83\n"
+                             "\x1B"
+                             "Au\x01thor\x7F\n01.02.2009\n");
     ASSERT_TRUE(ReadUnivocHeader(path, &header));
     EXPECT_EQ(header.question_language, "deu");
     EXPECT_EQ(header.answer_language, "rus");

@@ -1,7 +1,7 @@
 // Saving the open lesson when the file cannot be written, and when another
 // program replaced it while the lesson was open.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -108,8 +108,8 @@ TEST_F(LessonSave, AFailedSaveIsToldOnceAndTriedAgainAtTheNextSave) {
     }
     testing::internal::GetCapturedStderr();
     ASSERT_EQ(boxes.Shown().size(), 2u);
-    EXPECT_EQ(boxes.Shown()[1].text, QString::fromUtf8("Не удалось записать файл ") +
-                                         QString::fromStdString(path));
+    EXPECT_EQ(boxes.Shown()[1].text,
+              QString::fromUtf8("Не удалось записать файл ") + QString::fromStdString(path));
     EXPECT_EQ(boxes.Shown()[1].caption, QString::fromUtf8("Ошибка"));
 }
 

@@ -92,7 +92,8 @@ TEST(LesxRobustness, ATextBeginningWithU_FEFFReadsBackTheSame) {
     std::string dir = MakeTempDir();
     std::string path = dir + "/bom.lesx";
     WriteFileBytes(path, Lesson("<card><question>&#xFEFF;dog</question><answer>&#xFEFF;</answer>"
-                                "<transcription>a\xEF\xBB\xBF" "b</transcription></card>",
+                                "<transcription>a\xEF\xBB\xBF"
+                                "b</transcription></card>",
                                 "<title>&#xFEFF;&#xFEFF;T</title>"));
     const QString bom(QChar(0xFEFF));
     for (int round = 0; round < 2; ++round) {

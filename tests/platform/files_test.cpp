@@ -71,8 +71,17 @@ TEST(IniFile, FailedWriteThrowsNamingTheFile) {
 TEST(IniFile, EveryValueReadsBackAsItWasWritten) {
     std::string dir = MakeTempDir();
     IniFile ini(dir + "/c.ini");
-    const std::string values[] = {"/home/u/words.lesx ", " lead", "\tboth\t", "\"quoted\"",
-                                  "'single'", "\" a \"", "\"", "a\"", "x = \"y\"", "", "plain"};
+    const std::string values[] = {"/home/u/words.lesx ",
+                                  " lead",
+                                  "\tboth\t",
+                                  "\"quoted\"",
+                                  "'single'",
+                                  "\" a \"",
+                                  "\"",
+                                  "a\"",
+                                  "x = \"y\"",
+                                  "",
+                                  "plain"};
     for (const std::string& value : values) {
         std::string v = value;
         // Any number of rounds of reading and writing again.
@@ -125,7 +134,8 @@ TEST(IniFile, NamesMatchWithoutRegardToCaseInEveryLetter) {
     const std::string path = dir + "/c.ini";
     const std::string upper1251 = "\xC1\xDB\xD1\xD2\xD0\xCE";  // БЫСТРО
     const std::string lower1251 = "\xE1\xFB\xF1\xF2\xF0\xEE";  // быстро
-    WriteFileBytes(path, "[" + upper1251 + "]\r\n" + upper1251 + "=1251\r\n[\xD0\x81\xD0\x96]\r\nK=utf8\r\n");
+    WriteFileBytes(
+        path, "[" + upper1251 + "]\r\n" + upper1251 + "=1251\r\n[\xD0\x81\xD0\x96]\r\nK=utf8\r\n");
     IniFile ini(path);
     EXPECT_EQ(ini.ReadString(lower1251, lower1251, ""), "1251");
     EXPECT_EQ(ini.ReadString("\xD1\x91\xD0\xB6", "k", ""), "utf8");  // "ЁЖ" as "ёж"
@@ -147,7 +157,7 @@ TEST(IniFile, NamesMatchWithoutRegardToCaseInEveryLetter) {
     EXPECT_EQ(pairs, 47);  // 32 Cyrillic letters, Ё and 14 others
     // UTF-8 names match by their letters, not byte by byte.
     EXPECT_TRUE(SameIniName("\xC3\x89t\xC3\xA9", "\xC3\xA9T\xC3\x89"));  // Été, éTÉ
-    EXPECT_FALSE(SameIniName("\xC3\xA8", "\xC3\xB8"));                    // è, ø
+    EXPECT_FALSE(SameIniName("\xC3\xA8", "\xC3\xB8"));                   // è, ø
     EXPECT_TRUE(SameIniName("Profiles_Number", "PROFILES_NUMBER"));
     EXPECT_FALSE(SameIniName("Profile_1", "Profile_10"));
 }
