@@ -5,6 +5,7 @@
 
 #include "common/settings.h"
 #include "dialogs/number_box_ui.h"
+#include "platform/link_label_ui.h"
 #include "study/window_placement_ui.h"
 
 TdlgSeeYouLater* dlgSeeYouLater = nullptr;
@@ -42,6 +43,7 @@ TdlgSeeYouLater::TdlgSeeYouLater(QWidget* owner) : QDialog(owner) {
     layout->addWidget(btnOK, 0, Qt::AlignHCenter);
 
     setFixedSize(sizeHint().expandedTo(QSize(208, 94)));
+    MakeLabelsPlainText(this);
     TntFormCreate();
 }
 
