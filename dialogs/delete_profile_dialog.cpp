@@ -70,16 +70,15 @@ void TfrmDeleteProfile::btnDeleteProfileClick() {
     if (platform::MessageBox(this, myMessages.Lookup("Confirm_Delete_Profile") + name + "?",
                              QString(), platform::MbButtons::YesNo) != platform::MbResult::Yes)
         return;
-    size_t before = OptionsForm->Profiles.Names().size();
     try {
         platform::IniFile ini(settings.ProfilesIni);
         OptionsForm->Profiles.Delete(ini, index);
     } catch (const platform::IniWriteError& e) {
+        // The profile and the file stay as they were.
         ShowWriteFailure(this, e.what());
+        return;
     }
-    // A failed erase keeps the profile; a failed write of the list comes
-    // after it left the list.
-    if (OptionsForm->Profiles.Names().size() != before) OptionsForm->ShowProfileList();
+    OptionsForm->ShowProfileList();
 }
 
 void TfrmDeleteProfile::btnOKClick() {

@@ -7,6 +7,7 @@
 
 #include "common/settings.h"
 #include "dialogs/delete_profile_dialog.h"
+#include "dialogs/number_box_ui.h"
 #include "dialogs/options_dialog.h"
 #include "dialogs/options_rules.h"
 #include "dialogs/profile_name_dialog.h"
@@ -51,11 +52,6 @@ void TOptionsForm::ShowProfileList() {
     if (frmDeleteProfile) frmDeleteProfile->ShowProfiles(Profiles.Names());
 }
 
-void TOptionsForm::WriteProfileList() {
-    platform::IniFile ini(settings.ProfilesIni);
-    Profiles.Write(ini);
-}
-
 void TOptionsForm::SaveProfile(const QString& name) {
     platform::IniFile ini(settings.ProfilesIni);
     Profiles.Save(ini, name, ProfileFromControls());
@@ -67,9 +63,9 @@ ProfileValues TOptionsForm::ProfileFromControls() const {
     v.End_Session_Mode = rbMinCardsPromotedInSession->isChecked() ? 1
                          : rbNeverEndSession->isChecked()         ? 2
                                                                   : 0;
-    v.PopupInMinutes = seInterval->value();
+    v.PopupInMinutes = SpinValue(seInterval);
     v.Cards_To_Promote_In_Session = cbbMinNumCardsPromotedInSession->currentText();
-    v.IncrementInterval = seIncrementInterval->value();
+    v.IncrementInterval = SpinValue(seIncrementInterval);
     for (int i = 0; i < 8; ++i)
         v.EngineIndex[i] =
             VoiceIndexToStore(Voices[i].List->currentIndex(), settings.EngineIndex[i]);
@@ -80,7 +76,7 @@ ProfileValues TOptionsForm::ProfileFromControls() const {
     v.WordsInOneSession = cbCardsInSession->currentText();
     v.Show_Dream_Example_Dialog = cbShowDreamExampleDialog->isChecked();
     v.OfferToAddExamples = chkOfferToAddExamples->isChecked();
-    v.CloseRightAnswerDelay = spinCloseRightAnswerDelay->value();
+    v.CloseRightAnswerDelay = SpinValue(spinCloseRightAnswerDelay);
     for (int stage = 0; stage < 3; ++stage) v.Stages[stage] = StageFromControls(stage);
     return v;
 }

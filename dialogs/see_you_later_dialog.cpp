@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "common/settings.h"
+#include "dialogs/number_box_ui.h"
 #include "platform/link_label_ui.h"
 #include "study/window_placement_ui.h"
 
@@ -20,7 +21,7 @@ TdlgSeeYouLater::TdlgSeeYouLater(QWidget* owner) : QDialog(owner) {
     auto* line = new QHBoxLayout;
     Label1 = new QLabel(QString::fromUtf8("Увидимся через"), this);
     Label1->setObjectName("Label1");
-    ceInterval = new QSpinBox(this);
+    ceInterval = new SpinEdit(this);
     ceInterval->setObjectName("ceInterval");
     ceInterval->setRange(1, 1000);
     lblMinutes = new QLabel(QString::fromUtf8("минут!"), this);
@@ -63,9 +64,7 @@ void TdlgSeeYouLater::SetEnglishCaptions(const std::string& language) {
 void TdlgSeeYouLater::done(int) {
     // A number still being typed counts as it stands, clamped to 1..1000; a
     // text that is no number reads as 1.
-    bool ok = false;
-    int typed = ceInterval->cleanText().trimmed().toInt(&ok);
-    ceInterval->setValue(ok ? typed : 1);
+    SpinValue(ceInterval);
     QDialog::done(QDialog::Accepted);
 }
 

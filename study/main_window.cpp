@@ -137,16 +137,15 @@ bool TForm1::TntFormCloseQuery() {
     return true;
 }
 
-void TForm1::FormClose() {
-    if (!LessonPath().empty()) LessonWriter();
+bool TForm1::FormClose() {
+    return SaveLessonBeforeLeaving();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (!TntFormCloseQuery()) {
+    if (!TntFormCloseQuery() || !FormClose()) {
         event->ignore();
         return;
     }
-    FormClose();
     event->accept();
     // Closing the main window ends the program.
     QCoreApplication::quit();

@@ -55,8 +55,9 @@ public:
     // Stores the window's position and size unless it is maximised; closing
     // is always allowed.
     bool TntFormCloseQuery();
-    // Saves the open lesson.
-    void FormClose();
+    // Saves the open lesson; false when that failed and the learner chose to
+    // stay (SaveLessonBeforeLeaving).
+    bool FormClose();
     // The desktop session ends: the open lesson and the settings are saved
     // and the program ends without the close handlers.
     void WMQueryEndSession();
@@ -567,6 +568,11 @@ public:
     void Open1Click();
     // The hidden next-lesson button: saves the open lesson and moves on.
     void BtnNextVocabularyClick();
+    // Saves the open lesson before the learner leaves it (for another
+    // lesson, the editor, the end of the program). When the save fails,
+    // asks whether to go on all the same ("Lesson_Not_Saved"). True to go
+    // on; no lesson open is nothing to save.
+    bool SaveLessonBeforeLeaving();
     // Makes entry index of the lesson list the open lesson and reads it. When
     // it cannot be read, no lesson stays open (CloseUnreadLesson): false.
     bool OpenListedLesson(int index);

@@ -3,6 +3,7 @@
 // modal dialogs.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QTabBar>
 #include <cstdio>
 
@@ -174,6 +175,22 @@ TEST_F(ConfigWizardTest, FinishStoresSavesAndStartsOverAtTheWelcomePage) {
     EXPECT_EQ(State(), "tsWelcome Continue >");
     EXPECT_FALSE(w.cbShowVocabman->isChecked());
     EXPECT_TRUE(boxes.Shown().empty());
+}
+
+// Before, an emptied number box kept its old value at Finish.
+TEST_F(ConfigWizardTest, AnEmptiedNumberBoxReadsAsItsLowerLimit) {
+    settings.PopupInMinutes = 40;
+    settings.IncrementInterval = 9;
+    TdlgConfigWizard& w = Show();
+    for (int i = 0; i < 3; ++i) w.btnContinue->click();
+    w.seSessionInterval->findChild<QLineEdit*>()->clear();
+    w.seIncrementInterval->findChild<QLineEdit*>()->clear();
+    w.cbShowVocabman->click();  // no lesson-list dialog
+    w.btnContinue->click();
+    EXPECT_EQ(settings.PopupInMinutes, 1);
+    EXPECT_EQ(settings.IncrementInterval, 0);
+    EXPECT_EQ(OptionsForm->seInterval->value(), 1);
+    EXPECT_EQ(Stored("popup in minutes"), "1");
 }
 
 TEST_F(ConfigWizardTest, FinishWithChooseLessonsShowsTheLessonListDialog) {
