@@ -9,6 +9,7 @@
 #include "dialogs/profiles.h"
 #include "platform/ini_file.h"
 #include "platform/message_box.h"
+#include "platform/window_frame_ui.h"
 
 TfrmProfileName* frmProfileName = nullptr;
 
@@ -16,7 +17,7 @@ TfrmProfileName::TfrmProfileName(QWidget* owner) : QDialog(owner) {
     setObjectName("frmProfileName");
     setWindowTitle(QString::fromUtf8("Введите название профиля"));
     // A title bar without a close box.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    platform::SetWindowFrame(this, platform::Frame::SizeableNoButtons);
 
     auto* layout = new QGridLayout(this);
     Label1 = new QLabel(QString::fromUtf8("Название нового профиля:"), this);

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "platform/message_box_ui.h"
+#include "platform/window_frame_ui.h"
 
 namespace platform {
 
@@ -25,6 +26,9 @@ MbResult ShowQtMessageBox(const MessageBoxRequest& r) {
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             break;
     }
+    // A question without Cancel cannot be closed: only its buttons answer it.
+    const bool question = r.buttons == MbButtons::YesNo;
+    SetWindowFrame(&box, question ? Frame::DialogNoButtons : Frame::DialogCloseOnly);
     switch (box.exec()) {
         case QMessageBox::Yes: return MbResult::Yes;
         case QMessageBox::No: return MbResult::No;

@@ -49,7 +49,6 @@ TForm1::TForm1(QWidget* owner) : QMainWindow(owner) {
         UpdateStatistics();
     };
 
-    setWindowIcon(ProgramIcon());
     AddTrayIcon();
     InstallApplicationEvents();
     FormCreate();
@@ -164,7 +163,9 @@ void TForm1::WMQueryEndSession() {
 }
 
 void TForm1::RestoreFromSecondInstance() {
-    // A second start ends a break, as a restore does.
+    // A second start ends a break, as a restore does; while the review window
+    // is on screen it comes back instead of the main window.
+    if (BringBackReviewWindow()) return;
     PopUpFromTray();
 }
 
@@ -172,12 +173,20 @@ void TForm1::ShowWelcomePanel() {
     pnlStudy->hide();
     pnlWelcome->show();
     static_cast<QStackedLayout*>(tsStudy->layout())->setCurrentWidget(pnlWelcome);
+    EnableCardTools();
 }
 
 void TForm1::ShowStudyPanel() {
     pnlStudy->show();
     pnlWelcome->hide();
     static_cast<QStackedLayout*>(tsStudy->layout())->setCurrentWidget(pnlStudy);
+    EnableCardTools();
+}
+
+void TForm1::EnableCardTools() {
+    // Without a card they would do nothing.
+    const bool cardShown = !pnlStudy->isHidden() && Lesson.CurrentCard();
+    for (QAction* tool : {btnPlaySound, btnEditEntry, btnArchive}) tool->setEnabled(cardShown);
 }
 
 void TForm1::ShowScheduler() {

@@ -101,6 +101,7 @@ TEST_F(InstalledFilesTest, WindowIconIsTheBlueSquareWithTheWhiteLetter) {
     EXPECT_EQ(icon.pixel(18, 32), white);    // the left leg of the "M"
     EXPECT_EQ(icon.pixel(32, 22), blue);     // the notch above its middle
     EXPECT_EQ(icon.pixel(32, 38), white);    // its middle
+    PrepareApplication();
     CreateWindows();
     EXPECT_EQ(Form1->windowIcon().pixmap(64).toImage().convertToFormat(icon.format()), icon);
 }
