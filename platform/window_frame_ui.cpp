@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/x11_display_ui.h"
@@ -44,6 +45,7 @@ public:
                 // The native window exists now and is not mapped yet.
                 KeepSize();
                 WriteMotifHints(window_, frame_);
+                ShowEmptyTitleEmpty();
                 break;
             case QEvent::LayoutRequest:
                 KeepSize();
@@ -61,6 +63,13 @@ private:
         const QSize wanted = window_->size().expandedTo(window_->minimumSizeHint());
         if (window_->minimumSize() != wanted || window_->maximumSize() != wanted)
             window_->setFixedSize(wanted);
+    }
+
+    // For a window without a title the desktop would show the program's
+    // file name; a blank shows nothing.
+    void ShowEmptyTitleEmpty() {
+        if (window_->windowTitle().isEmpty() && window_->windowHandle())
+            window_->windowHandle()->setTitle(QStringLiteral(" "));
     }
 
     QWidget* window_;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWindow>
 #include <optional>
 
 #include "app/entry.h"
@@ -67,19 +68,21 @@ struct ShownBox {
     std::optional<Frame> frame;
     Qt::WindowFlags flags;
     QImage icon;
+    QString title;  // as the desktop shows it
 };
 
-ShownBox ShowRealBox(platform::MbButtons buttons) {
+ShownBox ShowRealBox(platform::MbButtons buttons, const QString& caption = "Caption") {
     ShownBox shown;
     QTimer::singleShot(0, [&shown] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
-        shown = {platform::WindowFrameOf(box), box->windowFlags(), IconImage(*box)};
+        shown = {platform::WindowFrameOf(box), box->windowFlags(), IconImage(*box),
+                 box->windowHandle()->title()};
         box->buttons().front()->click();
     });
     platform::MessageBoxRequest request;
     request.text = "Text";
-    request.caption = "Caption";
+    request.caption = caption;
     request.buttons = buttons;
     platform::ShowQtMessageBox(request);
     return shown;
@@ -136,12 +139,20 @@ TEST_F(DesktopWindowsTest, FramesAsTheLayoutsSay) {
     }
     AboutBox->show();
     EXPECT_NE(AboutBox->minimumSize(), AboutBox->maximumSize());
+    EXPECT_EQ(AboutBox->windowHandle()->title(), AboutBox->windowTitle());
     AboutBox->hide();
+    // The examples dialog has no title, and shows none.
+    dlgDreamExample->show();
+    EXPECT_TRUE(dlgDreamExample->windowTitle().isEmpty());
+    EXPECT_EQ(dlgDreamExample->windowHandle()->title(), " ");
+    dlgDreamExample->hide();
 
     // Message boxes: a question without Cancel has no close box.
-    const ShownBox question = ShowRealBox(platform::MbButtons::YesNo);
+    const ShownBox question = ShowRealBox(platform::MbButtons::YesNo, QString());
     EXPECT_EQ(question.frame, Frame::DialogNoButtons);
     EXPECT_FALSE(question.flags & Qt::WindowCloseButtonHint);
+    // An empty caption shows empty, not the program's file name.
+    EXPECT_EQ(question.title, " ");
     const ShownBox notice = ShowRealBox(platform::MbButtons::Ok);
     EXPECT_EQ(notice.frame, Frame::DialogCloseOnly);
     EXPECT_FALSE(notice.flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
