@@ -83,6 +83,7 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
     layout->addWidget(OKButton, 0, Qt::AlignHCenter);
 
     resize(338, 344);
+    MakeLabelsPlainText(this);
     TntFormCreate();
 }
 

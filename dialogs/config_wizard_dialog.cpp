@@ -12,6 +12,7 @@
 #include "dialogs/options_dialog.h"
 #include "dialogs/options_rules.h"
 #include "platform/exec_modal.h"
+#include "platform/link_label_ui.h"
 #include "platform/message_box.h"
 #include "platform/str_to_int.h"
 #include "study/main_window.h"
@@ -22,6 +23,7 @@ TdlgConfigWizard* dlgConfigWizard = nullptr;
 TdlgConfigWizard::TdlgConfigWizard(QWidget* owner) : QDialog(owner) {
     setObjectName("dlgConfigWizard");
     BuildLayout();
+    MakeLabelsPlainText(this);
     TntFormCreate();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/autostart.h"
 #include "platform/codepage.h"
 #include "platform/file_util.h"
+#include "platform/link_label_ui.h"
 #include "platform/message_box.h"
 #include "platform/str_to_int.h"
 #include "study/main_window.h"
@@ -19,6 +20,7 @@ TOptionsForm::TOptionsForm(QWidget* owner) : QDialog(owner) {
     setObjectName("OptionsForm");
     BuildLayout();
     BuildVoiceCalls();
+    MakeLabelsPlainText(this);
     TntFormCreate();
 }
 

@@ -6,6 +6,7 @@
 #include "common/my_messages.h"
 #include "common/number_words.h"
 #include "common/settings.h"
+#include "platform/link_label_ui.h"
 #include "platform/window_frame_ui.h"
 #include "study/window_placement_ui.h"
 
@@ -45,6 +46,7 @@ TdlgSeeYouLater::TdlgSeeYouLater(QWidget* owner) : QDialog(owner) {
     layout->addWidget(btnOK, 0, Qt::AlignHCenter);
 
     setFixedSize(sizeHint().expandedTo(QSize(208, 94)));
+    MakeLabelsPlainText(this);
     TntFormCreate();
 }
 

@@ -8,7 +8,9 @@
 // height (in per cent, or the viewer's height in pixels), which the viewer
 // cannot stretch; it keeps the page in the middle of the viewer instead,
 // through the space above the page, recomputed when a page is loaded and
-// whenever the viewer changes size.
+// whenever the viewer changes size. A page is all there is: the viewer loads
+// nothing it names (a picture or a style sheet of a card's text, a file on
+// disk): each shows as an empty placeholder.
 //
 // What Qt's rich text lacks of the pages' styles, the viewer adds: a rule
 // ("<hr/>") drawn as the page's "hr" style says (its width in per cent,
@@ -53,6 +55,9 @@ public:
         int width = 1;  // of the line, in pixels
     };
     const std::vector<Rule>& Rules() const { return rules_; }
+
+    // Every resource a page names: an empty one, never the named file.
+    QVariant loadResource(int type, const QUrl& name) override;
 
 signals:
     // A link was clicked; `link` is its name as the page wrote it.

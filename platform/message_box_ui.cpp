@@ -1,5 +1,4 @@
 // The real message box: installed by the program at start-up.
-#include <QMessageBox>
 #include <QWidget>
 
 #include "platform/message_box_ui.h"
@@ -7,8 +6,8 @@
 
 namespace platform {
 
-MbResult ShowQtMessageBox(const MessageBoxRequest& r) {
-    QMessageBox box(qobject_cast<QWidget*>(r.owner));
+void SetUpQtMessageBox(QMessageBox& box, const MessageBoxRequest& r) {
+    box.setTextFormat(Qt::PlainText);
     box.setText(r.text);
     box.setWindowTitle(r.caption);
     switch (r.icon) {
@@ -29,6 +28,11 @@ MbResult ShowQtMessageBox(const MessageBoxRequest& r) {
     // A question without Cancel cannot be closed: only its buttons answer it.
     const bool question = r.buttons == MbButtons::YesNo;
     SetWindowFrame(&box, question ? Frame::DialogNoButtons : Frame::DialogCloseOnly);
+}
+
+MbResult ShowQtMessageBox(const MessageBoxRequest& r) {
+    QMessageBox box(qobject_cast<QWidget*>(r.owner));
+    SetUpQtMessageBox(box, r);
     switch (box.exec()) {
         case QMessageBox::Yes: return MbResult::Yes;
         case QMessageBox::No: return MbResult::No;

@@ -7,6 +7,7 @@
 
 #include "common/my_messages.h"
 #include "common/settings.h"
+#include "platform/link_label_ui.h"
 #include "platform/message_box.h"
 #include "platform/window_frame_ui.h"
 #include "study/card_editing.h"
@@ -59,6 +60,7 @@ TdlgAddEntry::TdlgAddEntry(QWidget* owner) : QDialog(owner) {
 
     // A fixed frame that follows its contents (the fonts change at each show).
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    MakeLabelsPlainText(this);
     TntFormCreate();
 }
 

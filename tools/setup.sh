@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 packages="g++ cmake ninja-build pkg-config qt6-base-dev libqt6network6 libsqlite3-dev sqlite3 \
 libtinyxml-dev libsdl2-mixer-dev libespeak-ng-dev espeak-ng-data libxss-dev libx11-dev libgtest-dev \
 xdg-utils desktop-file-utils appstream dpkg-dev \
-clang libclang-rt-14-dev valgrind libxml2-utils"
+clang libclang-rt-14-dev valgrind libxml2-utils python3"
 missing=""
 for p in $packages; do
     dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -q '^install ok installed$' || missing="$missing $p"
