@@ -48,7 +48,8 @@ public:
                 ShowEmptyTitleEmpty();
                 break;
             case QEvent::LayoutRequest:
-                KeepSize();
+                // Before its first showing the window takes its size then.
+                if (window_->isVisible()) KeepSize();
                 break;
             default:
                 break;
