@@ -9,6 +9,7 @@
 #include "platform/ini_file.h"
 #include "platform/link_label_ui.h"
 #include "platform/message_box.h"
+#include "platform/window_frame_ui.h"
 #include "study/window_placement_ui.h"
 
 TfrmDeleteProfile* frmDeleteProfile = nullptr;
@@ -16,8 +17,7 @@ TfrmDeleteProfile* frmDeleteProfile = nullptr;
 TfrmDeleteProfile::TfrmDeleteProfile(QWidget* owner) : QDialog(owner) {
     setObjectName("frmDeleteProfile");
     setWindowTitle(QString::fromUtf8("Удалить профили"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    platform::SetWindowFrame(this, platform::Frame::DialogCloseOnly);
 
     auto* layout = new QGridLayout(this);
     ListBox1 = new QListWidget(this);

@@ -220,6 +220,13 @@ public:
         QPushButton* TestButton = nullptr;
     };
     std::array<VoiceRow, 8> Voices;
+    // The lists show the voices by name; each item keeps its place in the
+    // main window's VoiceList, which "EngineIndex" stores (0 "no voice").
+    // The place of a language's chosen voice, -1 with none chosen.
+    int VoiceItemOf(int language) const;
+    // Chooses the voice at that place in a language's list; none when the
+    // list lacks it.
+    void ShowVoiceItem(int language, int item);
 
 protected:
     void showEvent(QShowEvent* event) override;

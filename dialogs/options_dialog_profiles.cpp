@@ -12,6 +12,7 @@
 #include "dialogs/options_rules.h"
 #include "dialogs/profile_name_dialog.h"
 #include "platform/ini_file.h"
+#include "platform/window_frame_ui.h"
 
 TOptionsForm::~TOptionsForm() {
     // Shown as our children so that they take input beside the modal
@@ -67,8 +68,7 @@ ProfileValues TOptionsForm::ProfileFromControls() const {
     v.Cards_To_Promote_In_Session = cbbMinNumCardsPromotedInSession->currentText();
     v.IncrementInterval = SpinValue(seIncrementInterval);
     for (int i = 0; i < 8; ++i)
-        v.EngineIndex[i] =
-            VoiceIndexToStore(Voices[i].List->currentIndex(), settings.EngineIndex[i]);
+        v.EngineIndex[i] = VoiceIndexToStore(VoiceItemOf(i), settings.EngineIndex[i]);
     v.Use_New_Algorithm = cbNewAlgorithm->isChecked();
     v.Demote_To_Stage_One = cbDemoteToStageOne->isChecked();
     v.Minimize_To_Tray = cbMinimizeToTray->isChecked();
@@ -91,11 +91,7 @@ void TOptionsForm::ShowProfile(const ProfileValues& v) {
     seInterval->setValue(v.PopupInMinutes);
     cbbMinNumCardsPromotedInSession->setEditText(v.Cards_To_Promote_In_Session);
     seIncrementInterval->setValue(v.IncrementInterval);
-    for (int i = 0; i < 8; ++i) {
-        QComboBox* list = Voices[i].List;
-        int index = v.EngineIndex[i];
-        list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
-    }
+    for (int i = 0; i < 8; ++i) ShowVoiceItem(i, v.EngineIndex[i]);
     // A check box set here runs its handler, as after a click.
     cbNewAlgorithm->setChecked(v.Use_New_Algorithm);
     cbDemoteToStageOne->setChecked(v.Demote_To_Stage_One);
@@ -118,12 +114,7 @@ void TOptionsForm::ShowOver(QDialog* window, bool centred) {
     // A window that is not a child of the running modal dialog takes no
     // input, so the profile windows become children of this one.
     if (window->parentWidget() != this) window->setParent(this, window->windowFlags());
-    if (centred) {
-        QRect over = frameGeometry();
-        QRect frame = window->frameGeometry();
-        window->move(over.left() + (over.width() - frame.width()) / 2,
-                     over.top() + (over.height() - frame.height()) / 2);
-    }
+    if (centred) platform::CentreWindowOver(window, geometry());
     window->show();
     window->raise();
     window->activateWindow();

@@ -3,9 +3,12 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "common/my_messages.h"
+#include "common/number_words.h"
 #include "common/settings.h"
 #include "dialogs/number_box_ui.h"
 #include "platform/link_label_ui.h"
+#include "platform/window_frame_ui.h"
 #include "study/window_placement_ui.h"
 
 TdlgSeeYouLater* dlgSeeYouLater = nullptr;
@@ -14,8 +17,8 @@ TdlgSeeYouLater::TdlgSeeYouLater(QWidget* owner) : QDialog(owner) {
     setObjectName("dlgSeeYouLater");
     setWindowTitle(QString::fromUtf8("Сеанс окончен!"));
     // On top, and a title bar without buttons.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowStaysOnTopHint);
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    platform::SetWindowFrame(this, platform::Frame::DialogNoButtons);
 
     auto* layout = new QVBoxLayout(this);
     auto* line = new QHBoxLayout;
@@ -24,6 +27,7 @@ TdlgSeeYouLater::TdlgSeeYouLater(QWidget* owner) : QDialog(owner) {
     ceInterval = new SpinEdit(this);
     ceInterval->setObjectName("ceInterval");
     ceInterval->setRange(1, 1000);
+    connect(ceInterval, &QSpinBox::valueChanged, this, &TdlgSeeYouLater::ceIntervalChange);
     lblMinutes = new QLabel(QString::fromUtf8("минут!"), this);
     lblMinutes->setObjectName("lblMinutes");
     line->addStretch(1);
@@ -59,6 +63,10 @@ void TdlgSeeYouLater::SetEnglishCaptions(const std::string& language) {
     lblFarewell->setText("Have fun without me!");
     lblMinutes->setText("minutes!");
     setFixedSize(sizeHint().expandedTo(QSize(208, 94)));
+}
+
+void TdlgSeeYouLater::ceIntervalChange() {
+    lblMinutes->setText(MinutesWord(ceInterval->value(), myMessages));
 }
 
 void TdlgSeeYouLater::done(int) {

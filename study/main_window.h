@@ -124,6 +124,8 @@ public:
     void BuildWelcomePage();
     void ShowWelcomePanel();
     void ShowStudyPanel();
+    // The speak, edit and archive tools work only while a card is shown.
+    void EnableCardTools();
     void ShowScheduler();
     void LocalizeToEnglish();
     void ShowHelp();
@@ -204,6 +206,7 @@ public:
     // that its shortcut still runs it while it is enabled.
     QMenu* File1 = nullptr;
     QAction* Open1 = nullptr;
+    QAction* N1_old = nullptr;  // separator
     QAction* Exit1_old = nullptr;
     QMenu* miView = nullptr;
     QAction* miStats = nullptr;
@@ -235,6 +238,9 @@ public:
     void BuildTrayMenu();
     void MenuItem1Click();
     void miShowQuartolyClick();
+    // Restores the review window when it is on screen (minimised or not);
+    // false when it is hidden.
+    bool BringBackReviewWindow();
     void miShutDownQuartolyClick();
     double IdleSeconds() const { return platform::IdleSeconds(); }
 
@@ -615,14 +621,15 @@ public:
     void OpenCourseLesson();
     bool MayOpenCourseRow(int row) const;
 
+    // The program's icon: every window's (set once for the application) and
+    // the notification area's.
+    static QIcon ProgramIcon();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     // Minimising runs ApplicationMinimize; during a break without a
     // notification area, restoring the window is a return from the break.
     void changeEvent(QEvent* event) override;
-
-    // The program's icon, for the window and the notification area.
-    static QIcon ProgramIcon();
 
 private:
     void InstallApplicationEvents();

@@ -309,4 +309,49 @@ TEST_F(ConfigWizardTest, CaptionsByInterfaceLanguageAndCreationEndsTheFirstStart
     EXPECT_EQ(other.rgModesItems[2]->text(), QString::fromUtf8("По очереди"));
 }
 
+// The wizard's texts send the learner to menus and buttons by the names they
+// carry, in both interface languages.
+TEST_F(ConfigWizardTest, TextsNameMenusAndButtonsAsTheyAreLabelled) {
+    // A label as a text names it: without the "&" of its key, the "..." of
+    // a dialog item or the arrow of a button.
+    auto named = [](QString caption) {
+        caption.remove('&');
+        for (const char* part : {"...", " >", "< "}) caption.remove(QString(part));
+        return caption.trimmed();
+    };
+    auto says = [](const QLabel* label, const QString& name) {
+        return !name.isEmpty() && label->text().contains(name);
+    };
+    for (const char* language : {"rus", "eng"}) {
+        SCOPED_TRACE(language);
+        settings.InterfaceLanguage = language;
+        myMessages.SetLanguage(language);
+        delete Form1;
+        Form1 = new TForm1;
+        delete dlgConfigWizard;
+        TdlgConfigWizard& w = Create();
+        const TForm1& f = *Form1;
+        // Help -> the wizard; Tools -> Options; File -> the lesson list.
+        for (const QString& name : {named(f.N4->title()), named(f.miConfigWizard->text())})
+            EXPECT_TRUE(says(w.lblWelcome5, name)) << name.toStdString();
+        for (const QString& name : {named(f.N3->title()), named(f.Options->text())})
+            EXPECT_TRUE(says(w.lblWelcome6, name)) << name.toStdString();
+        for (const QString& name : {named(f.File1->title()), named(f.Open1->text())})
+            EXPECT_TRUE(says(w.TntLabel14, name)) << name.toStdString();
+        // Continue and Cancel on the first page, Finish on the last.
+        for (const QString& name : {named(w.btnContinue->text()), named(w.btnCancel->text())})
+            EXPECT_TRUE(says(w.lblWelcome4, name)) << name.toStdString();
+        EXPECT_TRUE(says(w.TntLabel13, named(myMessages.Lookup("Finish"))));
+    }
+    // The Russian texts quote them whole.
+    settings.InterfaceLanguage = "rus";
+    myMessages.SetLanguage("rus");
+    delete dlgConfigWizard;
+    TdlgConfigWizard& w = Create();
+    EXPECT_TRUE(
+        w.lblWelcome6->text().contains(QString::fromUtf8("\"Инструменты\" -> \"Настройки\"")));
+    EXPECT_TRUE(w.TntLabel13->text().contains(QString::fromUtf8("\"Закончить\"")));
+    EXPECT_FALSE(w.TntLabel13->text().contains(QString::fromUtf8("Готово")));
+}
+
 }  // namespace

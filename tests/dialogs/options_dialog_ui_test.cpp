@@ -351,9 +351,10 @@ TEST_F(OptionsDialogTest, PenaltiesShowForFlashCardsAndSpellingOnly) {
 TEST_F(OptionsDialogTest, OpensCentredOverTheMainWindowAndOnlyOnce) {
     Form1->setGeometry(100, 80, 600, 500);
     Open([&](TOptionsForm& f) {
-        QRect main = Form1->frameGeometry();
-        EXPECT_EQ(f.pos(), QPoint(main.left() + (main.width() - f.width()) / 2,
-                                  main.top() + (main.height() - f.height()) / 2));
+        // Centred over it, frames aside (the desktop adds them later).
+        const QPoint gap = f.geometry().center() - Form1->geometry().center();
+        EXPECT_LE(std::abs(gap.x()), 1);
+        EXPECT_LE(std::abs(gap.y()), 1);
         // Asking again while it shows does not open it a second time.
         Form1->OptionsClick();
     });
