@@ -10,6 +10,7 @@
 #include "platform/folder_list_ui.h"
 #include "platform/least_size_ui.h"
 #include "platform/link_label_ui.h"
+#include "platform/window_frame_ui.h"
 
 namespace {
 
@@ -56,8 +57,7 @@ QToolButton* SpeedButton(QWidget* parent, const char* name, QStyle::StandardPixm
 
 void TOpenVocs::BuildLayout() {
     setWindowTitle(u("Выбрать словари для изучения"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    platform::SetWindowFrame(this, platform::Frame::SizeableCloseOnly);
     platform::KeepLeastSize(this, QSize(600, 460));
     resize(805, 527);
 

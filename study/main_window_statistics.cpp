@@ -1,8 +1,8 @@
 // The statistics panel of the side bar, the status bar's panels, the side-bar
 // panel switches and the view settings.
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QSizeGrip>
 #include <algorithm>
 
 #include "common/my_messages.h"
@@ -99,8 +99,15 @@ void TForm1::BuildStatisticsPanel() {
     }
     SizeStatusPanels();
     // A window made narrower than its panels cuts the last ones, as a status
-    // bar does; it does not hold the window wide.
+    // bar does; it does not hold the window wide. The layout's first width
+    // shows them all: the panels, the bar's spacing of 6 before each and
+    // after the last, its margins and its size grip.
     StatusBar1->setMinimumWidth(1);
+    int status = 7 * 6 + 2 * 6 + QSizeGrip(nullptr).sizeHint().width();
+    for (int i = 0; i < 6; ++i)
+        status +=
+            std::max(StatusBarPanels[i]->minimumWidth(), StatusBarPanels[i]->sizeHint().width());
+    resize(size().expandedTo(QSize(status, 0)));
 }
 
 void TForm1::SizeStatusPanels() {
@@ -158,28 +165,6 @@ void TForm1::FitSizesToText() {
         std::max(228, SymbolsPanel->layout()->totalHeightForWidth(side)));
 
     platform::KeepLeastSize(this, QSize(420, 525));
-    // Every status panel shows at the first width. The bar lays its panels
-    // out only when it is shown, so the window widens at its first showing.
-    class WidenAtFirstShow : public QObject {
-    public:
-        explicit WidenAtFirstShow(TForm1* form) : QObject(form), form_(form) {
-            form->installEventFilter(this);
-        }
-        bool eventFilter(QObject*, QEvent* event) override {
-            if (event->type() != QEvent::Show) return false;
-            const int status = form_->StatusBar1->sizeHint().width();
-            const bool normal =
-                !(form_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
-            if (normal && form_->width() < status) form_->resize(status, form_->height());
-            deleteLater();
-            form_->removeEventFilter(this);
-            return false;
-        }
-
-    private:
-        TForm1* form_;
-    };
-    new WidenAtFirstShow(this);
 }
 
 void TForm1::LocalizeStatisticsToEnglish() {

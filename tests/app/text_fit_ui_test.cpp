@@ -40,10 +40,7 @@
 #include "tests/support/test_support.h"
 #include "tests/support/text_fit_ui.h"
 
-using testing_support::MakeTempDir;
-using testing_support::ReadFileBytes;
 using testing_support::SourceDir;
-using testing_support::WriteFileBytes;
 
 namespace {
 
@@ -71,11 +68,10 @@ protected:
         settings.First_Run = false;
         settings.Show_Dream_Example_Dialog = true;
         settings.OfferToAddExamples = true;
-        // The starter course on the course page, and its first lesson, as a
-        // learner meets them.
+        // The starter course on the course page, as a learner meets it; its
+        // first lesson is the one on the lesson list.
         InstallStarterCourse(SourceDir(), settings.DataFolder);
-        lesson_ = MakeTempDir("fit") + "/everyday_english_1.lesx";
-        WriteFileBytes(lesson_, ReadFileBytes(SourceDir() + "Lessons/everyday_english_1.lesx"));
+        lesson_ = settings.DataFolder + "/Lessons/everyday_english_1.lesx";
         vocabinfo entry;
         entry.path = lesson_;
         entry.active = "true";
@@ -144,6 +140,7 @@ protected:
         }
     }
 
+    // The windows of a first start, before a lesson is chosen.
     void CheckMainWindowWithoutLesson() {
         settings.DictionaryDirectory.clear();
         CreateWindows();
@@ -152,7 +149,13 @@ protected:
             Form1->pgcMain->setCurrentWidget(tab);
             Check(Form1, "main window without a lesson / " + tab->objectName());
         }
-        DestroyWindows();
+    }
+
+    // The learner opens the course's first lesson from the course page.
+    void OpenFirstCourseLesson() {
+        Form1->pgcMain->setCurrentWidget(Form1->tsSelectLesson);
+        Form1->grdSelectLessons->setCurrentCell(1, 1);
+        Form1->OpenCourseLesson();
     }
 
     void CheckStudyPages() {
@@ -313,10 +316,7 @@ private:
 
 TEST_P(TextFitTest, EveryWindowShowsItsTextsWhole) {
     CheckMainWindowWithoutLesson();
-
-    settings.DictionaryDirectory = lesson_;
-    CreateWindows();
-    Form1->show();
+    OpenFirstCourseLesson();
     ASSERT_EQ(Form1->LessonPath(), lesson_);
     // A card with a comment and examples is the one on show.
     for (int i = static_cast<int>(Form1->Cards.size()) - 1; i >= 0; --i) {
