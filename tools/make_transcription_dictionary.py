@@ -433,6 +433,14 @@ JUNCTION_CHANGES = {("N", "n"), ("s", "z"), ("z", "s")}
 # "disease").
 PREFIX_WORDS = {"con", "dis", "mis", "non", "trans"}
 VOICED_SOUNDS = set("bdgvDZGmnNlrwj")
+# The words of two letters that begin compounds: "ongoing", "oncoming",
+# "income" (but "increase" and "inquest" are none).
+SHORT_FIRST_PARTS = {"in", "on"}
+# The sounds before which a compound's first part keeps its final z: the
+# voiced ones and p, f, k and h ("salespeople", "townsfolk", "wisecrack",
+# "hogshead"); not t and s ("spastic" is no "spas" and "tic"), nor the c of
+# -scape ("landscape").
+Z_BEFORE = VOICED_SOUNDS | set("pfkh")
 INFLECTIONS = ["ing", "ed", "es", "s", "er", "ers", "est", "ly"]
 
 
@@ -487,9 +495,11 @@ def compound_junction(word, code, lexicon):
                          compound_junction(stem, lexicon.code(stem) or "", lexicon))
     sounds = [x for x in units(code) if x not in STRESS_MARKS]
     splits = []
-    for i in range(3, len(word) - 2):
+    for i in range(2, len(word) - 2):
         first, second = word[:i], word[i:]
-        if first in PREFIX_WORDS or first not in lexicon.words or second not in lexicon.words:
+        if first in PREFIX_WORDS or first not in lexicon.words or second not in lexicon.words or \
+                i == 2 and (first not in SHORT_FIRST_PARTS or len(second) < 4 or
+                            second.startswith(("crease", "quest"))):
             continue
         head = [x for x in units(lexicon.code(first) or "") if x not in STRESS_MARKS]
         tail = [x for x in units(lexicon.code(second) or "") if x not in STRESS_MARKS]
@@ -498,6 +508,7 @@ def compound_junction(word, code, lexicon):
                 return code
             splits.append((first, head, tail))
     for first, head, tail in splits:
+        second = word[len(first):]
         parts = head + tail
         # the consonants between the last vowel of the first part and the
         # first vowel of the second
@@ -507,8 +518,9 @@ def compound_junction(word, code, lexicon):
         if not changes or not all(start <= k < end and (sounds[k], parts[k]) in JUNCTION_CHANGES
                                   for k in changes):
             continue
-        if any(parts[k] == "z" and (k + 1 == len(parts) or parts[k + 1] not in VOICED_SOUNDS and
-                                    not is_vowel(parts[k + 1])) for k in changes):
+        if any(parts[k] == "z" and (k + 1 == len(parts) or parts[k + 1] not in Z_BEFORE and
+                                    not is_vowel(parts[k + 1]) or second.startswith("cape"))
+               for k in changes):
             continue
         if any(parts[k] == "n" for k in changes) and stem_ng(word, code, lexicon) != code:
             continue  # "hangout" is "hang" + "out", not "han" + "gout"
@@ -533,31 +545,72 @@ LONG_VOWELS = {"J", "R", "L", "H", "E:", "eI", "aI", "OI", "au", "qu", "Iq", "eq
 
 
 def voiced_s(word, code, lexicon):
-    """A single s inside a stem between a vowel and m is z, as in "prism":
-    "charisma" kq'rIzmq, "baptismal", "kismet"; so is one between a long
-    vowel and l: "measly", "paisley", "riesling" (espeak: s). Not after the
-    prefixes dis-, mis- and dys-, nor where the s ends or begins a part of
-    the word ("spokesman", "anxiously")."""
-    m = re.search(r"[aeiouy]s[ml]", word)
-    if not m or re.search(r"[aeiouy]s[ml]", word[m.end():]) or \
-            re.match(r"(dis|mis|dys)", word):
+    """A single s inside a stem between a vowel and a voiced consonant is z,
+    as in "prism" and "wisdom": "charisma" kq'rIzmq, "husband" 'hAzbqnd,
+    "Lisbon", "Bosnia", "Israel" (espeak: s); before l only after a long
+    vowel ("measly", "paisley"; "legislate" keeps its s). Not after the
+    prefixes dis-, mis-, dys-, en-, in- and un-, nor where the s ends or
+    begins a part of the word ("spokesman", "anxiously")."""
+    found = list(VOICED_S.finditer(word))
+    if len(found) != 1 or re.match(r"(dis|mis|dys)|[eiu]ns", word):
         return code
-    k = m.start() + 1  # the s
-    if any(word[:j] in lexicon.words and (word[j:] in lexicon.words or word[j:] in SUFFIXES)
-           for j in (k, k + 1)):
+    k = found[0].start()  # the s
+    if any(lexicon.words.get(word[:j]) == word[:j] and
+           (word[j:] in lexicon.words or word[j:] in SUFFIXES) for j in (k, k + 1)) or \
+            word[k + 1] not in "ml" and k >= 3 and len(word) - k > 4 and \
+            lexicon.words.get(word[k + 1:]) == word[k + 1:]:
         return code
     u = units(code)
     places = []
     for i in range(1, len(u)):
         before = next((x for x in reversed(u[:i]) if x not in STRESS_MARKS), "")
         after = after_of(u, i)
-        if u[i] == "s" and is_vowel(before) and \
-                (after == "m" or after == "l" and before in LONG_VOWELS):
+        if u[i] == "s" and is_vowel(before) and u[i + 1:i + 2] != ["'"] and \
+                (after in VOICED_S_AFTER or after == "l" and before in LONG_VOWELS):
             places.append(i)
     if len(places) != 1 or word[k + 1] != after_of(u, places[0]):
         return code
     u[places[0]] = "z"
     return remark("".join(u))
+
+
+# A single letter s after a vowel before a voiced consonant.
+VOICED_S = re.compile(r"(?<=[aeiouy])s(?=[bdlmnrw])")
+VOICED_S_AFTER = set("bdmnrw")
+
+
+# Spellings in which a single s between vowels is z, as in "visit":
+# "acquisition", "exquisite", "partisan", "mosaic", "gymnasium".
+LATIN_Z = re.compile(r"(?<=qui)s(?=it)|(?<=[aeiouy])s(?=aic|ium)|(?<=ti)s(?=an)|"
+                     r"(?<=di)s(?=iac)")
+
+
+def latin_z(word, code, lexicon):
+    """A single s between vowels is z in -quisit-, -isan, -saic, -sium and
+    -disiac, as in "visit": "acquisition" "xkwI'zISn, "exquisite",
+    "partisan", "mosaic", "gymnasium" (espeak: s)."""
+    m = LATIN_Z.search(word)
+    if not m:
+        return code
+    k = letter_sound(word, code, m.start())
+    if k is None:
+        return code
+    u = units(code)
+    u[k] = "z"
+    return "".join(u)
+
+
+def letter_sound(word, code, k):
+    """The index among the code's units of the s or z sound that the letter
+    s at k of the word is read as, when the word's groups of s letters ("sh"
+    aside) and x and the code's s and z sounds match one to one; else
+    None."""
+    groups = [m.start() for m in re.finditer(r"s+(?!h)|x", word)]
+    u = units(code)
+    sounds = [i for i, x in enumerate(u) if x in ("s", "z")]
+    if len(groups) != len(sounds) or k not in groups or u[sounds[groups.index(k)]] != "s":
+        return None
+    return sounds[groups.index(k)]
 
 
 def after_of(u, i):
@@ -571,6 +624,15 @@ SUFFIXES = {"ly", "ness", "less", "man", "men", "woman", "women", "ment"}
 # "unnamed", "misspell", "cleanness", "solely".
 GEMINATING_PREFIXES = {"un", "mis", "dis", "non", "sub"}
 GEMINATING_ENDINGS = {"ness", "less", "ly", "like", "ment"}
+
+
+def no_yod(word, code, lexicon):
+    """No j after S, Z, C and G, where English has none: "juror" 'Guqrq,
+    "cashew" 'kxSH, "tertiary" 'tE:Sqri, "manchuria" (espeak reads the u
+    as "you": G'juqrq); not where a letter y is the j ("churchyard")."""
+    if "y" in word[:-1] or not re.search(r"[SZCG]['\"]?j", code):
+        return code
+    return remark(re.sub(r"([SZCG]['\"]?)j", r"\1", code))
 
 
 def single_sound(word, code, lexicon):
@@ -737,13 +799,16 @@ def plural_of_singular(word, code, lexicon):
 
 
 def prefix_re_z(word, code, lexicon):
-    """The s of re- and pre- before "i" or "e" is z, as in "resist" and
-    "present": "residue" 'rezIdjH, "resilient", "resistance" (espeak: s);
-    not where re- or pre- is put before a word that begins with s
-    ("resettle", "preset")."""
-    m = re.match(r"(p?re)s[ie]", word)
-    if not m or word[len(m.group(1)):] in lexicon.words or \
-            inflection_of(word[len(m.group(1)):], lexicon):
+    """The s of re- and pre- before "i", "e", "um" and "urr" is z, as in
+    "resist", "present" and "resume": "residue" 'rezIdjH, "resilient",
+    "resistance", "presumption", "resurrect" (espeak: s); not where re- or
+    pre- is put before a word that begins with s ("resettle", "preset"),
+    but "reside" and "preside" are no re- of "side", "presumptuous" none of
+    "sumptuous"."""
+    m = re.match(r"(p?re)s(?:[ie]|um|urr)", word)
+    rest = word[len(m.group(1)):] if m else ""
+    if not m or (rest in lexicon.words or inflection_of(rest, lexicon)) and \
+            not re.fullmatch(r"sid(e|es|ed|ing)|sum.*", rest):
         return code
     n = re.match(r"([\"']?p?r[IJeq]['\"]?)s(?=['\"]?[^'\"])", code)
     if not n or not is_vowel(units(code[n.end():].lstrip("'\""))[0]):
@@ -761,8 +826,8 @@ def stressed_ean(word, code, lexicon):
     return code[:m.start(2) - 2] + "Jq" + m.group(2)
 
 
-WORD_RULES = [devoiced_ending, single_sound, singular_s, prefix_n, compound_junction, trans_z,
-              stem_ng, final_ng, voiced_s, prefix_re_z, stem_s, adverb_stress, latin_penult,
+WORD_RULES = [devoiced_ending, no_yod, single_sound, singular_s, prefix_n, compound_junction, trans_z,
+              stem_ng, final_ng, voiced_s, latin_z, prefix_re_z, stem_s, adverb_stress, latin_penult,
               stressed_ean,
               plural_of_singular]
 

@@ -32,6 +32,9 @@ LEXICON = {
     "under": "'Andq", "go": "gqu", "hither": "'hIDq", "to": "tu",
     "sinclair": ("'sINkleq", "Sinclair"), "sin": "sIn", "clair": "kleq", "settle": "'setl",
     "search": "sE:C",
+    "lis": ("lIs", "Lis"), "band": "bxnd", "beak": "bJk", "side": "saId", "sumptuous": "'sAmpCHqs",
+    "sales": "seIlz", "people": "'pJpl", "on": "Pn", "in": "In", "going": "'gquIN",
+    "crease": "krJs", "spas": "spRz", "tic": "tIk", "ink": "INk",
 }
 WORDS = {w: (v[1] if isinstance(v, tuple) else w) for w, v in LEXICON.items()}
 CODES = {w: (v[0] if isinstance(v, tuple) else v) for w, v in LEXICON.items() if v}
@@ -94,6 +97,11 @@ class WordRulesTest(unittest.TestCase):
             ("graphs", "grRfz", "grRfs"), ("aches", "eIkz", "eIks"), ("faced", "feIsd", "feIst"),
             ("typed", "taIpd", "taIpt"), ("adze", "xdz", "xdz"), ("banged", "bxNd", "bxNd"),
         ],
+        gen.no_yod: [
+            ("juror", "G'juqrq", "'Guqrq"), ("abjure", "qbG'juq", "qb'Guq"),
+            ("cashew", "'kxSjH", "'kxSH"), ("tertiary", "'tE:Sjqri", "'tE:Sqri"),
+            ("churchyard", "'CE:CjRd", "'CE:CjRd"), ("tune", "tjHn", "tjHn"),
+        ],
         gen.single_sound: [
             ("innate", "In'neIt", "I'neIt"), ("focussed", "'fqukqsst", "'fqukqst"),
             ("unnamed", "An'neImd", "An'neImd"), ("cleanness", "'klJnnqs", "'klJnnqs"),
@@ -122,6 +130,9 @@ class WordRulesTest(unittest.TestCase):
             ("banking", "'bxNkIN", "'bxNkIN"), ("mankind", "mxN'kaInd", "mxN'kaInd"),
             ("landscape", "'lxndskeIp", "'lxndskeIp"), ("concave", "'kPNkeIv", "'kPNkeIv"),
             ("sinclair", "'sINkleq", "'sINkleq"), ("pancakes", "'pxNkeIks", "'pxnkeIks"),
+            ("salespeople", "'seIlspJpl", "'seIlzpJpl"), ("spastic", "'spRstIk", "'spRstIk"),
+            ("ongoing", "'PNgquIN", "'PngquIN"), ("increase", "'INkrJs", "'INkrJs"),
+            ("inking", "'INkIN", "'INkIN"),
         ],
         gen.trans_z: [
             ("translate", "trxn'sleIt", "trxnz'leIt"), ("transit", "'trxnsIt", "'trxnzIt"),
@@ -141,10 +152,21 @@ class WordRulesTest(unittest.TestCase):
             ("measly", "'mJsli", "'mJzli"), ("legislate", "'leGIsleIt", "'leGIsleIt"),
             ("dismay", "dIs'meI", "dIs'meI"), ("spokesman", "'spquksmqn", "'spquksmqn"),
             ("anxiously", "'xNkSqsli", "'xNkSqsli"),
+            ("husband", "'hAsbqnd", "'hAzbqnd"), ("lisbon", "'lIsbqn", "'lIzbqn"),
+            ("israel", "'IsreIl", "'IzreIl"), ("asbestos", "xs'bestqs", "xs'bestqs"),
+            ("unsnap", "An'snxp", "An'snxp"), ("grosbeak", "'grPsbJk", "'grPsbJk"),
+        ],
+        gen.latin_z: [
+            ("acquisition", "xkwI'sISn", "xkwI'zISn"), ("exquisite", "ek'skwIsIt", "ek'skwIzIt"),
+            ("partisan", "'pRtIsqn", "'pRtIzqn"), ("mosaic", "mq'seIIk", "mq'zeIIk"),
+            ("gymnasium", "GIm'neIsiqm", "GIm'neIziqm"),
+            ("potassium", "pq'txsiqm", "pq'txsiqm"), ("quisling", "'kwIslIN", "'kwIslIN"),
         ],
         gen.prefix_re_z: [
             ("residue", "'resIdjH", "'rezIdjH"), ("resilient", "rI'sIliqnt", "rI'zIliqnt"),
             ("resettle", "rJ'setl", "rJ'setl"), ("research", "rI'sE:C", "rI'sE:C"),
+            ("reside", "rI'saId", "rI'zaId"), ("presumptuous", "prI'sAmpCHqs", "prI'zAmpCHqs"),
+            ("resurrect", "rIsq'rekt", "rIzq'rekt"), ("resurgence", "rI'sE:Gqns", "rI'sE:Gqns"),
         ],
         gen.stem_s: [
             ("cheesy", "'CJsi", "'CJzi"), ("resistance", "rI'sIstqns", "rI'zIstqns"),
