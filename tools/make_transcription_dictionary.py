@@ -60,6 +60,14 @@ PRIMARY, SECONDARY = "ˈ", "ˌ"
 ONSETS = {c for c in "pbtdkgfvszhmnwlrjTDSZCG"} | set(
     "pl pr pj bl br bj tr tj tw dr dj dw kl kr kj kw gl gr gj gw fl fr fj vj Tr Tw Tj "
     "Sr sp st sk sm sn sl sw sf sj mj nj lj hj zj spl spr spj str stj skr skw skj".split())
+# Onsets that only begin a word, in German loans: "schmaltz", "schlep".
+WORD_ONSETS = ONSETS | {"Sl", "Sm", "Sn", "Sw"}
+
+
+def is_onset(cluster, start):
+    """Whether the consonants may begin a syllable, the first of them at
+    index start of the word."""
+    return cluster in (WORD_ONSETS if start == 0 else ONSETS)
 
 # Consonants after which an unstressed "ən" is printed as a syllabic "n"
 # ("button", "garden", "lesson", "seven"): after a stressed vowel, or after
@@ -205,7 +213,7 @@ def code_of(ipa, mnemonics=(), rules=PHONE_RULES, word=""):
             continue
         start = i
         while start > 0 and not phones[start - 1].vowel and \
-                "".join(q.code for q in phones[start - 1:i]) in ONSETS:
+                is_onset("".join(q.code for q in phones[start - 1:i]), start - 1):
             start -= 1
         marks[start] = "'" if p.stress == PRIMARY else '"'
     return "".join(marks.get(i, "") + p.code for i, p in enumerate(phones))
@@ -329,7 +337,7 @@ def remark(code):
     for i, mark in marks.items():
         start = i
         while start > 0 and not is_vowel(sounds[start - 1]) and \
-                "".join(sounds[start - 1:i]) in ONSETS:
+                is_onset("".join(sounds[start - 1:i]), start - 1):
             start -= 1
         placed[start] = mark
     return "".join(placed.get(i, "") + x for i, x in enumerate(sounds))
@@ -339,7 +347,7 @@ def remark(code):
 # syllable; they may follow dis-, re-, mis-, non- or un-.
 N_PREFIXES = [("in", "I"), ("en", "[eI]"), ("un", "A"), ("con", "k[qP]"), ("non", "nP")]
 OUTER_PREFIXES = [("", ""), ("dis", "dIs"), ("re", "r[IJ]"), ("mis", "mIs"), ("non", "nPn"),
-                  ("un", "An")]
+                  ("un", "An"), ("in", "In")]
 
 
 def prefix_n(word, code, lexicon):
@@ -349,7 +357,8 @@ def prefix_n(word, code, lexicon):
     "inconceivable" "Inkqn'sJvqbl, but "income" 'INkAm, "concrete"
     'kPNkrJt (espeak assimilates them all: IN'klHd). A con- with a secondary
     stress is the stressed first syllable of its stem and keeps its ŋ:
-    "congregation" "kPNgrI'geISn."""
+    "congregation" "kPNgrI'geISn; so does one with a full vowel after in-:
+    "incongruity" InkPN'grHIti, but "inconclusive" Inkqn'klHsIv."""
     if "'" not in code:
         return code  # one syllable: "ink", "conk"
     for outer, outer_code in OUTER_PREFIXES:
@@ -358,8 +367,10 @@ def prefix_n(word, code, lexicon):
                 continue
             lead = r"[\"']?%s" % outer_code if outer else ""
             m = re.match(r"%s(['\"]?)%sN(?=[\"']?[kg])" % (lead, vowel), code)
-            if m and (m.group(1) == "" or m.group(1) == '"' and prefix != "con"):
-                return code[:m.end() - 1] + "n" + code[m.end():]
+            if m and (m.group(1) == "" or m.group(1) == '"' and prefix != "con") and \
+                    not (outer == "in" and m.group(0).endswith("PN")):
+                # and the n of a second prefix: "inconclusive"
+                return prefix_n(word, code[:m.end() - 1] + "n" + code[m.end():], lexicon)
     return code
 
 
@@ -763,6 +774,16 @@ def plural_ending(code):
     return "Iz" if last in SIBILANTS else "s" if last in VOICELESS else "z"
 
 
+def house_z(word, code, lexicon):
+    """The s of "house" is z in its plural and in the verb: "lighthouses"
+    'laIthauzIz, "warehoused" 'weqhauzd, "roughhousing" (espeak reads some
+    compounds with s)."""
+    m = re.search(r"(?<=au)s(Iz|t|IN)$", code)
+    if not re.search(r"house(s|d|ing)$", word) or not m:
+        return code
+    return code[:m.start()] + "z" + {"Iz": "Iz", "t": "d", "IN": "IN"}[m.group(1)]
+
+
 def plural_of_singular(word, code, lexicon):
     """A plural is its listed singular and the plural ending: "ballets"
     'bxleIz, "censuses" 'sensqsIz, "anacondas" "xnq'kPndqz, "daiquiris"
@@ -826,9 +847,72 @@ def stressed_ean(word, code, lexicon):
     return code[:m.start(2) - 2] + "Jq" + m.group(2)
 
 
+def with_stress(code, primary, secondary=None):
+    """The code with its stress marks replaced: the primary stress on its
+    vowel number primary (from 0; negative counts from the end), a secondary
+    one on vowel number secondary."""
+    sounds = [x for x in units(code) if x not in STRESS_MARKS]
+    vowels = [k for k, x in enumerate(sounds) if is_vowel(x)]
+    marks = {vowels[primary]: "'"}
+    if secondary is not None and vowels[secondary] != vowels[primary]:
+        marks[vowels[secondary]] = '"'
+    return remark("".join(marks.get(k, "") + x for k, x in enumerate(sounds)))
+
+
+def final_stress(code):
+    """Whether the primary stress is on the last vowel, or there is none (one
+    syllable)."""
+    sounds = [x for x in units(code) if x not in STRESS_MARKS]
+    return primary_index(code) in (-1, max(k for k, x in enumerate(sounds) if is_vowel(x)))
+
+
+def teen_stress(word, code, lexicon):
+    """The numbers in -teen are stressed on -teen, as learners' dictionaries
+    print them: "fifteen" "fIf'tJn, "seventeenth" (espeak: 'fIftJn)."""
+    if not re.fullmatch(r"(thir|four|fif|six|seven|eigh|nine)teen(th)?s?", word):
+        return code
+    return with_stress(code, -1, 0)
+
+
+# Words in -ee that are no person a verb acts on, or are stressed before it.
+NOT_EE_NOUNS = {"committee", "employee", "coffee", "toffee", "bootee", "whoopee"}
+
+
+def ee_stress(word, code, lexicon):
+    """A person in -ee made from a listed verb is stressed on -ee, the verb's
+    stressed syllable keeping a secondary stress: "trainee" "treI'nJ,
+    "appointee" q"pOIn'tJ, "retiree" (espeak stresses the verb: q'pOIntJ);
+    not "employee" and "committee". A word stressed on -ee already keeps its
+    marks ("referee" "refq'rJ)."""
+    m = re.fullmatch(r"([a-z]+?)ees?", word)
+    if not m or word.rstrip("s") in NOT_EE_NOUNS or is_name(word, lexicon) or \
+            not code.endswith(("J", "Jz")) or final_stress(code):
+        return code
+    for verb in (m.group(1), m.group(1) + "e"):
+        verb_code = lexicon.code(verb)
+        if len(verb) < 3 or not verb_code or is_name(verb, lexicon) or \
+                not any(form in lexicon.words for form in (verb + "ing", verb[:-1] + "ing",
+                                                          verb + verb[-1] + "ing")):
+            continue
+        main = primary_index(verb_code)
+        sounds = [x for x in units(verb_code) if x not in STRESS_MARKS]
+        stressed = sum(is_vowel(x) for x in sounds[:main]) if main >= 0 else 0
+        return with_stress(code, -1, stressed)
+    return code
+
+
+def ese_stress(word, code, lexicon):
+    """Names of peoples and languages in -ese are stressed on -ese:
+    "Burmese" "bE:'mJz, "Maltese", "Siamese" (espeak: 'bE:mJz)."""
+    if not word.endswith("ese") or not is_name(word, lexicon) or \
+            not code.endswith("Jz") or final_stress(code):
+        return code
+    return with_stress(code, -1, 0)
+
+
 WORD_RULES = [devoiced_ending, no_yod, single_sound, singular_s, prefix_n, compound_junction, trans_z,
               stem_ng, final_ng, voiced_s, latin_z, prefix_re_z, stem_s, adverb_stress, latin_penult,
-              stressed_ean,
+              stressed_ean, house_z, teen_stress, ee_stress, ese_stress,
               plural_of_singular]
 
 
