@@ -779,7 +779,7 @@ def house_z(word, code, lexicon):
     'laIthauzIz, "warehoused" 'weqhauzd, "roughhousing" (espeak reads some
     compounds with s)."""
     m = re.search(r"(?<=au)s(Iz|t|IN)$", code)
-    if not re.search(r"house(s|d|ing)$", word) or not m:
+    if not re.search(r"hous(es|ed|ing)$", word) or not m:
         return code
     return code[:m.start()] + "z" + {"Iz": "Iz", "t": "d", "IN": "IN"}[m.group(1)]
 
@@ -859,6 +859,14 @@ def with_stress(code, primary, secondary=None):
     return remark("".join(marks.get(k, "") + x for k, x in enumerate(sounds)))
 
 
+def primary_vowel(code):
+    """The number of the vowel with the primary stress, from 0 (-1 when there
+    is none)."""
+    main = primary_index(code)
+    sounds = [x for x in units(code) if x not in STRESS_MARKS]
+    return sum(is_vowel(x) for x in sounds[:main]) if main >= 0 else -1
+
+
 def final_stress(code):
     """Whether the primary stress is on the last vowel, or there is none (one
     syllable)."""
@@ -894,10 +902,69 @@ def ee_stress(word, code, lexicon):
                 not any(form in lexicon.words for form in (verb + "ing", verb[:-1] + "ing",
                                                           verb + verb[-1] + "ing")):
             continue
-        main = primary_index(verb_code)
-        sounds = [x for x in units(verb_code) if x not in STRESS_MARKS]
-        stressed = sum(is_vowel(x) for x in sounds[:main]) if main >= 0 else 0
-        return with_stress(code, -1, stressed)
+        return with_stress(code, -1, max(primary_vowel(verb_code), 0))
+    return code
+
+
+# Learned endings that stress the vowel they begin with, and the vowels
+# from that one on: "micrometer" maI'krPmItq, "hexagonal", "protagonist".
+STRESSING_ENDINGS = [("ometers?", "PIq"), ("ometry", "Pqi"), ("ometrists?", "PqI"),
+                     ("agonal", "xq"), ("agonists?", "xqI"), ("iparous", "Iqq"),
+                     ("ogenous", "Pqq"), ("[iy]gamy", "Iqi"),
+                     ("ogamy", "Pqi"), ("egemony", "eqi")]
+
+
+def learned_ending(word, code, lexicon):
+    """Words in -ometer, -ometry, -agonal, -agonist, -iparous, -ogenous,
+    -gamy and -gemony are stressed on the vowel the ending begins
+    with, as in "thermometer" and "diagonal": "micrometer" maI'krPmItq,
+    "optometrist", "hexagonal" hek'sxgqnl, "nitrogenous", "polygamy" (espeak
+    stresses some on their first syllable and reads "meter": 'maIkrqumJtq)."""
+    for ending, vowels in STRESSING_ENDINGS:
+        if re.search(ending + "$", word) and not re.fullmatch(ending, word):
+            break
+    else:
+        return code
+    sounds, marked, pending = [], set(), False
+    for x in units(code):
+        if x in STRESS_MARKS:
+            pending = True
+            continue
+        if pending and is_vowel(x):
+            marked.add(len(sounds))
+            pending = False
+        sounds.append(x)
+    places = [k for k, x in enumerate(sounds) if is_vowel(x)]
+    if len(places) <= len(vowels):
+        return code
+    for k, v in zip(places[-len(vowels):], vowels):
+        sounds[k] = v
+    # an earlier stress stays as a secondary one, unless right before the
+    # new one: "anemometer" "xnI'mPmItq, "micrometer" maI'krPmItq
+    main = places.index(places[-len(vowels)])
+    secondary = [n for n in range(main - 1) if places[n] in marked]
+    return with_stress("".join(sounds), main, secondary[0] if secondary else None)
+
+
+# Prefixes of number, in their full form, before adjectives and adverbs.
+NUMBER_PREFIXES = {"bi": "baI", "tri": "traI", "semi": "semi", "multi": "mAlti"}
+
+
+def number_prefix(word, code, lexicon):
+    """An adjective or adverb in -al or -ly made from a listed one with bi-,
+    tri-, semi- or multi- keeps the stress of its stem, the prefix a
+    secondary one: "biweekly" "baI'wJkli, "trilateral", "semimonthly"
+    (espeak stresses the prefix: 'bIwJkli); not an adverb of a word that
+    begins so ("bitingly")."""
+    adjective = re.sub(r"(ly|lies)$", "", word)
+    if primary_vowel(code) != 0 or adjective != word and adjective in lexicon.words:
+        return code
+    for prefix, prefix_code in NUMBER_PREFIXES.items():
+        rest = word[len(prefix):]
+        rest_code = lexicon.code(rest) or ""
+        if word.startswith(prefix) and len(rest) >= 5 and re.search(r"(al|ly|lies)s?$", rest) and \
+                lexicon.words.get(rest) == rest and "'" in rest_code:
+            return remark('"' + prefix_code + rest_code.replace('"', ""))
     return code
 
 
@@ -912,7 +979,8 @@ def ese_stress(word, code, lexicon):
 
 WORD_RULES = [devoiced_ending, no_yod, single_sound, singular_s, prefix_n, compound_junction, trans_z,
               stem_ng, final_ng, voiced_s, latin_z, prefix_re_z, stem_s, adverb_stress, latin_penult,
-              stressed_ean, house_z, teen_stress, ee_stress, ese_stress,
+              stressed_ean, house_z, teen_stress, ee_stress, ese_stress, learned_ending,
+              number_prefix,
               plural_of_singular]
 
 

@@ -35,6 +35,12 @@ LEXICON = {
     "lis": ("lIs", "Lis"), "band": "bxnd", "beak": "bJk", "side": "saId", "sumptuous": "'sAmpCHqs",
     "sales": "seIlz", "people": "'pJpl", "on": "Pn", "in": "In", "going": "'gquIN",
     "crease": "krJs", "spas": "spRz", "tic": "tIk", "ink": "INk",
+    "train": "treIn", "training": "'treInIN", "appoint": "q'pOInt", "appointing": "q'pOIntIN",
+    "retire": "rI'taIq", "retiring": "rI'taIqrIN", "refer": "rI'fE:", "referring": "rI'fE:rIN",
+    "commit": "kq'mIt", "committing": "kq'mItIN", "maltese": ("'mPltJz", "Maltese"),
+    "chinese": ("CaI'nJz", "Chinese"),
+    "weekly": "'wJkli", "lateral": "'lxtqrl", "biting": "'baItIN", "tingly": "'tINgli",
+    "vial": "'vaIql",
 }
 WORDS = {w: (v[1] if isinstance(v, tuple) else w) for w, v in LEXICON.items()}
 CODES = {w: (v[0] if isinstance(v, tuple) else v) for w, v in LEXICON.items() if v}
@@ -185,6 +191,34 @@ class WordRulesTest(unittest.TestCase):
         gen.stressed_ean: [
             ("european", "\"juqrq'pIqn", "\"juqrq'pJqn"), ("museums", "mjH'zIqmz", "mjH'zJqmz"),
             ("herculean", "'hE:kjulIqn", "'hE:kjulIqn"), ("idea", "aI'dIq", "aI'dIq"),
+        ],
+        gen.house_z: [
+            ("lighthouses", "'laIthausIz", "'laIthauzIz"), ("warehoused", "'weqhaust", "'weqhauzd"),
+            ("roughhousing", "'rAfhausIN", "'rAfhauzIN"), ("mouses", "'mausIz", "'mausIz"),
+        ],
+        gen.teen_stress: [
+            ("fifteen", "'fIftJn", "\"fIf'tJn"), ("seventeenth", "'sevntJnT", "\"sevn'tJnT"),
+            ("canteen", "kxn'tJn", "kxn'tJn"),
+        ],
+        gen.ee_stress: [
+            ("trainee", "'treInJ", "\"treI'nJ"), ("appointees", "q'pOIntJz", "q\"pOIn'tJz"),
+            ("retiree", "rI'taIqrJ", "rI\"taIq'rJ"), ("referee", "\"refq'rJ", "\"refq'rJ"),
+            ("committee", "kq'mIti", "kq'mIti"), ("employee", "em'plOIJ", "em'plOIJ"),
+            ("thee", "DJ", "DJ"),
+        ],
+        gen.ese_stress: [
+            ("maltese", "'mPltJz", "\"mPl'tJz"), ("chinese", "CaI'nJz", "CaI'nJz"),
+            ("cheese", "CJz", "CJz"),
+        ],
+        gen.learned_ending: [
+            ("micrometer", "'maIkrqumJtq", "maI'krPmItq"),
+            ("anemometer", "\"xnI'mPmItq", "\"xnI'mPmItq"),
+            ("hexagonal", "'heksqgqnl", "hek'sxgqnl"), ("protagonist", "'prqutqgqnIst", "prqu'txgqnIst"),
+            ("polygamy", "\"pPlI'gxmi", "pP'lIgqmi"), ("meter", "'mJtq", "'mJtq"),
+        ],
+        gen.number_prefix: [
+            ("biweekly", "'bIwJkli", "\"baI'wJkli"), ("trilateral", "'traIlqtqrl", "\"traI'lxtqrl"),
+            ("bitingly", "'baItINli", "'baItINli"), ("trivial", "'trIviql", "'trIviql"),
         ],
         gen.plural_of_singular: [
             ("ballets", "'bxleIs", "'bxleIz"), ("censuses", "sen'sjHsIz", "'sensqsIz"),
