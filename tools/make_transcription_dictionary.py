@@ -700,11 +700,17 @@ LIGHT_CLUSTERS = re.compile(r"[pbtdcgkf][lr]$")
 DIGRAPHS = re.compile(r"ch|th|sh|ph|gh|ck|qu")
 
 
+# The long vowel of a stressed vowel letter before r: "roberto", "palermo".
+R_VOWELS = {"a": "R", "e": "E:", "i": "E:", "o": "L", "u": "E:"}
+
+
 def latin_penult(word, code, lexicon):
     """A word of three or more syllables in -a or -o whose last syllable but
     one is closed ("andorra", "rotunda", "batista") is stressed on that
     syllable, as in Latin, Spanish and Italian: rP'tAndq, not espeak's
-    'rPtAndq. Compounds of listed words ("undergo") are left alone."""
+    'rPtAndq; a vowel letter before r and another consonant then has its
+    long vowel ("roberto" rq'bE:tqu, not 'rPbqtqu). Compounds of listed words
+    ("undergo") are left alone."""
     m = re.search(r"([aeiouy]+)([b-df-hj-np-tv-xz]+)[ao]$", word)
     if not m or any(word[:j] in lexicon.words and word[j:] in lexicon.words
                      for j in range(3, len(word) - 1)):
@@ -719,6 +725,9 @@ def latin_penult(word, code, lexicon):
     if len(vowels) < 3 or main < 0:
         return code
     penult = vowels[-2]
+    if u[penult] == "q" and m.group(2)[0] == "r" and m.group(2)[1:2] != "r" and \
+            m.group(1)[-1] in R_VOWELS:
+        u[penult] = R_VOWELS[m.group(1)[-1]]  # "roberto" rq'bE:tqu
     if sounds[main] == penult or u[penult] == "q":
         return code
     old = sounds[main]
