@@ -1012,18 +1012,22 @@ def past_ending(code):
 
 
 def inflected_forms(word, code):
-    """The inflected forms of a word with their codes: -s or -es, -ed and
-    -ing (with a dropped e or a doubled last consonant), and for a word in
-    -y, -ier and -iest."""
+    """The inflected forms of a word with their codes: -s or -es (after s,
+    x, z, ch, sh and o), -ed and -ing (with a dropped e or a doubled last
+    consonant, a linking r after r), and for a word in -y, -ier and -iest."""
     stems = [word]
     if word.endswith("e"):
         stems.append(word[:-1])
     if re.search(r"[^aeiou][aeiou][bdgklmnprt]$", word):
         stems.append(word + word[-1])
-    forms = {word + "s": code + plural_ending(code), word + "es": code + plural_ending(code)}
+    forms = {word + "s": code + plural_ending(code)}
+    if re.search(r"([sxzo]|[cs]h)$", word):  # "mantises", not "coupes" of "coup"
+        forms[word + "es"] = code + plural_ending(code)
+    # the linking r before -ing: "chauffeuring" 'SqufqrIN
+    linking = "r" if re.search(r"re?$", word) and is_vowel(units(code)[-1]) else ""
     for stem in stems:
         forms[stem + "ed"] = code + past_ending(code)
-        forms[stem + "ing"] = code + "IN"
+        forms[stem + "ing"] = code + linking + "IN"
     if word.endswith("e"):
         forms[word + "d"] = code + past_ending(code)
     if word.endswith("y") and code.endswith("i"):
