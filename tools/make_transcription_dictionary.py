@@ -709,7 +709,7 @@ def latin_penult(word, code, lexicon):
     one is closed ("andorra", "rotunda", "batista") is stressed on that
     syllable, as in Latin, Spanish and Italian: rP'tAndq, not espeak's
     'rPtAndq; a vowel letter before r and another consonant then has its
-    long vowel ("roberto" rq'bE:tqu, not 'rPbqtqu). Compounds of listed words
+    long vowel ("roberto" rP'bE:tqu, not 'rPbqtqu). Compounds of listed words
     ("undergo") are left alone."""
     m = re.search(r"([aeiouy]+)([b-df-hj-np-tv-xz]+)[ao]$", word)
     if not m or any(word[:j] in lexicon.words and word[j:] in lexicon.words
@@ -727,7 +727,7 @@ def latin_penult(word, code, lexicon):
     penult = vowels[-2]
     if u[penult] == "q" and m.group(2)[0] == "r" and m.group(2)[1:2] != "r" and \
             m.group(1)[-1] in R_VOWELS:
-        u[penult] = R_VOWELS[m.group(1)[-1]]  # "roberto" rq'bE:tqu
+        u[penult] = R_VOWELS[m.group(1)[-1]]  # "roberto" rP'bE:tqu
     if sounds[main] == penult or u[penult] == "q":
         return code
     old = sounds[main]

@@ -136,6 +136,22 @@ TEST_F(GeneratedDictionaryTest, CommonWordsAsALearnersDictionaryPrintsThem) {
         // the n of a compound's first part, trans- with z
         {"sunglasses", u"ˈsʌnɡlɑːsɪz"},
         {"translate", u"trænzˈleɪt"},
+        // no j after dʒ
+        {"juror", u"ˈdʒʊərə"},
+        // z before a voiced consonant, in -sium, in re- and in compounds
+        {"husband", u"ˈhʌzbənd"},
+        {"gymnasium", u"dʒɪmˈneɪziəm"},
+        {"reside", u"rɪˈzaɪd"},
+        {"salespeople", u"ˈseɪlzpiːpl"},
+        {"lighthouses", u"ˈlaɪthaʊzɪz"},
+        // stress of -teen, of persons in -ee, of learned endings and of bi-
+        {"fifteen", u"ˌfɪfˈtiːn"},
+        {"trainee", u"ˌtreɪˈniː"},
+        {"hexagonal", u"hekˈsæɡənl"},
+        {"biweekly", u"ˌbaɪˈwiːkli"},
+        // common words from the override list
+        {"anxious", u"ˈæŋkʃəs"},
+        {"medieval", u"ˌmediˈiːvl"},
     };
     // Every word where the transcriber differs, with what it gives and why.
     const std::map<QString, QStringView> differences{
