@@ -986,11 +986,10 @@ def ese_stress(word, code, lexicon):
     return with_stress(code, -1, 0)
 
 
-WORD_RULES = [devoiced_ending, no_yod, single_sound, singular_s, prefix_n, compound_junction, trans_z,
-              stem_ng, final_ng, voiced_s, latin_z, prefix_re_z, stem_s, adverb_stress, latin_penult,
-              stressed_ean, house_z, teen_stress, ee_stress, ese_stress, learned_ending,
-              number_prefix,
-              plural_of_singular]
+WORD_RULES = [devoiced_ending, no_yod, single_sound, singular_s, prefix_n, compound_junction,
+              trans_z, stem_ng, final_ng, voiced_s, latin_z, prefix_re_z, stem_s, adverb_stress,
+              latin_penult, stressed_ean, house_z, teen_stress, ee_stress, ese_stress,
+              learned_ending, number_prefix, plural_of_singular]
 
 
 def apply_word_rules(lexicon, rules=None):

@@ -213,7 +213,8 @@ class WordRulesTest(unittest.TestCase):
         gen.learned_ending: [
             ("micrometer", "'maIkrqumJtq", "maI'krPmItq"),
             ("anemometer", "\"xnI'mPmItq", "\"xnI'mPmItq"),
-            ("hexagonal", "'heksqgqnl", "hek'sxgqnl"), ("protagonist", "'prqutqgqnIst", "prqu'txgqnIst"),
+            ("hexagonal", "'heksqgqnl", "hek'sxgqnl"),
+            ("protagonist", "'prqutqgqnIst", "prqu'txgqnIst"),
             ("polygamy", "\"pPlI'gxmi", "pP'lIgqmi"), ("meter", "'mJtq", "'mJtq"),
         ],
         gen.number_prefix: [
