@@ -646,6 +646,22 @@ def no_yod(word, code, lexicon):
     return remark(re.sub(r"([SZCG]['\"]?)j", r"\1", code))
 
 
+def greek_ch(word, code, lexicon):
+    """ch after a vowel or r and before another consonant inside a stem is
+    the k of Greek and German words: "drachma" 'drxkmq, "Bechtel",
+    "Lichtenstein", "pinochle" (espeak: tʃ); not where a listed word ends
+    with the ch ("attachment", "churchgoer", "czechs")."""
+    m = re.search(r"(?<=[aeiouyr])ch(?=[b-df-hj-np-tv-xz])", word)
+    if not m or word[:m.end()] in lexicon.words or re.search(r"ch.*ch", word):
+        return code
+    u = units(code)
+    affricates = [k for k, x in enumerate(u) if x == "C"]
+    if len(affricates) != 1 or word.count("ch") != 1:
+        return code
+    u[affricates[0]] = "k"
+    return "".join(u)
+
+
 def single_sound(word, code, lexicon):
     """A consonant sound written twice is said once unless the word's parts
     meet there: "innate" I'neIt, "innings", "focussed" 'fqukqst, "subbed"
@@ -986,7 +1002,7 @@ def ese_stress(word, code, lexicon):
     return with_stress(code, -1, 0)
 
 
-WORD_RULES = [devoiced_ending, no_yod, single_sound, singular_s, prefix_n, compound_junction,
+WORD_RULES = [devoiced_ending, no_yod, greek_ch, single_sound, singular_s, prefix_n, compound_junction,
               trans_z, stem_ng, final_ng, voiced_s, latin_z, prefix_re_z, stem_s, adverb_stress,
               latin_penult, stressed_ean, house_z, teen_stress, ee_stress, ese_stress,
               learned_ending, number_prefix, plural_of_singular]

@@ -40,7 +40,7 @@ LEXICON = {
     "commit": "kq'mIt", "committing": "kq'mItIN", "maltese": ("'mPltJz", "Maltese"),
     "chinese": ("CaI'nJz", "Chinese"),
     "weekly": "'wJkli", "lateral": "'lxtqrl", "biting": "'baItIN", "tingly": "'tINgli",
-    "vial": "'vaIql",
+    "vial": "'vaIql", "attach": "q'txC",
 }
 WORDS = {w: (v[1] if isinstance(v, tuple) else w) for w, v in LEXICON.items()}
 CODES = {w: (v[0] if isinstance(v, tuple) else v) for w, v in LEXICON.items() if v}
@@ -107,6 +107,11 @@ class WordRulesTest(unittest.TestCase):
             ("juror", "G'juqrq", "'Guqrq"), ("abjure", "qbG'juq", "qb'Guq"),
             ("cashew", "'kxSjH", "'kxSH"), ("tertiary", "'tE:Sjqri", "'tE:Sqri"),
             ("churchyard", "'CE:CjRd", "'CE:CjRd"), ("tune", "tjHn", "tjHn"),
+        ],
+        gen.greek_ch: [
+            ("drachma", "'drxCmq", "'drxkmq"), ("lichtenstein", "'lICtqnstaIn", "'lIktqnstaIn"),
+            ("attachment", "q'txCmqnt", "q'txCmqnt"), ("duchy", "'dACi", "'dACi"),
+            ("chechnya", "'CeCnjq", "'CeCnjq"),
         ],
         gen.single_sound: [
             ("innate", "In'neIt", "I'neIt"), ("focussed", "'fqukqsst", "'fqukqst"),
