@@ -354,7 +354,7 @@ def prefix_n(word, code, lexicon):
     """The n of the prefixes in-, en-, un-, con- and non- stays n before k
     and g unless the prefix carries the main stress, as learners'
     dictionaries print it: "include" In'klHd, "conclude", "unclear",
-    "inconceivable" "Inkqn'sJvqbl, but "income" 'INkAm, "concrete"
+    "inconceivable" "Inkqn'sJvqbl, but "increase" 'INkrJs, "concrete"
     'kPNkrJt (espeak assimilates them all: IN'klHd). A con- with a secondary
     stress is the stressed first syllable of its stem and keeps its ŋ:
     "congregation" "kPNgrI'geISn; so does one with a full vowel after in-:
