@@ -547,6 +547,35 @@ def compound_junction(word, code, lexicon):
     return code
 
 
+# The last parts of English place and family names made of a word and the s
+# of a possessive ("Queen's land", "Pill's bury").
+NAME_ENDINGS = ("bury", "burg", "borough", "boro", "field", "dale", "worth", "wick", "land")
+
+
+def name_z(word, code, lexicon):
+    """In a name made of a listed word, an s and the last part of a place
+    name, the s is the z of a possessive after a voiced sound: "Queensland"
+    'kwJnzlqnd, "Pillsbury", "Wordsworth" (espeak: s); after a voiceless one
+    it stays s ("Pittsburgh"), and only where espeak reads the word as it
+    reads it alone."""
+    if not is_name(word, lexicon):
+        return code
+    for ending in NAME_ENDINGS:
+        first = word[:-len(ending) - 1]
+        if not word.endswith("s" + ending) or len(first) < 3:
+            continue
+        head = [x for x in units(lexicon.code(first) or "") if x not in STRESS_MARKS]
+        u = units(code)
+        places = [k for k, x in enumerate(u) if x not in STRESS_MARKS]
+        if not head or len(places) <= len(head) or [u[k] for k in places[:len(head)]] != head \
+                or u[places[len(head)]] != "s" \
+                or not (is_vowel(head[-1]) or head[-1] in VOICED_SOUNDS):
+            continue
+        u[places[len(head)]] = "z"
+        return "".join(u)
+    return code
+
+
 def final_ng(word, code, lexicon):
     """No g after ŋ at the end of a word: "wang" wxN (espeak: wxNg)."""
     return code[:-1] if code.endswith("Ng") else code
@@ -1002,10 +1031,10 @@ def ese_stress(word, code, lexicon):
     return with_stress(code, -1, 0)
 
 
-WORD_RULES = [devoiced_ending, no_yod, greek_ch, single_sound, singular_s, prefix_n, compound_junction,
-              trans_z, stem_ng, final_ng, voiced_s, latin_z, prefix_re_z, stem_s, adverb_stress,
-              latin_penult, stressed_ean, house_z, teen_stress, ee_stress, ese_stress,
-              learned_ending, number_prefix, plural_of_singular]
+WORD_RULES = [devoiced_ending, no_yod, greek_ch, single_sound, singular_s, prefix_n,
+              compound_junction, trans_z, name_z, stem_ng, final_ng, voiced_s, latin_z,
+              prefix_re_z, stem_s, adverb_stress, latin_penult, stressed_ean, house_z, teen_stress,
+              ee_stress, ese_stress, learned_ending, number_prefix, plural_of_singular]
 
 
 def apply_word_rules(lexicon, rules=None):

@@ -177,6 +177,21 @@ TEST_F(GeneratedDictionaryTest, CommonWordsAsALearnersDictionaryPrintsThem) {
     EXPECT_GE(identical * 100, 95 * static_cast<int>(reference.size()));
 }
 
+// Names as a British learner's dictionary prints them: one for the rule of
+// the possessive s in place names and one for each group of names in the
+// override list (stress, German g and ch, French ch, no j after a consonant
+// in Japanese and African names).
+TEST_F(GeneratedDictionaryTest, NamesAsALearnersDictionaryPrintsThem) {
+    const std::map<QString, QStringView> reference{
+        {"queensland", u"ˈkwiːnzlənd"}, {"copernicus", u"kəˈpɜːnɪkəs"}, {"bergen", u"ˈbɜːɡən"},
+        {"dietrich", u"ˈdiːtrɪk"},      {"champlain", u"ʃæmˈpleɪn"},    {"mugabe", u"mʊˈɡɑːbi"},
+    };
+    for (const auto& [word, expected] : reference) {
+        EXPECT_EQ(AsDictionaryPrintsIt(t.Transcribe(word)), Bracketed(expected))
+            << word.toStdString();
+    }
+}
+
 // The weak forms of "the", "to" and "for" and the linking "r".
 TEST_F(GeneratedDictionaryTest, SentenceRulesFindTheFormsTheyExpect) {
     EXPECT_EQ(t.Transcribe("the cat"), u"[ðə kæt]");

@@ -41,6 +41,9 @@ LEXICON = {
     "chinese": ("CaI'nJz", "Chinese"),
     "weekly": "'wJkli", "lateral": "'lxtqrl", "biting": "'baItIN", "tingly": "'tINgli",
     "vial": "'vaIql", "attach": "q'txC",
+    "queen": "kwJn", "word": "wE:d", "pitt": ("pIt", "Pitt"), "baker": "'beIkq",
+    "queensland": ("'kwJnslqnd", "Queensland"), "wordsworth": ("'wE:dswE:T", "Wordsworth"),
+    "pittsburgh": ("'pItsbE:g", "Pittsburgh"), "bakersfield": ("'bxkqsfJld", "Bakersfield"),
 }
 WORDS = {w: (v[1] if isinstance(v, tuple) else w) for w, v in LEXICON.items()}
 CODES = {w: (v[0] if isinstance(v, tuple) else v) for w, v in LEXICON.items() if v}
@@ -196,6 +199,11 @@ class WordRulesTest(unittest.TestCase):
         gen.stressed_ean: [
             ("european", "\"juqrq'pIqn", "\"juqrq'pJqn"), ("museums", "mjH'zIqmz", "mjH'zJqmz"),
             ("herculean", "'hE:kjulIqn", "'hE:kjulIqn"), ("idea", "aI'dIq", "aI'dIq"),
+        ],
+        gen.name_z: [
+            ("queensland", "'kwJnslqnd", "'kwJnzlqnd"), ("wordsworth", "'wE:dswE:T", "'wE:dzwE:T"),
+            ("pittsburgh", "'pItsbE:g", "'pItsbE:g"), ("bakersfield", "'bxkqsfJld", "'bxkqsfJld"),
+            ("landsworth", "'lxndswE:T", "'lxndswE:T"),
         ],
         gen.house_z: [
             ("lighthouses", "'laIthausIz", "'laIthauzIz"), ("warehoused", "'weqhaust", "'weqhauzd"),
