@@ -84,6 +84,15 @@ void PrepareServices(const std::string& programFolder) {
     if (settings.InterfaceLanguage == "eng") languageCodes.SetDisplayColumn(1);
 }
 
+void PrepareApplication() {
+    // No application display name: the desktop would append it to every
+    // title ("Mnemorion - lesson — Mnemorion"); the titles carry the product
+    // name themselves where they name it.
+    QGuiApplication::setWindowIcon(TForm1::ProgramIcon());
+    // The desktop finds the program's entry and icon by this name.
+    QGuiApplication::setDesktopFileName(MN_APP_ID);
+}
+
 void CreateWindows() {
     Create(Form1);
     Create(AboutBox);
@@ -136,9 +145,7 @@ int WinMain(int argc, char** argv) {
     {
         TApplication app(argc, argv);
         TApplication::Title = settings.ProductTitle;
-        QGuiApplication::setApplicationDisplayName(settings.ProductTitle);
-        // The desktop finds the program's entry and icon by this name.
-        QGuiApplication::setDesktopFileName(MN_APP_ID);
+        PrepareApplication();
         platform::SetMessageBoxHandler(platform::ShowQtMessageBox);
         // System colours of the generated pages follow the desktop's palette.
         LoadPaletteRoleColors(QApplication::palette());

@@ -12,6 +12,11 @@ int WinMain(int argc, char** argv);
 // folder has one), the catalogue language and the language table's column.
 void PrepareServices(const std::string& programFolder);
 
+// The application's look, before any window: the program icon on every
+// window, and window titles shown as the windows set them (the desktop adds
+// no product name to them). Also finds the program's desktop entry.
+void PrepareApplication();
+
 // Creates the thirteen windows in order, each reachable through its global
 // variable; the application owns them.
 void CreateWindows();

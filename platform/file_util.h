@@ -1,6 +1,7 @@
 // Files and folders.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,17 @@ bool RenameNoReplace(const std::string& from, const std::string& to, std::string
 // Reads the whole file into bytes; false (errno set, ENOENT for a missing
 // file) when it cannot be opened or read.
 bool ReadWholeFile(const std::string& path, std::string& bytes);
+
+// What tells one version of a file from another: its size and the time of
+// its last change.
+struct FileStamp {
+    long long size = 0;
+    long long modifiedNs = 0;  // nanoseconds since the epoch
+    bool operator==(const FileStamp&) const = default;
+};
+// The stamp of the file at path (links followed); none when it cannot be
+// found.
+std::optional<FileStamp> StampOf(const std::string& path);
 
 bool DirectoryExists(const std::string& path);
 bool FileExists(const std::string& path);  // exists and is not a directory
