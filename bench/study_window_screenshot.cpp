@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
 
     settings.InterfaceLanguage = argc > 2 ? argv[2] : "eng";
     settings.DictionaryDirectory = lesson;
+    settings.First_Run = false;  // a fresh home would open the wizard, modally
     PrepareServices(platform::ProgramFolder());
     LoadPaletteRoleColors(QApplication::palette());
     CreateWindows();

@@ -3,11 +3,13 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/settings.h"
 #include "dialogs/config_wizard_dialog.h"
 #include "dialogs/layout_helpers_ui.h"
 #include "dialogs/number_box_ui.h"
+#include "platform/least_size_ui.h"
 #include "platform/window_frame_ui.h"
 
 namespace {
@@ -17,8 +19,9 @@ using dialog_layout::u;
 
 QLabel* Heading(QWidget* parent, const char* name, const char* caption) {
     auto* label = Named(new QLabel(u(caption), parent), name);
+    // Bold at 10 points, or at the desktop's size where that is larger.
     QFont font = label->font();
-    font.setPointSize(10);
+    font.setPointSizeF(std::max(10.0, font.pointSizeF()));
     font.setBold(true);
     label->setFont(font);
     label->setWordWrap(true);
@@ -67,7 +70,7 @@ void TdlgConfigWizard::BuildLayout() {
     layout->addWidget(MainPanel, 1);
 
     FooterPanel = Named(new QWidget(this), "FooterPanel");
-    FooterPanel->setFixedHeight(41);
+    FooterPanel->setMinimumHeight(41);
     auto* footer = new QHBoxLayout(FooterPanel);
     footer->addStretch(1);
     btnBack = Named(new QPushButton(u("< Назад"), FooterPanel), "btnBack");
@@ -91,6 +94,7 @@ void TdlgConfigWizard::BuildLayout() {
             &TdlgConfigWizard::seCardsInOneSessionChange);
 
     resize(QSize(420, 460));
+    platform::KeepLeastSize(this, QSize(342, 373));
 }
 
 QWidget* TdlgConfigWizard::BuildWelcomePage() {

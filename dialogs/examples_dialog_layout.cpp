@@ -12,10 +12,11 @@ namespace {
 using dialog_layout::Named;
 using dialog_layout::u;
 
+// A viewer of at least the layout's size; the page fills what the dialog
+// leaves it (the pages centre themselves in it).
 platform::HtmlViewer* Viewer(QWidget* parent, const char* name, int width, int height) {
     auto* viewer = Named(new platform::HtmlViewer(parent), name);
-    // The pages are as high as the viewer less 15 pixels, so its size stays.
-    viewer->setFixedSize(width, height);
+    viewer->setMinimumSize(width, height);
     return viewer;
 }
 
@@ -84,8 +85,7 @@ QWidget* TdlgDreamExample::BuildAnswerPage() {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     htmlCorrectAnswer = Viewer(page, "htmlCorrectAnswer", 333, 297);
-    layout->addWidget(htmlCorrectAnswer, 0, Qt::AlignHCenter);
-    layout->addStretch(1);
+    layout->addWidget(htmlCorrectAnswer, 1);
     auto* strip = new QHBoxLayout;
     btnNextTab1 = Button(page, "btnNextTab1", u("Далее"));
     strip->addStretch(1);
@@ -98,8 +98,7 @@ QWidget* TdlgDreamExample::BuildReadingPage() {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     htmlExampleViewer = Viewer(page, "htmlExampleViewer", 333, 274);
-    layout->addWidget(htmlExampleViewer, 0, Qt::AlignHCenter);
-    layout->addStretch(1);
+    layout->addWidget(htmlExampleViewer, 1);
     ExampleProgress = Named(new QProgressBar(page), "ExampleProgress");
     ExampleProgress->setRange(0, 0);
     ExampleProgress->setFormat("%v / %m");
@@ -120,7 +119,9 @@ QWidget* TdlgDreamExample::BuildAddPage() {
     auto* layout = new QVBoxLayout(page);
     layout->setSpacing(3);
     htmlCorrectAnswer2 = Viewer(page, "htmlCorrectAnswer2", 344, 103);
-    layout->addWidget(htmlCorrectAnswer2, 0, Qt::AlignHCenter);
+    htmlCorrectAnswer2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    htmlCorrectAnswer2->setFixedHeight(103);
+    layout->addWidget(htmlCorrectAnswer2);
     lstExamples = Named(new QListWidget(page), "lstExamples");
     QFont listFont = lstExamples->font();
     listFont.setPointSize(10);

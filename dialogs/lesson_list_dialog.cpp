@@ -105,7 +105,9 @@ void TOpenVocs::TntFormResize() {
         const int last = grid->columnCount() - 1;
         int rest = grid->width() - 15;
         for (int column = 0; column < last; ++column) rest -= grid->columnWidth(column);
-        grid->setColumnWidth(last, std::max(rest, 2));
+        // Never narrower than its header and its texts: the grid scrolls.
+        grid->resizeColumnToContents(last);
+        grid->setColumnWidth(last, std::max({rest, 2, grid->columnWidth(last)}));
     }
 }
 

@@ -32,6 +32,9 @@ class TOpenVocs : public QDialog {
 public:
     explicit TOpenVocs(QWidget* owner = nullptr);
 
+    // The grid property holding the column widths of the layout.
+    static constexpr const char* kLeastWidths = "leastWidths";
+
     // Creation: English captions, the size of the last run.
     void FormCreate();
     void SetEnglishCaptions(const std::string& language);
@@ -123,8 +126,10 @@ private:
     void ConnectHandlers();
     // Shows rows of texts in grid under the catalogue texts of keys, with
     // rowCount rows below the header and the current row at current.
-    static void ShowTexts(QTableWidget* grid, const char* const* keys,
-                          const std::vector<QStringList>& rows, int rowCount, int current);
+    void ShowTexts(QTableWidget* grid, const char* const* keys,
+                   const std::vector<QStringList>& rows, int rowCount, int current);
+    // Widens the grid's columns to their headers and texts.
+    void FitColumns(QTableWidget* grid);
     void FillDriveBox();
     // Shows the volume of the folder on show in the drive box.
     void ShowDriveOfFolder();

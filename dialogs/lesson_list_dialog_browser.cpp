@@ -27,7 +27,24 @@ void TOpenVocs::ShowTexts(QTableWidget* grid, const char* const* keys,
     for (size_t row = 0; row < rows.size() && static_cast<int>(row) < rowCount; ++row)
         for (int column = 0; column < rows[row].size(); ++column)
             grid->setItem(static_cast<int>(row), column, new QTableWidgetItem(rows[row][column]));
-    if (rowCount > 0) grid->setCurrentCell(std::clamp(current, 0, rowCount - 1), 0);
+    // A grid without lessons shows no row as chosen.
+    if (!rows.empty())
+        grid->setCurrentCell(std::clamp(current, 0, rowCount - 1), 0);
+    else
+        grid->setCurrentIndex(QModelIndex());
+    FitColumns(grid);
+}
+
+void TOpenVocs::FitColumns(QTableWidget* grid) {
+    // Each column as wide as the layout gives it, or as its header and its
+    // texts need; the last one takes the rest of the grid's width.
+    const QList<int> least = grid->property(kLeastWidths).value<QList<int>>();
+    for (int column = 0; column < grid->columnCount(); ++column) {
+        grid->resizeColumnToContents(column);
+        if (column < least.size())
+            grid->setColumnWidth(column, std::max(grid->columnWidth(column), least[column]));
+    }
+    TntFormResize();
 }
 
 void TOpenVocs::FillDriveBox() {

@@ -4,9 +4,11 @@
 #include <QHeaderView>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "dialogs/lesson_list_dialog.h"
 #include "platform/folder_list_ui.h"
+#include "platform/least_size_ui.h"
 #include "platform/link_label_ui.h"
 #include "platform/window_frame_ui.h"
 
@@ -22,12 +24,14 @@ T* Named(T* widget, const char* name) {
     return widget;
 }
 
-// A grid of texts: one header row, rows 18 pixels high, whole rows selected,
-// columns resizable by dragging, nothing edited in place.
+// A grid of texts: one header row, rows 18 pixels high (or as high as a line
+// of text), whole rows selected, columns resizable by dragging, nothing
+// edited in place. The column widths of the layout are the least ones
+// (TOpenVocs::FitColumns).
 QTableWidget* Grid(QWidget* parent, const char* name, std::initializer_list<int> widths) {
     auto* grid = Named(new QTableWidget(1, static_cast<int>(widths.size()), parent), name);
     grid->verticalHeader()->hide();
-    grid->verticalHeader()->setDefaultSectionSize(18);
+    grid->verticalHeader()->setDefaultSectionSize(std::max(18, grid->fontMetrics().height() + 4));
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     grid->horizontalHeader()->setMinimumSectionSize(2);
@@ -38,6 +42,7 @@ QTableWidget* Grid(QWidget* parent, const char* name, std::initializer_list<int>
     grid->setWordWrap(false);
     int column = 0;
     for (int width : widths) grid->setColumnWidth(column++, width);
+    grid->setProperty(TOpenVocs::kLeastWidths, QVariant::fromValue(QList<int>(widths)));
     return grid;
 }
 
@@ -53,8 +58,7 @@ QToolButton* SpeedButton(QWidget* parent, const char* name, QStyle::StandardPixm
 void TOpenVocs::BuildLayout() {
     setWindowTitle(u("Выбрать словари для изучения"));
     platform::SetWindowFrame(this, platform::Frame::SizeableCloseOnly);
-    setSizeGripEnabled(true);
-    setMinimumSize(600, 460);
+    platform::KeepLeastSize(this, QSize(600, 460));
     resize(805, 527);
 
     auto* panel = new QGridLayout(this);
@@ -98,13 +102,18 @@ void TOpenVocs::BuildLayout() {
     btnAddToList->setToolTip(u("Добавить словарь в список словарей для изучения"));
     btnRemoveFromList = SpeedButton(this, "btnRemoveFromList", QStyle::SP_DialogDiscardButton);
     btnRemoveFromList->setToolTip(u("Удалить выбранный словарь из списка словарей для изучения"));
+    // 222 wide where the dialog has the room, narrower where it has not
+    // (they show a picture only), so the dialog keeps its least width.
     for (QToolButton* button : {btnAddToList, btnRemoveFromList}) {
-        button->setFixedSize(222, 25);
+        button->setFixedHeight(25);
+        button->setMinimumWidth(60);
+        button->setMaximumWidth(222);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     }
-    buttons->addWidget(btnAddToList);
+    buttons->addWidget(btnAddToList, 10);
     buttons->addStretch(1);
-    buttons->addWidget(btnRemoveFromList);
+    buttons->addWidget(btnRemoveFromList, 10);
     panel->addLayout(buttons, 1, 1, 1, 2);
     DrawGrid2 = Grid(this, "DrawGrid2", {53, 64, 135, 64, 64, 64, 64});
     panel->addWidget(DrawGrid2, 2, 1);
@@ -136,7 +145,7 @@ void TOpenVocs::BuildLayout() {
     BitBtn2 = Named(new QPushButton(u("Отмена"), this), "BitBtn2");
     BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     for (QPushButton* button : {BitBtn1, BitBtn2}) {
-        button->setFixedSize(80, 24);
+        button->setMinimumSize(80, 24);
         bottom->addWidget(button);
     }
     panel->addLayout(bottom, 3, 1, 1, 2);

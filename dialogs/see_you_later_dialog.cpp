@@ -7,6 +7,7 @@
 #include "common/number_words.h"
 #include "common/settings.h"
 #include "dialogs/number_box_ui.h"
+#include "platform/least_size_ui.h"
 #include "platform/link_label_ui.h"
 #include "platform/window_frame_ui.h"
 #include "study/window_placement_ui.h"
@@ -46,7 +47,8 @@ TdlgSeeYouLater::TdlgSeeYouLater(QWidget* owner) : QDialog(owner) {
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(btnOK, 0, Qt::AlignHCenter);
 
-    setFixedSize(sizeHint().expandedTo(QSize(208, 94)));
+    // Its size follows its texts (the minutes' word changes with the number).
+    platform::KeepFixedLeastSize(this, QSize(208, 94));
     MakeLabelsPlainText(this);
     TntFormCreate();
 }
@@ -62,7 +64,6 @@ void TdlgSeeYouLater::SetEnglishCaptions(const std::string& language) {
     Label1->setText("See you in ");
     lblFarewell->setText("Have fun without me!");
     lblMinutes->setText("minutes!");
-    setFixedSize(sizeHint().expandedTo(QSize(208, 94)));
 }
 
 void TdlgSeeYouLater::ceIntervalChange() {

@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "platform/least_size_ui.h"
 #include "platform/link_label_ui.h"
 
 TdlgWait* dlgWait = nullptr;
@@ -19,6 +20,6 @@ TdlgWait::TdlgWait(QWidget* owner) : QDialog(owner) {
     lblWait->setObjectName("lblWait");
     lblWait->setAlignment(Qt::AlignCenter);
     layout->addWidget(lblWait);
-    setFixedSize(301, 143);
+    platform::KeepFixedLeastSize(this, QSize(301, 143));
     MakeLabelsPlainText(this);
 }

@@ -9,12 +9,42 @@
 #include <QTextCursor>
 #include <QTextFrame>
 #include <QTextTable>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
 #include "platform/utf8.h"
 
 namespace platform {
+namespace {
+
+// Qt's rich text makes every <big> one step larger than normal text, also
+// inside another <big>; a browser makes each nested one a step larger
+// again, and the pages ask for that ("<big><big>" for the largest line).
+// Each <big> becomes the font size step of its depth.
+QString NestedBigAsSizeSteps(const QString& html) {
+    static const QRegularExpression tag("<(/?)big\\s*>", QRegularExpression::CaseInsensitiveOption);
+    QString out;
+    out.reserve(html.size());
+    int depth = 0;
+    qsizetype done = 0;
+    for (QRegularExpressionMatchIterator it = tag.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        out += QStringView(html).mid(done, match.capturedStart() - done);
+        done = match.capturedEnd();
+        if (match.capturedView(1).isEmpty()) {
+            ++depth;
+            out += QString("<font size=\"+%1\">").arg(std::min(depth, 4));
+        } else if (depth > 0) {
+            --depth;
+            out += "</font>";
+        }
+    }
+    out += QStringView(html).mid(done);
+    return out;
+}
+
+}  // namespace
 
 HtmlViewer::HtmlViewer(QWidget* parent) : QTextBrowser(parent) {
     setOpenLinks(false);
@@ -34,7 +64,7 @@ void HtmlViewer::LoadFromString(std::string_view page) {
     coloured_.clear();
     narrowTables_.clear();
     rules_.clear();
-    setHtml(text);
+    setHtml(NestedBigAsSizeSteps(text));
     // A table given the viewer's height in pixels would keep its rows at its
     // top; sized by its content, it is centred with the rest of the page.
     for (QTextFrame* frame : document()->rootFrame()->childFrames()) {

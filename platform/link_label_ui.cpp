@@ -12,7 +12,9 @@ QLabel* MakeLinkLabel(QWidget* parent, const char* name, const QString& caption)
 
 QLabel* LinkLabel(QWidget* parent, const char* name, const QString& caption) {
     QLabel* label = MakeLinkLabel(parent, name, caption);
-    label->setFixedHeight(16);
+    // 16 pixels, or the height of its text where that is more.
+    label->setMinimumHeight(16);
+    label->setSizePolicy(label->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
     return label;
 }
 

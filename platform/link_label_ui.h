@@ -8,7 +8,7 @@
 
 // A link label that takes its height from its text.
 QLabel* MakeLinkLabel(QWidget* parent, const char* name, const QString& caption = {});
-// A link label of one fixed line (16 pixels high).
+// A link label of one line, 16 pixels high or as high as its text.
 QLabel* LinkLabel(QWidget* parent, const char* name, const QString& caption);
 
 // Runs handler whenever label (or another widget) is clicked, as long as

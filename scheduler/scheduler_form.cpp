@@ -15,6 +15,7 @@
 
 #include "common/settings.h"
 #include "platform/latin_keys_ui.h"
+#include "platform/least_size_ui.h"
 #include "platform/link_label_ui.h"
 #include "platform/window_frame_ui.h"
 #include "scheduler/review_keys.h"
@@ -55,6 +56,8 @@ TSchedulerForm::TSchedulerForm(QWidget* owner) : QDialog(owner) {
     BuildLayout();
     MakeLabelsPlainText(this);
     FormCreate();
+    // 598 by 496, or larger where the texts need it.
+    platform::KeepFixedLeastSize(this, QSize(598, 496));
     qApp->installEventFilter(this);
 }
 
@@ -68,7 +71,6 @@ void TSchedulerForm::BuildLayout() {
     // A fixed frame without minimise and maximise boxes.
     platform::SetWindowFrame(this, platform::Frame::DialogCloseOnly);
     setWindowTitle(QString::fromUtf8("Планировщик повторений"));
-    setFixedSize(598, 496);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -162,8 +164,13 @@ void TSchedulerForm::BuildLayout() {
     btnRightAnswer->setDefault(true);
     btnCheckAnswer = new QPushButton(QString::fromUtf8("Посмотреть ответ"), pnlExercise);
     btnCheckAnswer->setObjectName("btnCheckAnswer");
-    for (QPushButton* button : {btnWrongAnswer, btnRightAnswer, btnCheckAnswer})
+    for (QPushButton* button : {btnWrongAnswer, btnRightAnswer, btnCheckAnswer}) {
         button->setMinimumHeight(32);
+        // The window keeps its size whichever set of buttons shows.
+        QSizePolicy policy = button->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        button->setSizePolicy(policy);
+    }
     row->addWidget(btnWrongAnswer, 0, 0);
     row->addWidget(btnRightAnswer, 0, 1);
     row->addWidget(btnCheckAnswer, 0, 0, 1, 2);

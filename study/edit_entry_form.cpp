@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "common/settings.h"
+#include "platform/least_size_ui.h"
 #include "platform/link_label_ui.h"
 #include "study/card_editing.h"
 
@@ -41,8 +42,10 @@ public:
     Qt::ItemFlags flags(const QModelIndex&) const override {
         return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
     }
-    QVariant headerData(int, Qt::Orientation, int role) const override {
-        return role == Qt::DisplayRole ? QVariant(QString()) : QVariant();
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (role != Qt::DisplayRole) return {};
+        if (orientation != Qt::Horizontal || section < 0 || section >= 3) return QString();
+        return form_->ExampleColumnCaptions[section];
     }
     void Refresh() {
         beginResetModel();
@@ -162,11 +165,15 @@ TEditEntryForm::TEditEntryForm(QWidget* owner) : QDialog(owner) {
     grdExamples->setItemDelegate(new ExamplesDelegate(this));
     grdExamples->verticalHeader()->hide();  // no fixed column
     grdExamples->verticalHeader()->setMinimumSectionSize(1);
-    grdExamples->verticalHeader()->setDefaultSectionSize(20);
+    grdExamples->verticalHeader()->setDefaultSectionSize(
+        std::max(20, grdExamples->fontMetrics().height() + 4));
     grdExamples->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     grdExamples->setColumnWidth(0, 125);
     grdExamples->setColumnWidth(1, 113);
     grdExamples->setColumnWidth(2, 143);
+    ExampleColumnCaptions[0] = QString::fromUtf8("Пример");
+    ExampleColumnCaptions[1] = QString::fromUtf8("Перевод");
+    ExampleColumnCaptions[2] = QString::fromUtf8("Комментарий");
     grdExamples->setSelectionMode(QAbstractItemView::ContiguousSelection);
     grdExamples->setEditTriggers(
         QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
@@ -189,7 +196,7 @@ TEditEntryForm::TEditEntryForm(QWidget* owner) : QDialog(owner) {
     layout->addLayout(buttons);
 
     resize(449, 559);
-    setMinimumSize(416, 446);
+    platform::KeepLeastSize(this, QSize(416, 446));
     MakeLabelsPlainText(this);
     TntFormCreate();
 }
@@ -208,6 +215,10 @@ void TEditEntryForm::TntFormCreate() {
     lblDeleteExample->setText("Delete example: Ctrl + Del");
     btnOK->setText("OK");
     btnCancel->setText("Cancel");
+    ExampleColumnCaptions[0] = "Example";
+    ExampleColumnCaptions[1] = "Translation";
+    ExampleColumnCaptions[2] = "Comment";
+    RefreshGrid();
 }
 
 void TEditEntryForm::TntFormShow() {
@@ -304,4 +315,10 @@ void TEditEntryForm::LeaveEditing() {
 
 void TEditEntryForm::RefreshGrid() {
     model_->Refresh();
+    const int least[card_editing::kExampleColumns] = {125, 113, 143};
+    for (int column = 0; column < card_editing::kExampleColumns; ++column) {
+        grdExamples->resizeColumnToContents(column);
+        grdExamples->setColumnWidth(column,
+                                    std::max(grdExamples->columnWidth(column), least[column]));
+    }
 }

@@ -64,6 +64,9 @@ public:
     QTableView* grdExamples = nullptr;
     QPushButton* btnOK = nullptr;
     QPushButton* btnCancel = nullptr;
+    // The headers of the examples grid's columns, so the learner sees which
+    // column holds what.
+    QString ExampleColumnCaptions[3];
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -72,7 +75,8 @@ protected:
 private:
     // Closes a cell editor that is open, keeping what was typed.
     void LeaveEditing();
-    // The grid follows the number of examples.
+    // The grid follows the number of examples; each column at least as
+    // wide as the layout gives it, or as its header and texts need.
     void RefreshGrid();
 
     ExamplesModel* model_ = nullptr;

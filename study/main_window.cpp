@@ -54,6 +54,7 @@ TForm1::TForm1(QWidget* owner) : QMainWindow(owner) {
     AddTrayIcon();
     InstallApplicationEvents();
     FormCreate();
+    FitSizesToText();
 }
 
 TForm1::~TForm1() {

@@ -644,6 +644,13 @@ private:
     void LocalizeSpellingToEnglish();
     void SetFlashCardAnswered(bool answered);
     void LocalizeStatisticsToEnglish();
+    // Sizes from the texts in the interface language of the run: the side
+    // bar as wide as its panels need, and the window's least size.
+    void FitSizesToText();
+    // The "x" that closes a side-bar panel.
+    static QToolButton* PanelCloseButton(QWidget* parent, const char* name);
+    // Each status panel at least as wide as its caption with a number.
+    void SizeStatusPanels();
     void ConnectSessionView();
     // Shows or hides a side-bar panel as its menu item does.
     void SetSideBarPanel(QWidget* panel, QAction* item, bool visible);

@@ -12,8 +12,23 @@
 
 namespace {
 
-QLabel* PageLabel(QWidget* parent, const char* name, int pixelSize, bool bold = false) {
-    auto* label = new QLabel(parent);
+// A line of the page that takes no room while it is empty (the hint and
+// correction lines of the spelling page, empty on most cards).
+class LineLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize sizeHint() const override { return text().isEmpty() ? QSize() : QLabel::sizeHint(); }
+    QSize minimumSizeHint() const override {
+        return text().isEmpty() ? QSize() : QLabel::minimumSizeHint();
+    }
+    int heightForWidth(int width) const override {
+        return text().isEmpty() ? 0 : QLabel::heightForWidth(width);
+    }
+};
+
+QLabel* PageLabel(QWidget* parent, const char* name, int pixelSize, bool bold = false,
+                  bool collapsing = false) {
+    QLabel* label = collapsing ? new LineLabel(parent) : new QLabel(parent);
     label->setObjectName(name);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
@@ -112,8 +127,8 @@ void TForm1::BuildExercisePages() {
     answerLayout->addWidget(pnlSpellingAnswerRow);
     TypingCommentsLabel2 = PageLabel(pnlSpellingAnswer, "TypingCommentsLabel2", 19);
     answerLayout->addWidget(TypingCommentsLabel2);
-    ShowHintsLabel = PageLabel(pnlSpellingHints, "ShowHintsLabel", 16);
-    Label16 = PageLabel(pnlSpellingHints, "Label16", 16);
+    ShowHintsLabel = PageLabel(pnlSpellingHints, "ShowHintsLabel", 16, false, true);
+    Label16 = PageLabel(pnlSpellingHints, "Label16", 16, false, true);
     QPalette red = Label16->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     Label16->setPalette(red);

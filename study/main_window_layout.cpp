@@ -109,17 +109,17 @@ void TForm1::BuildLayout() {
     studyLayout->addWidget(PageControl1, 1);
     SideBar = new QWidget(pnlStudy);
     SideBar->setObjectName("SideBar");
-    SideBar->setFixedWidth(132);
+    SideBar->setFixedWidth(132);  // widened to its texts by FitSizesToText
     auto* sideLayout = new QVBoxLayout(SideBar);
     sideLayout->setContentsMargins(0, 0, 0, 0);
     StatsPanel = new QWidget(SideBar);
     StatsPanel->setObjectName("StatsPanel");
-    StatsPanel->setFixedHeight(160);
+    StatsPanel->setMinimumHeight(160);
     lblStats = new QLabel(QString::fromUtf8("Статистика"), StatsPanel);
     lblStats->setObjectName("lblStats");
     SymbolsPanel = new QWidget(SideBar);
     SymbolsPanel->setObjectName("SymbolsPanel");
-    SymbolsPanel->setFixedHeight(228);
+    SymbolsPanel->setMinimumHeight(228);
     SymbolsPanel->hide();
     lblSymbols = new QLabel(QString::fromUtf8("Символы"), SymbolsPanel);
     lblSymbols->setObjectName("lblSymbols");
@@ -146,9 +146,9 @@ void TForm1::BuildLayout() {
     StatusBar1->setObjectName("StatusBar1");
     setStatusBar(StatusBar1);
 
-    // The layout's client area; the desktop chooses the first position.
+    // The layout's client area; the desktop chooses the first position. The
+    // least size is kept by FitSizesToText.
     resize(572, 589);
-    setMinimumSize(420, 525);
 }
 
 QAction* TForm1::MenuItem(QMenu* menu, const char* name, const QString& caption,

@@ -1,8 +1,13 @@
 // The statistics panel of the side bar, the status bar's panels, the side-bar
 // panel switches and the view settings.
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QSizeGrip>
+#include <algorithm>
 
+#include "common/my_messages.h"
 #include "common/settings.h"
+#include "platform/least_size_ui.h"
 #include "study/main_window.h"
 
 namespace {
@@ -10,22 +15,22 @@ namespace {
 QLabel* StatsLabel(QWidget* parent, const char* name, const QString& text = QString()) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
-    QFont font = label->font();
-    font.setPixelSize(10);
-    label->setFont(font);
     return label;
 }
 
-QToolButton* CloseButton(QWidget* parent, const char* name) {
+}  // namespace
+
+QToolButton* TForm1::PanelCloseButton(QWidget* parent, const char* name) {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
     button->setText("x");
     button->setAutoRaise(true);
-    button->setFixedSize(18, 18);
+    // 18 by 18, or the size of its letter in its frame.
+    const QFontMetrics metrics = button->fontMetrics();
+    button->setMinimumSize(std::max(18, metrics.horizontalAdvance("x") + 8),
+                           std::max(18, metrics.height() + 4));
     return button;
 }
-
-}  // namespace
 
 void TForm1::BuildStatisticsPanel() {
     auto u = [](const char* s) { return QString::fromUtf8(s); };
@@ -33,9 +38,11 @@ void TForm1::BuildStatisticsPanel() {
     grid->setContentsMargins(4, 2, 2, 2);
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(1);
-    TntSpeedButton1 = CloseButton(StatsPanel, "TntSpeedButton1");
-    grid->addWidget(lblStats, 0, 0);
-    grid->addWidget(TntSpeedButton1, 0, 1, Qt::AlignRight);
+    TntSpeedButton1 = PanelCloseButton(StatsPanel, "TntSpeedButton1");
+    auto* title = new QHBoxLayout;
+    title->addWidget(lblStats, 1);
+    title->addWidget(TntSpeedButton1);
+    grid->addLayout(title, 0, 0, 1, 2);
     struct Row {
         QLabel*& caption;
         const char* captionName;
@@ -64,30 +71,100 @@ void TForm1::BuildStatisticsPanel() {
         QFont bold = row.value->font();
         bold.setBold(true);
         row.value->setFont(bold);
+        row.value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(row.caption, r, 0);
-        grid->addWidget(row.value, r, 1, Qt::AlignRight);
+        grid->addWidget(row.value, r, 1);
         ++r;
     }
     grid->setColumnStretch(0, 1);
     grid->setRowStretch(r, 1);
-
-    // The special-characters panel's own close button, at its top right.
-    TntSpeedButton2 = CloseButton(SymbolsPanel, "TntSpeedButton2");
-    TntSpeedButton2->move(SideBar->width() - TntSpeedButton2->width() - 2, 0);
+    // The mode's name is the widest value; the column keeps its width
+    // whichever mode is on.
+    int modeWidth = 0;
+    for (const char* key : {"Learning", "First_Repetition", "Second_Repetition"})
+        modeWidth =
+            std::max(modeWidth, lblStage->fontMetrics().horizontalAdvance(myMessages.Lookup(key)));
+    lblStage->setMinimumWidth(modeWidth);
 
     connect(TntSpeedButton1, &QToolButton::clicked, this, &TForm1::TntSpeedButton1Click);
-    connect(TntSpeedButton2, &QToolButton::clicked, this, &TForm1::TntSpeedButton2Click);
     connect(miStats, &QAction::triggered, this, &TForm1::miStatsClick);
     connect(miSymbols, &QAction::triggered, this, &TForm1::miSymbolsClick);
 
-    // The status bar's seven panels; the last one stays empty.
-    const int widths[7] = {100, 140, 140, 105, 100, 105, 100};
+    // The status bar's seven panels; the last one stays empty and takes the
+    // rest of the bar.
     for (int i = 0; i < 7; ++i) {
         StatusBarPanels[i] = new QLabel(StatusBar1);
         StatusBarPanels[i]->setObjectName(QString("StatusBarPanel%1").arg(i));
-        StatusBarPanels[i]->setFixedWidth(widths[i]);
-        StatusBar1->addWidget(StatusBarPanels[i]);
+        StatusBar1->addWidget(StatusBarPanels[i], i == 6 ? 1 : 0);
     }
+    SizeStatusPanels();
+    // A window made narrower than its panels cuts the last ones, as a status
+    // bar does; it does not hold the window wide. The layout's first width
+    // shows them all: the panels, the bar's spacing of 6 before each and
+    // after the last, its margins and its size grip.
+    StatusBar1->setMinimumWidth(1);
+    int status = 7 * 6 + 2 * 6 + QSizeGrip(nullptr).sizeHint().width();
+    for (int i = 0; i < 6; ++i)
+        status +=
+            std::max(StatusBarPanels[i]->minimumWidth(), StatusBarPanels[i]->sizeHint().width());
+    resize(size().expandedTo(QSize(status, 0)));
+}
+
+void TForm1::SizeStatusPanels() {
+    // The widths of the layout are the least; a caption with a number of
+    // its kind may need more.
+    const int least[6] = {100, 140, 140, 105, 100, 105};
+    QString mode;
+    for (const char* key : {"Learning", "First_Repetition", "Second_Repetition"}) {
+        const QString name = myMessages.Lookup(key);
+        if (name.size() > mode.size()) mode = name;
+    }
+    const QString samples[6] = {
+        mode,
+        myMessages.Lookup("To_Next_Stage") + "000/000",
+        myMessages.Lookup("Cards_Learned") + "0000/0000",
+        myMessages.Lookup("Cards_In_Session") + "000",
+        myMessages.Lookup("Cards_Left") + "000",
+        myMessages.Lookup("Card_Rating") + "-00",
+    };
+    for (int i = 0; i < 6; ++i) {
+        const QFontMetrics metrics = StatusBarPanels[i]->fontMetrics();
+        const int text = metrics.horizontalAdvance(samples[i] + "  ");
+        StatusBarPanels[i]->setMinimumWidth(std::max(least[i], text));
+    }
+}
+
+void TForm1::FitSizesToText() {
+    // The captions of the statistics in at most two lines each, and the
+    // side bar as wide as the wider of its panels then needs (the character
+    // buttons side by side); each panel as high as its texts are at that
+    // width.
+    QLabel* const captions[] = {lblStageInfo,
+                                lblRatingInfo,
+                                lblPerSessionInfo,
+                                lblQuestionsLeftInfo,
+                                lblCardsPromotedInSessionInfo,
+                                lblQuestionsTotalInfo,
+                                lblLearnedInfo};
+    auto inTwoLines = [&captions](int width) {
+        return std::all_of(std::begin(captions), std::end(captions), [width](const QLabel* l) {
+            return l->heightForWidth(width) <= 2 * l->fontMetrics().lineSpacing() + 2;
+        });
+    };
+    int caption = 0;
+    for (const QLabel* label : captions)
+        caption = std::max(caption, label->minimumSizeHint().width());  // the longest word
+    while (!inTwoLines(caption)) caption += 2;
+    for (QLabel* label : captions) label->setMinimumWidth(caption);
+    int side = 132;
+    for (QWidget* panel : {StatsPanel, SymbolsPanel})
+        side = std::max(side, panel->layout()->totalMinimumSize().width());
+    SideBar->setFixedWidth(side);
+    StatsPanel->setMinimumHeight(std::max(160, StatsPanel->layout()->totalHeightForWidth(side)));
+    SymbolsPanel->setMinimumHeight(
+        std::max(228, SymbolsPanel->layout()->totalHeightForWidth(side)));
+
+    platform::KeepLeastSize(this, QSize(420, 525));
 }
 
 void TForm1::LocalizeStatisticsToEnglish() {
@@ -134,9 +211,11 @@ void TForm1::SetSideBarPanel(QWidget* panel, QAction* item, bool visible) {
         SideBar->show();
         settings.SideBar_Visible = true;
         resize(width() + SideBar->width(), height());
+        platform::UpdateLeastSize(this);
     } else if (!visible && other->isHidden() && !SideBar->isHidden()) {
         SideBar->hide();
         settings.SideBar_Visible = false;
+        platform::UpdateLeastSize(this);
         resize(width() - SideBar->width(), height());
     }
 }

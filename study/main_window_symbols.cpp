@@ -2,6 +2,7 @@
 // accented letters into the spelling answer, in small letters, or in
 // capitals while Shift is held.
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "study/main_window.h"
@@ -61,8 +62,13 @@ void TForm1::BuildSymbolsPanel() {
     auto* panel = new QVBoxLayout(SymbolsPanel);
     panel->setContentsMargins(4, 2, 2, 2);
     panel->setSpacing(2);
-    panel->addWidget(lblSymbols);
-    TntSpeedButton2->raise();  // the close button stays above the title
+    // The title with the panel's own close button at its right.
+    TntSpeedButton2 = PanelCloseButton(SymbolsPanel, "TntSpeedButton2");
+    auto* title = new QHBoxLayout;
+    title->addWidget(lblSymbols, 1);
+    title->addWidget(TntSpeedButton2);
+    panel->addLayout(title);
+    connect(TntSpeedButton2, &QToolButton::clicked, this, &TForm1::TntSpeedButton2Click);
 
     symbols_panel = new QWidget(SymbolsPanel);
     symbols_panel->setObjectName("symbols_panel");
@@ -74,7 +80,7 @@ void TForm1::BuildSymbolsPanel() {
         auto* button = new QToolButton(symbols_panel);
         button->setObjectName(symbol.name);
         button->setAutoRaise(true);
-        button->setFixedSize(23, 22);
+        button->setMinimumSize(23, 22);
         // The typing goes on in the answer box.
         button->setFocusPolicy(Qt::NoFocus);
         connect(button, &QToolButton::clicked, this,
@@ -93,9 +99,6 @@ void TForm1::BuildSymbolsPanel() {
         new QLabel(QString::fromUtf8("Нажмите Shift для заглавных букв"), togglebuttons_panel);
     lblPressShiftForCapitalLetters->setObjectName("lblPressShiftForCapitalLetters");
     lblPressShiftForCapitalLetters->setWordWrap(true);
-    QFont small = lblPressShiftForCapitalLetters->font();
-    small.setPixelSize(10);
-    lblPressShiftForCapitalLetters->setFont(small);
     toggle->addWidget(lblPressShiftForCapitalLetters);
     panel->addWidget(togglebuttons_panel);
     panel->addStretch(1);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTextDocument>
 
 #include "common/my_messages.h"
 #include "common/settings.h"
@@ -246,6 +247,16 @@ TEST_F(ExamplesDialogTest, PagesShowTheCardInTheLessonFonts) {
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[0], "There is an apple!");
     EXPECT_TRUE(lines[1].startsWith('[') && lines[1].endsWith(']')) << lines[1].toStdString();
+    // The sentence largest, its translation larger than the comment, as the
+    // page asks; the viewer takes the page's height down to the progress bar.
+    auto size = [&d](const QString& text) {
+        return QFontInfo(d.htmlExampleViewer->document()->find(text).charFormat().font())
+            .pointSizeF();
+    };
+    EXPECT_GT(size("There is an apple!"), size(lines[2]));
+    EXPECT_GT(size(lines[2]), size(lines[3]));
+    QCoreApplication::processEvents();
+    EXPECT_LT(d.ExampleProgress->y() - d.htmlExampleViewer->geometry().bottom(), 20);
     d.btnNextExample->click();
     Form1->Lesson.QuestionLanguage = "deu";
     Show(1);

@@ -80,6 +80,7 @@ TEST_F(LessonListDialogTest, TheFileGridShowsTheHeaderOfEachLessonFileOfTheFolde
     d->SetFolder(empty);
     EXPECT_EQ(d->DrawGrid1->rowCount(), 1);
     EXPECT_EQ(Cell(d->DrawGrid1, 0, 0), "");
+    EXPECT_TRUE(d->DrawGrid1->selectionModel()->selectedIndexes().isEmpty());
     d->btnAddToListClick();
     d->DrawGrid1DblClick();
     EXPECT_TRUE(d->LessonColumns.empty());
@@ -168,6 +169,9 @@ TEST_F(LessonListDialogTest, LessonsAreAddedOnceMarkedMovedAndRemoved) {
     EXPECT_TRUE(d->LessonColumns.empty());
     EXPECT_EQ(grid->rowCount(), 1);
     EXPECT_EQ(Cell(grid, 0, 1), "");
+    // The empty line is no lesson: nothing shows as chosen.
+    EXPECT_TRUE(grid->selectionModel()->selectedIndexes().isEmpty());
+    EXPECT_EQ(grid->currentRow(), -1);
     d->RemoveSelectedLesson();  // nothing left to remove
     QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, LessonRowCentre(0));
     EXPECT_TRUE(d->LessonColumns.empty());

@@ -197,7 +197,11 @@ TEST_F(SmallDialogsTest, EveryWayOutOfTheNoticeIsOk) {
 TEST_F(SmallDialogsTest, WaitNoticeIsBorderlessWhiteAndOnTop) {
     TdlgWait wait;
     EXPECT_TRUE(wait.isHidden());
-    EXPECT_EQ(wait.size(), QSize(301, 143));
+    // 301 by 143, wider where its line needs it, and of fixed size.
+    EXPECT_GE(wait.width(), 301);
+    EXPECT_GE(wait.width(), wait.lblWait->sizeHint().width());
+    EXPECT_EQ(wait.height(), 143);
+    EXPECT_EQ(wait.minimumSize(), wait.maximumSize());
     EXPECT_TRUE(wait.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(wait.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(wait.palette().color(QPalette::Window), QColor(Qt::white));

@@ -136,6 +136,31 @@ TEST_F(HtmlViewerTest, ReportsLinksWithoutFollowingThem) {
     EXPECT_TRUE(viewer.source().isEmpty());
 }
 
+// Nested <big> elements grow a step each, as in a browser: the examples
+// dialog's question and example ("<big><big>") over its answer ("<big>")
+// over its comment, also around paragraphs and in capitals.
+TEST_F(HtmlViewerTest, NestedBigGrowsAStepEach) {
+    viewer.LoadFromString(
+        R"(<html><head><meta content="text/html; charset=UTF-8" http-equiv="content-type" />)"
+        R"(</head><body><table align="center"><tr><td align="center">)"
+        R"(<big><big><p><font face="Arial">two</font></p></big></big>)"
+        R"(<p><BIG><font face="Arial">one</font></BIG></p><p>none</p>)"
+        R"(<big><big><big><big><big><big>six</big></big></big></big></big></big>)"
+        R"(</td></tr></table></body></html>)");
+    auto size = [this](const char* text) {
+        QTextCursor found = viewer.document()->find(text);
+        EXPECT_FALSE(found.isNull()) << text;
+        return QFontInfo(found.charFormat().font()).pointSizeF();
+    };
+    const double two = size("two"), one = size("one"), none = size("none"), six = size("six");
+    EXPECT_GT(two, one);
+    EXPECT_GT(one, none);
+    EXPECT_GE(six, two);  // as large as the viewer makes text, no larger
+    // The text itself is what the page says.
+    EXPECT_TRUE(viewer.toPlainText().contains("two"));
+    EXPECT_FALSE(viewer.toPlainText().contains("font"));
+}
+
 TEST_F(HtmlViewerTest, TheLinkUnderThePointerTakesTheOverLinkColourUntilLeft) {
     const QColor maroon(0x80, 0, 0);
     viewer.SetOverLinkColor(maroon);

@@ -67,6 +67,14 @@ TEST_F(EditEntryFormTest, LayoutAndCaptions) {
     EXPECT_EQ(russian.grdExamples->model()->columnCount(), 3);
     EXPECT_EQ(russian.grdExamples->columnWidth(1), 113);
     EXPECT_EQ(ViewRows(russian), 1);  // the one empty line of the empty card
+    // The columns are named, so the learner knows what goes where.
+    auto headers = [](const TEditEntryForm& form) {
+        QStringList names;
+        for (int i = 0; i < 3; ++i)
+            names << form.grdExamples->model()->headerData(i, Qt::Horizontal).toString();
+        return names;
+    };
+    EXPECT_EQ(headers(russian), QString::fromUtf8("Пример,Перевод,Комментарий").split(','));
 
     settings.InterfaceLanguage = "eng";
     TEditEntryForm english;
@@ -84,6 +92,7 @@ TEST_F(EditEntryFormTest, LayoutAndCaptions) {
         {english.btnCancel->text(), "Cancel"},
     };
     for (const auto& [shown, expected] : captions) EXPECT_EQ(shown, expected);
+    EXPECT_EQ(headers(english), QString("Example,Translation,Comment").split(','));
 }
 
 TEST_F(EditEntryFormTest, ShowFillsTheBoxesAndEveryChangeIsStoredAtOnce) {

@@ -25,11 +25,12 @@ TEST_F(MainWindowMenusTest, HiddenItemsKeepTheirShortcuts) {
     ASSERT_FALSE(form.StatsPanel->isHidden());
     ASSERT_TRUE(form.SymbolsPanel->isHidden());
     const int wide = form.width();
+    const int side = form.SideBar->width();  // 132, or more for its texts
 
     // F5: the statistics go, and with them the side bar and its width.
     Press(&form, Qt::Key_F5);
     EXPECT_TRUE(form.SideBar->isHidden());
-    EXPECT_EQ(form.width(), wide - 132);
+    EXPECT_EQ(form.width(), wide - side);
     // F6: the special characters come, and the side bar with its width.
     Press(&form, Qt::Key_F6);
     EXPECT_FALSE(form.SymbolsPanel->isHidden());
@@ -37,7 +38,7 @@ TEST_F(MainWindowMenusTest, HiddenItemsKeepTheirShortcuts) {
     EXPECT_EQ(form.width(), wide);
     Press(&form, Qt::Key_F6);
     EXPECT_TRUE(form.SymbolsPanel->isHidden());
-    EXPECT_EQ(form.width(), wide - 132);
+    EXPECT_EQ(form.width(), wide - side);
 
     // Ctrl+O: the lesson-list dialog.
     QSignalSpy open(form.Open1, &QAction::triggered);

@@ -189,13 +189,14 @@ TEST_F(MainWindowSessionTest, StatisticsPanelAndSymbolsPanelComeAndGoWithTheSide
     ASSERT_FALSE(Form1->StatsPanel->isHidden());
     ASSERT_TRUE(Form1->SymbolsPanel->isHidden());
     const int wide = Form1->width();
+    const int side = Form1->SideBar->width();  // 132, or more for its texts
     Form1->miStats->trigger();  // F5
     EXPECT_TRUE(Form1->StatsPanel->isHidden());
     EXPECT_FALSE(Form1->miStats->isChecked());
     EXPECT_FALSE(settings.StatsPanel_Visible);
     EXPECT_TRUE(Form1->SideBar->isHidden());
     EXPECT_FALSE(settings.SideBar_Visible);
-    EXPECT_EQ(Form1->width(), wide - 132);
+    EXPECT_EQ(Form1->width(), wide - side);
 
     Form1->miSymbols->trigger();  // F6
     EXPECT_FALSE(Form1->SymbolsPanel->isHidden());

@@ -58,6 +58,23 @@ TEST_F(Spelling, AWrongAnswerCostsRatingOnceAndTheCardStays) {
     EXPECT_EQ(Form1->HintPenalties, (HintPenaltyArray{0, 0, 0, 0}));
 }
 
+// The empty hint and correction lines leave no gap under the hint bar (only
+// the layouts' spacing); the correction, once there, shows whole.
+TEST_F(Spelling, HintAndCorrectionLinesTakeRoomOnlyWithText) {
+    StartOn({{"Франция", "France"}});
+    Form1->show();
+    QCoreApplication::processEvents();
+    QWidget* bar = Form1->lblSpellingHideHints;
+    EXPECT_LT(Form1->chkScrambleWords->mapTo(Form1, QPoint()).y() -
+                  bar->mapTo(Form1, QPoint(0, bar->height())).y(),
+              40);
+    Type("Frankreich");
+    Enter();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Form1->Label16->text(), "France");
+    EXPECT_GE(Form1->Label16->height(), Form1->Label16->fontMetrics().height());
+}
+
 TEST_F(Spelling, CaseAndPunctuationBoxesDecideTheComparison) {
     StartOn({{"Франция", "Oh, France!"}});
     Form1->CompareCheckBox1->setChecked(true);
