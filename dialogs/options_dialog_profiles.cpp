@@ -10,6 +10,7 @@
 #include "dialogs/options_dialog.h"
 #include "dialogs/options_rules.h"
 #include "dialogs/profile_name_dialog.h"
+#include "platform/first_use.h"
 #include "platform/ini_file.h"
 
 TOptionsForm::~TOptionsForm() {
@@ -134,9 +135,9 @@ void TOptionsForm::ShowOver(QDialog* window, bool centred) {
 }
 
 void TOptionsForm::miSaveProfileClick() {
-    if (frmProfileName) ShowOver(frmProfileName, true);
+    if (platform::Created(frmProfileName)) ShowOver(frmProfileName, true);
 }
 
 void TOptionsForm::miManageProfilesClick() {
-    if (frmDeleteProfile) ShowOver(frmDeleteProfile, false);
+    if (platform::Created(frmDeleteProfile)) ShowOver(frmDeleteProfile, false);
 }

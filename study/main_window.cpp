@@ -7,6 +7,7 @@
 
 #include "common/settings.h"
 #include "platform/file_util.h"
+#include "platform/first_use.h"
 #include "platform/program_icon_paint.h"
 #include "scheduler/scheduler_form.h"
 
@@ -183,5 +184,5 @@ void TForm1::ShowStudyPanel() {
 void TForm1::ShowScheduler() {
     Timer3->stop();
     hide();
-    if (SchedulerForm) SchedulerForm->show();
+    if (platform::Created(SchedulerForm)) SchedulerForm->show();
 }

@@ -4,10 +4,11 @@
 
 #include "dialogs/options_dialog.h"
 #include "platform/exec_modal.h"
+#include "platform/first_use.h"
 #include "study/main_window.h"
 
 void TForm1::OptionsClick() {
-    if (!OptionsForm) return;
+    if (!platform::Created(OptionsForm)) return;
     QRect frame = frameGeometry();
     int left = frame.left() + (frame.width() - OptionsForm->width()) / 2;
     int top = frame.top() + (frame.height() - OptionsForm->height()) / 2;
