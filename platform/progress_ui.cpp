@@ -16,12 +16,8 @@ void StepProgress::Step() {
     const uint32_t now = TickCount();
     if (now - lastRepaint_ < kRepaintMs) return;
     lastRepaint_ = now;
-    // setValue itself repaints a shown bar whose picture changes.
+    // A shown bar whose picture changes repaints itself at once.
     bar_->setValue(std::min(done_, bar_->maximum()));
-    if (bar_->isVisible()) {
-        bar_->repaint();
-        ++repaints_;
-    }
 }
 
 }  // namespace platform

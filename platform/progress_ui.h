@@ -16,14 +16,11 @@ public:
     explicit StepProgress(QProgressBar* bar, int steps);
     // One step done.
     void Step();
-    // How often the bar has been repainted (for tests).
-    int Repaints() const { return repaints_; }
 
 private:
     QProgressBar* bar_;
     int done_ = 0;
     uint32_t lastRepaint_;
-    int repaints_ = 0;
 };
 
 }  // namespace platform
