@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -18,6 +19,8 @@ namespace {
 constexpr size_t kPadding = 64;
 // Parsed cards free the buffer pages behind them in steps of this size.
 constexpr size_t kReleaseStep = 4 << 20;
+// Buffers up to this size come from the heap, bigger ones are mapped.
+constexpr size_t kHeapBufferSize = 1 << 20;
 // A header read from the beginning of a file counts only when it ends this
 // far before the end of what was read: TinyXML looks no further ahead.
 constexpr size_t kLookahead = 64;
@@ -45,6 +48,14 @@ LesxParser::~LesxParser() {
 
 bool LesxParser::AllocateBuffer(size_t size) {
     FreeBuffer();
+    released_ = 0;
+    if (size + kPadding <= kHeapBufferSize) {
+        // Small: from the heap, without a system call each time (a lesson
+        // list reads the beginning of many files). Parsing never frees
+        // pages of a buffer this small.
+        buffer_ = static_cast<char*>(std::calloc(size + kPadding, 1));
+        return buffer_ != nullptr;
+    }
     const size_t page = PageSize();
     mapped_ = (size + kPadding + page - 1) / page * page;
     void* memory =
@@ -54,12 +65,14 @@ bool LesxParser::AllocateBuffer(size_t size) {
         return false;
     }
     buffer_ = static_cast<char*>(memory);  // zero-filled
-    released_ = 0;
     return true;
 }
 
 void LesxParser::FreeBuffer() {
-    if (buffer_) ::munmap(buffer_, mapped_);
+    if (buffer_ && mapped_ > 0)
+        ::munmap(buffer_, mapped_);
+    else
+        std::free(buffer_);
     buffer_ = nullptr;
     mapped_ = 0;
     released_ = 0;

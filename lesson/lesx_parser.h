@@ -55,7 +55,7 @@ public:
     bool StoppedAfterHeader() const { return stopped_; }
     // How much of a longer file LoadHeader reads first; the whole file only
     // when the header does not end well inside it.
-    static inline size_t HeaderPrefixSize = 8192;
+    static inline size_t HeaderPrefixSize = 4096;
 
     // After a successful load: whether the "stack" element had a "cards"
     // child, and whether the first one held any element.
@@ -92,7 +92,7 @@ private:
     void FreeBuffer();
 
     char* buffer_ = nullptr;
-    size_t mapped_ = 0;
+    size_t mapped_ = 0;  // 0: the buffer is from the heap
     size_t released_ = 0;
     bool stackSeen_ = false;
     bool cardsFound_ = false;

@@ -580,10 +580,11 @@ TEST(LesxFile, HeaderReaderStopsAfterTheHeader) {
          kHead + "<stack version=\"2.0\"><cards>" + cards + "</cards><info>" + info +
              "</info></stack>",
          "Birds"},
-        // The first 8 KiB are read first: a header that ends just before
-        // their end, and one that goes past it.
-        {"header ending near 8 KiB", Commented(8029, info, cards), "Birds"},
-        {"header going past 8 KiB", Commented(8120, info, cards), "Birds"},
+        // The first 4 KiB are read first: a header that ends well inside
+        // them, one that ends just before their end, and one past it.
+        {"header ending inside 4 KiB", Commented(3890, info, cards), "Birds"},
+        {"header ending just before 4 KiB", Commented(3933, info, cards), "Birds"},
+        {"header going past 4 KiB", Commented(4024, info, cards), "Birds"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
