@@ -259,7 +259,7 @@ private:
         };
         if (*p != '<') return nullptr;
         for (const Slot& slot : kFields) {
-            if (Starts(p + 1, slot.tag) && p[1 + slot.tag.size()] == '>') {
+            if (p[1] == slot.tag[0] && p[1 + slot.tag.size()] == '>' && Starts(p + 1, slot.tag)) {
                 tag_ = slot.tag;
                 return &(c.*slot.field);
             }
