@@ -63,6 +63,7 @@ constexpr CatalogueEntry kEntries[] = {
     {"Download_Speech_Components", u"You can download free speech components for English, German, French, Spanish, Italian, Portuguese, Russian and Dutch from ", u"Скачать бесплатные компоненты для всех поддерживаемых языков можно на сайте "},
     {"Enter_Profile_Name", u"Enter a name for the new profile!", u"Введите название для нового профиля!"},
     {"Profile_Name_Not_Storable", u"This name cannot be used for a profile. Please leave out square brackets, line breaks, quotes around the whole name and characters other than unaccented Latin letters, Cyrillic letters, digits and common signs.", u"Такое название профиля использовать нельзя. Уберите квадратные скобки, переводы строк, кавычки вокруг всего названия и символы, кроме латинских букв без диакритических знаков, кириллицы, цифр и обычных знаков."},
+    {"Lesson_Empty", u"This lesson has no cards to study: ", u"В этом уроке нет карточек для изучения: "},
     {"Day_Nominative", u"day", u"день"},
     {"Day_Genetive", u"day", u"дня"},
     {"Days_Genetive", u"days", u"дней"},

@@ -4,7 +4,7 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME mnemorion)
 set(CPACK_PACKAGE_VENDOR "The Mnemorion developers")
-set(CPACK_PACKAGE_CONTACT "The Mnemorion developers <support@mnemorion.example.org>")
+set(CPACK_PACKAGE_CONTACT "The Mnemorion developers <${MNEMORION_SUPPORT_EMAIL}>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Vocabulary trainer with flash cards and spaced repetition")
 set(CPACK_PACKAGE_DESCRIPTION
   "Mnemorion teaches the words of a foreign language in short sessions of three\n"
@@ -14,10 +14,17 @@ set(CPACK_PACKAGE_DESCRIPTION
   "A starter course of everyday English words with Russian answers is included.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# Installed with DESTDIR, so the install step sees the prefix /usr itself
+# (the manual page names the program folder below it).
+set(CPACK_SET_DESTDIR ON)
+set(CPACK_INSTALL_PREFIX ${CPACK_PACKAGING_INSTALL_PREFIX})
+# The package's version: the project version and the Debian revision of the
+# newest changelog entry.
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${MNEMORION_DEBIAN_REVISION})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://mnemorion.example.org/")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${MNEMORION_HOMEPAGE}")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Sound and speech libraries are loaded when first used (not linked), so

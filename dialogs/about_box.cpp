@@ -10,7 +10,8 @@
 
 TAboutBox* AboutBox = nullptr;
 
-const char* const TAboutBox::kViewerCreditAddress = "https://mnemorion.example.org/credits.htm";
+// Qt's page of the viewer the credit names.
+const char* const TAboutBox::kViewerCreditAddress = "https://doc.qt.io/qt-6/qtextbrowser.html";
 
 namespace {
 
@@ -82,6 +83,7 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
     layout->addWidget(OKButton, 0, Qt::AlignHCenter);
 
     resize(338, 344);
+    MakeLabelsPlainText(this);
     TntFormCreate();
 }
 

@@ -13,6 +13,7 @@
 #include "dialogs/options_rules.h"
 #include "platform/exec_modal.h"
 #include "platform/first_use.h"
+#include "platform/link_label_ui.h"
 #include "platform/message_box.h"
 #include "platform/str_to_int.h"
 #include "study/main_window.h"
@@ -23,6 +24,7 @@ TdlgConfigWizard* dlgConfigWizard = nullptr;
 TdlgConfigWizard::TdlgConfigWizard(QWidget* owner) : QDialog(owner) {
     setObjectName("dlgConfigWizard");
     BuildLayout();
+    MakeLabelsPlainText(this);
     TntFormCreate();
 }
 

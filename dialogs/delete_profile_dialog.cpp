@@ -7,6 +7,7 @@
 #include "common/settings.h"
 #include "dialogs/options_dialog.h"
 #include "platform/ini_file.h"
+#include "platform/link_label_ui.h"
 #include "platform/message_box.h"
 #include "study/window_placement_ui.h"
 
@@ -40,6 +41,7 @@ TfrmDeleteProfile::TfrmDeleteProfile(QWidget* owner) : QDialog(owner) {
     connect(btnOK, &QPushButton::clicked, this, &TfrmDeleteProfile::btnOKClick);
 
     resize(sizeHint().expandedTo(QSize(259, 264)));
+    MakeLabelsPlainText(this);
     TntFormCreate();
     if (OptionsForm) ShowProfiles(OptionsForm->Profiles.Names());
 }

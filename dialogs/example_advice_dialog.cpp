@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "platform/codepage.h"
+#include "platform/link_label_ui.h"
 #include "study/window_placement_ui.h"
 
 TdlgExampleAdvice* dlgExampleAdvice = nullptr;
@@ -24,6 +25,7 @@ TdlgExampleAdvice::TdlgExampleAdvice(QWidget* owner) : QDialog(owner) {
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(btnOK, 0, Qt::AlignHCenter);
     resize(432, 524);
+    MakeLabelsPlainText(this);
 }
 
 std::string TdlgExampleAdvice::DocumentPath(const std::string& fileName) {

@@ -7,6 +7,7 @@
 #include "common/my_messages.h"
 #include "common/settings.h"
 #include "platform/ini_file.h"
+#include "platform/link_label_ui.h"
 #include "platform/message_box.h"
 #include "study/card_pages.h"  // LessonFontFamilies
 #include "study/main_window.h"
@@ -23,6 +24,7 @@ const char* const kCloseKey = "Automatically Close Example Dialog";
 TdlgDreamExample::TdlgDreamExample(QWidget* owner) : QDialog(owner) {
     setObjectName("dlgDreamExample");
     BuildLayout();
+    MakeLabelsPlainText(this);
     TntFormCreate();
 }
 

@@ -22,6 +22,7 @@ TOpenVocs::TOpenVocs(QWidget* owner) : QDialog(owner) {
     setObjectName("OpenVocs");
     BuildLayout();
     ConnectHandlers();
+    MakeLabelsPlainText(this);
     FormCreate();
 }
 
@@ -125,8 +126,8 @@ void TOpenVocs::BitBtn1Click() {
     Form1->LessonIndex = 0;
     if (marked == 0) {
         settings.DictionaryDirectory = LessonColumns.front().path;
-        if (!Form1->OpenListedLesson(0)) return;  // the dialog stays for another choice
-        Form1->StartSession(false);
+        // The dialog stays for another choice.
+        if (!Form1->OpenListedLesson(0) || !Form1->StartSession(false)) return;
     } else {
         // Opens the first marked lesson and starts it; when it cannot be
         // read, the main window shows this dialog again.

@@ -9,16 +9,29 @@
 #include "platform/autostart.h"
 #include "platform/codepage.h"
 #include "platform/file_util.h"
+#include "platform/link_label_ui.h"
 #include "platform/message_box.h"
 #include "platform/str_to_int.h"
 #include "study/main_window.h"
 
 TOptionsForm* OptionsForm = nullptr;
 
+namespace {
+
+// The running program, in the program folder the main window knows.
+std::string RunningProgram() {
+    const std::string executable = platform::ExecutablePath();
+    const std::string name = executable.substr(executable.find_last_of('/') + 1);
+    return (Form1 ? Form1->ProgramFolder : platform::ProgramFolder()) + name;
+}
+
+}  // namespace
+
 TOptionsForm::TOptionsForm(QWidget* owner) : QDialog(owner) {
     setObjectName("OptionsForm");
     BuildLayout();
     BuildVoiceCalls();
+    MakeLabelsPlainText(this);
     TntFormCreate();
 }
 
@@ -161,7 +174,7 @@ bool TOptionsForm::ApplyAndSave() {
     }
     if (CheckBox1->isChecked()) {
         std::string error;
-        if (!platform::WriteAutostartEntry(platform::ExecutablePath(), &error))
+        if (!platform::WriteAutostartEntry(RunningProgram(), &error))
             ShowWriteFailure(this, error);
     } else {
         platform::DeleteAutostartEntry();

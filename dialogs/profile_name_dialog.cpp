@@ -8,6 +8,7 @@
 #include "dialogs/options_dialog.h"
 #include "dialogs/profiles.h"
 #include "platform/ini_file.h"
+#include "platform/link_label_ui.h"
 #include "platform/message_box.h"
 
 TfrmProfileName* frmProfileName = nullptr;
@@ -40,6 +41,7 @@ TfrmProfileName::TfrmProfileName(QWidget* owner) : QDialog(owner) {
     connect(btnCancel, &QPushButton::clicked, this, &TfrmProfileName::btnCancelClick);
 
     resize(sizeHint().expandedTo(QSize(273, 64)));
+    MakeLabelsPlainText(this);
     TntFormCreate();
 }
 

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "common/settings.h"
+#include "platform/link_label_ui.h"
 #include "study/window_placement_ui.h"
 
 TdlgSeeYouLater* dlgSeeYouLater = nullptr;
@@ -41,6 +42,7 @@ TdlgSeeYouLater::TdlgSeeYouLater(QWidget* owner) : QDialog(owner) {
     layout->addWidget(btnOK, 0, Qt::AlignHCenter);
 
     setFixedSize(sizeHint().expandedTo(QSize(208, 94)));
+    MakeLabelsPlainText(this);
     TntFormCreate();
 }
 

@@ -2,6 +2,8 @@
 
 #include <QVBoxLayout>
 
+#include "platform/link_label_ui.h"
+
 TdlgWait* dlgWait = nullptr;
 
 TdlgWait::TdlgWait(QWidget* owner) : QDialog(owner) {
@@ -18,4 +20,5 @@ TdlgWait::TdlgWait(QWidget* owner) : QDialog(owner) {
     lblWait->setAlignment(Qt::AlignCenter);
     layout->addWidget(lblWait);
     setFixedSize(301, 143);
+    MakeLabelsPlainText(this);
 }

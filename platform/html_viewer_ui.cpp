@@ -1,5 +1,6 @@
 #include "platform/html_viewer_ui.h"
 
+#include <QImage>
 #include <QTextFrame>
 #include <cmath>
 
@@ -28,6 +29,17 @@ void HtmlViewer::LoadFromString(std::string_view page) {
         frame->setFrameFormat(format);
     }
     CentrePage();
+}
+
+QVariant HtmlViewer::loadResource(int type, const QUrl& /*name*/) {
+    // A value, not an empty variant: on an empty one the document and its
+    // picture handler would read the file themselves.
+    if (type == QTextDocument::ImageResource) {
+        QImage blank(1, 1, QImage::Format_ARGB32);
+        blank.fill(Qt::transparent);
+        return blank;
+    }
+    return QByteArray("");
 }
 
 int HtmlViewer::TopMargin() const {

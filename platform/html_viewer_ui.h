@@ -8,7 +8,9 @@
 // height (in per cent, or the viewer's height in pixels), which the viewer
 // cannot stretch; it keeps the page in the middle of the viewer instead,
 // through the space above the page, recomputed when a page is loaded and
-// whenever the viewer changes size.
+// whenever the viewer changes size. A page is all there is: the viewer loads
+// nothing it names (a picture or a style sheet of a card's text, a file on
+// disk): each shows as an empty placeholder.
 #pragma once
 
 #include <QTextBrowser>
@@ -28,6 +30,9 @@ public:
     // The space above the page: half of the height the page leaves free, or
     // the document margin alone when the page is taller than the viewer.
     int TopMargin() const;
+
+    // Every resource a page names: an empty one, never the named file.
+    QVariant loadResource(int type, const QUrl& name) override;
 
 signals:
     // A link was clicked; `link` is its name as the page wrote it.

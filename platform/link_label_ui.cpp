@@ -16,7 +16,7 @@ QLabel* LinkLabel(QWidget* parent, const char* name, const QString& caption) {
     return label;
 }
 
-void OnClick(QLabel* label, QObject* context, std::function<void()> handler) {
+void OnClick(QWidget* label, QObject* context, std::function<void()> handler) {
     struct ClickFilter : QObject {
         std::function<void()> run;
         bool eventFilter(QObject*, QEvent* e) override {
@@ -28,4 +28,8 @@ void OnClick(QLabel* label, QObject* context, std::function<void()> handler) {
     filter->setParent(context);
     filter->run = std::move(handler);
     label->installEventFilter(filter);
+}
+
+void MakeLabelsPlainText(QWidget* window) {
+    for (QLabel* label : window->findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
 }

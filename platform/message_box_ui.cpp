@@ -1,13 +1,12 @@
 // The real message box: installed by the program at start-up.
-#include <QMessageBox>
 #include <QWidget>
 
 #include "platform/message_box_ui.h"
 
 namespace platform {
 
-MbResult ShowQtMessageBox(const MessageBoxRequest& r) {
-    QMessageBox box(qobject_cast<QWidget*>(r.owner));
+void SetUpQtMessageBox(QMessageBox& box, const MessageBoxRequest& r) {
+    box.setTextFormat(Qt::PlainText);
     box.setText(r.text);
     box.setWindowTitle(r.caption);
     switch (r.icon) {
@@ -25,6 +24,11 @@ MbResult ShowQtMessageBox(const MessageBoxRequest& r) {
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             break;
     }
+}
+
+MbResult ShowQtMessageBox(const MessageBoxRequest& r) {
+    QMessageBox box(qobject_cast<QWidget*>(r.owner));
+    SetUpQtMessageBox(box, r);
     switch (box.exec()) {
         case QMessageBox::Yes: return MbResult::Yes;
         case QMessageBox::No: return MbResult::No;

@@ -14,6 +14,8 @@
 #include <functional>
 
 #include "common/settings.h"
+#include "platform/latin_keys_ui.h"
+#include "platform/link_label_ui.h"
 #include "scheduler/review_keys.h"
 #include "study/main_window.h"
 
@@ -50,6 +52,7 @@ private:
 TSchedulerForm::TSchedulerForm(QWidget* owner) : QDialog(owner) {
     setObjectName("SchedulerForm");
     BuildLayout();
+    MakeLabelsPlainText(this);
     FormCreate();
     qApp->installEventFilter(this);
 }
@@ -285,8 +288,10 @@ bool TSchedulerForm::eventFilter(QObject* watched, QEvent* event) {
     // showing it to this filter again: taking it only at the window acts
     // once per press.
     if (event->type() == QEvent::KeyPress && watched->isWindowType()) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        ApplicationEvents1Message(key->key(), key->text());
+        // The letter keys answer as the Latin letters at their places, in
+        // whatever layout is active.
+        const platform::KeyPress latin = platform::LatinKeyPress(*static_cast<QKeyEvent*>(event));
+        ApplicationEvents1Message(latin.key, latin.typed);
     }
     return false;  // the key goes on to its window as usual
 }

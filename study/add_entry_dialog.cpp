@@ -7,6 +7,7 @@
 
 #include "common/my_messages.h"
 #include "common/settings.h"
+#include "platform/link_label_ui.h"
 #include "platform/message_box.h"
 #include "study/card_editing.h"
 #include "study/lesson_font_ui.h"
@@ -57,6 +58,7 @@ TdlgAddEntry::TdlgAddEntry(QWidget* owner) : QDialog(owner) {
 
     // A fixed frame that follows its contents (the fonts change at each show).
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    MakeLabelsPlainText(this);
     TntFormCreate();
 }
 

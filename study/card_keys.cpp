@@ -7,10 +7,8 @@ bool AnswerKeyMatches(const std::string& setting, const QString& typed) {
     return typed[0].unicode() == first;
 }
 
-bool IsCopyKey(int key, Qt::KeyboardModifiers modifiers, uint32_t scanCode, uint32_t scanCodeOfC) {
-    if (!(modifiers & Qt::ControlModifier)) return false;
-    if (key == Qt::Key_C) return true;
-    return scanCodeOfC != 0 && scanCode == scanCodeOfC;
+bool IsCopyKey(int key, Qt::KeyboardModifiers modifiers) {
+    return (modifiers & Qt::ControlModifier) && key == Qt::Key_C;
 }
 
 QString CardClipboardText(const card& c) {

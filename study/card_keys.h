@@ -12,14 +12,15 @@
 // An answer key setting ("IKnow_Shortcut" and its siblings) matches a key
 // press by the character it typed: the setting's first character against the
 // first typed character. Keypad digits type the same characters as the digit
-// row. A setting that is empty or starts outside ASCII never matches.
+// row; in a layout of other letters, the letter keys type the Latin letters
+// at their places (platform::AsLatinKeyPress gives typed so). A setting that
+// is empty or starts outside ASCII never matches.
 bool AnswerKeyMatches(const std::string& setting, const QString& typed);
 
-// The physical C key with Ctrl held, in any keyboard layout: the key the
-// layout reports as C, or (where the layout gives another letter, a Cyrillic
-// one say) the key at C's place on the keyboard. scanCodeOfC is the native
-// scan code of that place, 0 where the platform has none.
-bool IsCopyKey(int key, Qt::KeyboardModifiers modifiers, uint32_t scanCode, uint32_t scanCodeOfC);
+// The C key with Ctrl held, in any keyboard layout: key is the press's key
+// as a Latin layout gives it (platform::AsLatinKeyPress), so the key at C's
+// place counts where the layout gives it another letter.
+bool IsCopyKey(int key, Qt::KeyboardModifiers modifiers);
 
 // The text Ctrl+C copies: question, blank, transcription, blank, answer.
 QString CardClipboardText(const card& c);

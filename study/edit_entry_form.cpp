@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "common/settings.h"
+#include "platform/link_label_ui.h"
 #include "study/card_editing.h"
 
 // The examples of the editor's card as the grid's cells. View row i is grid
@@ -189,6 +190,7 @@ TEditEntryForm::TEditEntryForm(QWidget* owner) : QDialog(owner) {
 
     resize(449, 559);
     setMinimumSize(416, 446);
+    MakeLabelsPlainText(this);
     TntFormCreate();
 }
 

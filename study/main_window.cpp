@@ -8,6 +8,7 @@
 #include "common/settings.h"
 #include "platform/file_util.h"
 #include "platform/first_use.h"
+#include "platform/link_label_ui.h"
 #include "platform/program_icon_paint.h"
 #include "scheduler/scheduler_form.h"
 
@@ -34,6 +35,7 @@ TForm1::TForm1(QWidget* owner) : QMainWindow(owner) {
     BuildSpellingPage();
     BuildSymbolsPanel();
     BuildBreakTimers();
+    MakeLabelsPlainText(this);
 
     CourseLessons = std::make_unique<CourseLessonList>(settings.DataFolder + "/lesson_list.txt");
     ConnectSessionView();

@@ -331,8 +331,10 @@ public:
     bool& ModeChanged = Session.ModeChanged;
     HintPenaltyArray& HintPenalties = Session.HintPenalties;
 
-    // Starts a study session on the open lesson (nothing on a lesson without cards).
-    void StartSession(bool applyViewSettings);
+    // Starts a study session on the open lesson. A lesson without cards
+    // cannot be studied: the learner is told, no lesson stays open
+    // (CloseUnreadLesson) and the result is false.
+    bool StartSession(bool applyViewSettings);
     void LoadModeSettings() { Session.LoadModeSettings(); }
     void ChooseNextCard() { Session.ChooseNextCard(); }
     void ShuffleWorkingSet() { Session.ShuffleWorkingSet(); }

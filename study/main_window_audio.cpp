@@ -110,10 +110,12 @@ void TForm1::SelectVoiceForLanguage(int langId) {
             VoiceSelected = SpeechSelectVoice(stored - 1);
             if (VoiceSelected) return;
         }
-        // No voice chosen yet, or the chosen one cannot speak: the library's
-        // voice of the language, stored once it is found.
+        // No voice chosen yet, or the chosen one cannot speak (not installed
+        // on this run): the default voice of the language. Only a language
+        // without a chosen voice stores it; a learner's choice stays in the
+        // settings for the runs where its voice is there again.
         int found = SelectVoiceByName(QString::fromUtf8(kVoiceLanguages[i].defaultVoice));
-        if (found > 0 || stored < 1) stored = found;
+        if (stored < 1) stored = found;
         return;
     }
 }

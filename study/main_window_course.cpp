@@ -163,15 +163,15 @@ void TForm1::OpenCourseLesson() {
     }
     if (!read) {
         // No lesson is open any more: nothing of the last one stays on show.
-        ShowWelcomePanel();
-        Options->setEnabled(false);
-        LaunchEditor1->setEnabled(false);
-        N7->setEnabled(false);
+        CloseUnreadLesson();
         return;
     }
     settings.DictionaryDirectory = path;
-    StartSession(false);
+    if (!StartSession(false)) return;
     CourseLesson& lesson = CourseLessons->Items[static_cast<size_t>(row - 1)];
     if (lesson.state != kFinished) lesson.state = 1;
     pgcMain->setCurrentWidget(tsStudy);
+    // The new lesson's first card waits for the learner: an answer shown on
+    // the flash-card page before must not carry over its self-assessment.
+    SetFlashCardAnswered(false);
 }

@@ -8,6 +8,7 @@
 #include "common/settings.h"
 #include "dialogs/examples_dialog.h"
 #include "dialogs/options_dialog.h"
+#include "platform/latin_keys_ui.h"
 #include "study/card_keys.h"
 #include "study/main_window.h"
 
@@ -25,13 +26,6 @@ public:
 private:
     TForm1* form_;
 };
-
-// The native scan code of the C key's place on the keyboard where the
-// platform reports X keyboard codes (X11 and Wayland); 0 elsewhere.
-uint32_t ScanCodeOfC() {
-    const QString platform = QGuiApplication::platformName();
-    return platform == QLatin1String("xcb") || platform == QLatin1String("wayland") ? 54 : 0;
-}
 
 bool ShiftDown() {
     return QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier;
@@ -59,12 +53,14 @@ void TForm1::ApplicationEvents1Message(QObject* watched, QEvent* event) {
             btnPlaySoundClick();
         const bool shift = ShiftDown();
         if (shift) ShowCapitalSymbols();
-        if (IsCopyKey(key->key(), key->modifiers(), key->nativeScanCode(), ScanCodeOfC()))
-            CopyCardToClipboard();
+        // The letter keys answer as the Latin letters at their places, in
+        // whatever layout is active.
+        const platform::KeyPress latin = platform::LatinKeyPress(*key);
+        if (IsCopyKey(latin.key, key->modifiers())) CopyCardToClipboard();
         if (!shift) ShowSmallSymbols();
         // A character typed with Ctrl or Alt is a command, not an answer.
         if (!(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
-            PressAnswerKeys(key->text());
+            PressAnswerKeys(latin.typed);
     } else if (event->type() == QEvent::KeyRelease) {
         if (!ShiftDown()) ShowSmallSymbols();
     }

@@ -61,10 +61,8 @@ void TForm1::GoToNextLesson(bool breakFirst) {
         case NextLessonStep::Open:
             // The next lesson is read while the window is away.
             if (step.breakFirst) TakeQueueBreak(*this);
-            if (OpenListedLesson(step.index))
-                StartSession(false);
-            else
-                Open1->trigger();
+            if (OpenListedLesson(step.index) && StartSession(false)) return;
+            Open1->trigger();
             return;
     }
 }

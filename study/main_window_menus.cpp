@@ -3,6 +3,7 @@
 #include "study/main_window.h"
 
 #include <QFile>
+#include <QPointer>
 
 #include "common/language_codes.h"
 #include "common/my_messages.h"
@@ -13,6 +14,7 @@
 #include "platform/message_box.h"
 #include "platform/shell.h"
 #include "platform/utf8.h"
+#include "study/help_window_ui.h"
 #include "study/welcome_page.h"
 
 void TForm1::BuildWelcomePage() {
@@ -29,9 +31,20 @@ void TForm1::LoadWelcomeDocument(const QString& relativePath) {
 }
 
 void TForm1::ShowHelp() {
-    if (platform::ShellOpen(QString::fromStdString(ProgramFolder) + "Help/help.html") ==
-        platform::kShellFileNotFound)
+    // In the desktop's browser; where there is none, or the desktop fails to
+    // open the guide, in a window of the program.
+    const QString help = QString::fromStdString(ProgramFolder) + "Help/help.html";
+    QPointer<TForm1> self(this);
+    auto inWindow = [self, help] {
+        if (self) HelpWindow::Open(self, help, settings.InterfaceLanguage);
+    };
+    const int result = platform::ShellBrowse(help, [inWindow](bool opened) {
+        if (!opened) inWindow();
+    });
+    if (result == platform::kShellFileNotFound)
         platform::MessageBox(this, myMessages.Lookup("Help_Not_Found"), myMessages.Lookup("Error"));
+    else if (result <= 32)
+        inWindow();
 }
 
 void TForm1::ShowIntroduction() {

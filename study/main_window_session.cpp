@@ -3,6 +3,7 @@
 // reset handlers and the flash-card state the session resets.
 #include "common/my_messages.h"
 #include "common/settings.h"
+#include "platform/codepage.h"
 #include "platform/first_use.h"
 #include "platform/message_box.h"
 #include "scheduler/scheduler_form.h"
@@ -58,8 +59,16 @@ void TForm1::ConnectSessionView() {
     connect(btnResetStats, &QAction::triggered, this, &TForm1::btnResetStatsClick);
 }
 
-void TForm1::StartSession(bool applyViewSettings) {
-    Session.StartSession(applyViewSettings);
+bool TForm1::StartSession(bool applyViewSettings) {
+    if (Session.StartSession(applyViewSettings)) return true;
+    // A lesson without cards (an older file holding only its header) has no
+    // card to show: the card of the lesson before must not stay on show.
+    const std::string path = LessonPath();
+    CloseUnreadLesson();
+    platform::MessageBox(this,
+                         myMessages.Lookup("Lesson_Empty") + platform::FromSystemCodePage(path),
+                         myMessages.Lookup("Error"));
+    return false;
 }
 
 void TForm1::ShowSession(bool applyViewSettings) {

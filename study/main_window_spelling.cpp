@@ -63,7 +63,11 @@ void TForm1::BuildSpellingPage() {
     bar->addWidget(lblSpellingHideHints);
     bar->addStretch(1);
     page->insertWidget(page->indexOf(pnlSpellingHints), pnlSpellingHideHints);
-    OnClick(lblSpellingHideHints, this, [this] { lblSpellingHideHintsClick(); });
+    // The whole bar answers a click, its caption included: the caption lets
+    // the click through to the bar, so one click toggles once.
+    lblSpellingHideHints->setAttribute(Qt::WA_TransparentForMouseEvents);
+    pnlSpellingHideHints->setCursor(Qt::PointingHandCursor);
+    OnClick(pnlSpellingHideHints, this, [this] { lblSpellingHideHintsClick(); });
 
     // Under the hint and correction lines of the hint panel: a check box
     // beside each hint button, the comparison options and the special

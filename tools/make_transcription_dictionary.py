@@ -9,6 +9,11 @@ ASCII phonetic code of the transcriber, and the stress marks are moved from
 the vowel to the start of its syllable, as dictionaries print them:
 espeak writes "wˈɔːkɪŋ", the dictionary holds "'wLkIN".
 
+Rules on whole words then correct espeak's codes with what the rest of the
+list tells (a singular, a stem, the parts of a compound), and the override
+list tools/transcription_overrides.txt, with a reason for each word, has the
+last word; data/README lists them all.
+
 Words whose pronunciation the code cannot express (a Scottish "ch", a French
 nasal vowel, more than one word) are left out and counted. Run from any
 folder; missing Debian packages are installed first (as root). The output is
@@ -61,11 +66,14 @@ ONSETS = {c for c in "pbtdkgfvszhmnwlrjTDSZCG"} | set(
 # "ʃ" and "ʒ" ("station", "television").
 SYLLABIC_N_AFTER = set("tdszfvSZ")
 
-# Function words whose forms the sentence rules expect in the dictionary:
-# they weaken "the" and "to" before a consonant themselves and add the linking
-# "r" to the weak "for" before a vowel. espeak reads a lone "a" as the name of
-# the letter; the article is the weak "ə".
-OVERRIDES = {"the": "DJ", "to": "tu", "for": "fq", "a": "q"}
+OVERRIDES_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                              "transcription_overrides.txt")
+
+# Rules on espeak's phones, applied while a word's code is built; the table
+# tests switch them off one at a time to show each one's work.
+ONE_PRIMARY_STRESS = "one primary stress"
+SCHWA_BEFORE_VOWEL = "schwa of -al- before a vowel"
+PHONE_RULES = frozenset({ONE_PRIMARY_STRESS, SCHWA_BEFORE_VOWEL})
 
 
 class Unmappable(Exception):
@@ -103,35 +111,82 @@ def phones_of(ipa, mnemonics):
     return phones
 
 
-def code_of(ipa, mnemonics=()):
-    """The transcriber's code of one word, from espeak's IPA phonemes and
-    phoneme names (lists of the same length, or no names); Unmappable when
-    the code cannot express it."""
-    phones = phones_of(ipa, list(mnemonics))
-    vowels = [p for p in phones if p.vowel]
-    if not vowels:
-        raise Unmappable("no vowel")
-    syllables = sum(p.syllables for p in vowels)
+def syllabic_n(phones, i):
+    """Whether espeak's bare "n" at i is a syllable of its own ("liven")."""
+    p = phones[i]
+    return p.code == "n" and 0 < i and phones[i - 1].code in SYLLABIC_N_AFTER and \
+        (i + 1 == len(phones) or not phones[i + 1].vowel)
 
-    # A citation form has one primary stress; the first secondary stress takes
-    # its place when espeak gave none ("our"). Dictionaries mark a secondary
-    # stress only before the primary one ("photograph").
-    if not any(p.stress == PRIMARY for p in vowels):
-        for p in vowels:
-            if p.stress == SECONDARY:
-                p.stress = PRIMARY
-                break
+
+def place_stress(phones, rules):
+    """One primary stress, as a citation form has, and secondary stresses only
+    before it, where dictionaries mark them ("photograph")."""
+    vowels = [p for p in phones if p.vowel]
+    primaries = [p for p in vowels if p.stress == PRIMARY]
+    if ONE_PRIMARY_STRESS in rules:
+        # espeak stresses some long words twice ("anticipation"); the last is
+        # the main one, the others become secondary.
+        for p in primaries[:-1]:
+            p.stress = SECONDARY
+        primaries = primaries[-1:]
+    if not primaries:
+        # The first secondary stress takes the primary's place when espeak
+        # gave none ("our"), the first syllable when it gave no stress at all.
+        stressed = [p for p in vowels if p.stress == SECONDARY]
+        if stressed:
+            stressed[0].stress = PRIMARY
+        elif ONE_PRIMARY_STRESS in rules:
+            vowels[0].stress = PRIMARY
     seen_primary = False
     for p in vowels:
         if seen_primary and p.stress == SECONDARY:
             p.stress = ""
         seen_primary = seen_primary or p.stress == PRIMARY
+    if ONE_PRIMARY_STRESS in rules:
+        # No secondary stress on the syllable right before the primary one
+        # when an earlier syllable has one: "ˌreprɪzenˈteɪʃn".
+        main = next(k for k, p in enumerate(vowels) if p.stress == PRIMARY)
+        if main >= 2 and vowels[main - 1].stress == SECONDARY and \
+                any(p.stress for p in vowels[:main - 1]):
+            vowels[main - 1].stress = ""
+
+
+def schwa_kept(phones, i, word):
+    """Whether espeak's syllabic l at i keeps its schwa before the vowel
+    after it: before the final vowel of -ly ("generally", "finally"), and
+    where a vowel letter stands before the l ("socialist", "signalling"),
+    but not after a consonant letter ("bottling", "settler")."""
+    if i + 2 == len(phones):
+        return True
+    sounds = [k for k, p in enumerate(phones) if p.code in ("l", "ql")]
+    letters = [m.start() for m in re.finditer(r"l+", word.lower())]
+    if len(sounds) != len(letters):
+        return False
+    start = letters[sounds.index(i)]
+    return start > 0 and word[start - 1].lower() in "aeiouy"
+
+
+def code_of(ipa, mnemonics=(), rules=PHONE_RULES, word=""):
+    """The transcriber's code of one word, from espeak's IPA phonemes and
+    phoneme names (lists of the same length, or no names) and the word's
+    spelling; Unmappable when the code cannot express it."""
+    phones = phones_of(ipa, list(mnemonics))
+    vowels = [p for p in phones if p.vowel]
+    if not vowels:
+        raise Unmappable("no vowel")
+    syllables = sum(p.syllables for p in vowels)
+    if ONE_PRIMARY_STRESS in rules:
+        syllables += sum(syllabic_n(phones, i) for i in range(len(phones)))
+    place_stress(phones, rules)
 
     for i, p in enumerate(phones):
         before = phones[i - 1] if i > 0 else None
         after = phones[i + 1] if i + 1 < len(phones) else None
         if p.code == "ql" and before and not before.vowel:
-            p.code = "l"  # syllabic l: "table", "people"
+            # syllabic l: "table", "people", "bottling"
+            if SCHWA_BEFORE_VOWEL not in rules or not (after and after.vowel and
+                                                       schwa_kept(phones, i, word)):
+                p.code = "l"
         elif p.code == "q" and not p.stress and after and after.code == "n" and before and \
                 before.code in SYLLABIC_N_AFTER and i >= 2 and phones[i - 2].vowel and \
                 (phones[i - 2].stress or before.code in "SZ") and \
@@ -154,6 +209,641 @@ def code_of(ipa, mnemonics=()):
             start -= 1
         marks[start] = "'" if p.stress == PRIMARY else '"'
     return "".join(marks.get(i, "") + p.code for i, p in enumerate(phones))
+
+
+# ---------------------------------------------------------------------------
+# Rules on whole words. espeak reads each word alone; these rules correct its
+# code with what the rest of the word list tells (a singular, a stem, the
+# parts of a compound). Each takes the word, its code and the Lexicon and
+# returns the code; they run in the order of WORD_RULES over every word.
+
+CODE_VOWELS = ["aIq", "auq", "E:", "eI", "aI", "OI", "au", "qu", "Iq", "eq", "uq"] + \
+    list("iIJexaARoOLPuHEq")
+STRESS_MARKS = "'\""
+VOICELESS = set("ptkfTsSC")
+
+
+def units(code):
+    """A code cut into its sounds and stress marks, diphthongs whole."""
+    out, i = [], 0
+    while i < len(code):
+        for v in CODE_VOWELS:
+            if code.startswith(v, i):
+                out.append(v)
+                i += len(v)
+                break
+        else:
+            out.append(code[i])
+            i += 1
+    return out
+
+
+def is_vowel(unit):
+    return unit in CODE_VOWELS
+
+
+def unmarked(code):
+    return code.replace("'", "").replace('"', "")
+
+
+class Lexicon:
+    """What the word rules may ask about other words: the word list's
+    spellings by key, the codes of all of them as espeak, the override list
+    and the rules run so far give them, and whether espeak's own
+    pronunciation list holds a word."""
+
+    def __init__(self, words, codes, espeak_knows=lambda word: False):
+        self.words, self.codes, self.espeak_knows = words, codes, espeak_knows
+
+    def code(self, word):
+        return self.codes.get(word)
+
+
+def devoiced_ending(word, code, lexicon):
+    """A final -s or -ed after a voiceless consonant is voiceless too:
+    "graphs" grRfs, "faced" feIst (espeak voices some: grRfz, feIsd)."""
+    if len(code) >= 2 and code[-2] in VOICELESS:
+        if code[-1] == "z" and word.endswith("s"):
+            return code[:-1] + "s"
+        if code[-1] == "d" and word.endswith("d"):
+            return code[:-1] + "t"
+    return code
+
+
+# The vowel of an unstressed singular ending, by its spelling.
+SINGULAR_ENDINGS = {"is": "I", "us": "q", "as": "q", "os": "P"}
+
+
+def singular_s(word, code, lexicon):
+    """A singular in -is, -as, -os or -us ends in s, not in the z of a
+    plural: "versus" 'vE:sqs, "mantis", "ethos" 'JTPs. A word counts as a
+    singular when the word without its "s" is neither in the word list nor in
+    espeak's own list ("pyjamas" stays, espeak knows "pyjama"), and its last
+    syllable is weak ("whereas" and "overseas" keep their z)."""
+    ending = word[-2:]
+    if ending not in SINGULAR_ENDINGS or word[-3:-2] == ending[0]:
+        return code
+    u = units(code)
+    if len(u) < 3 or u[-1] != "z" or u[-2] not in ("I", "i", "q", "qu") or \
+            (u[-2] == "qu") != (ending == "os"):
+        return code
+    vowels = [k for k, x in enumerate(u) if is_vowel(x)]
+    last_mark = max((k for k, x in enumerate(u) if x in STRESS_MARKS), default=-1)
+    if len(vowels) < 2 or last_mark > vowels[-2]:
+        return code  # one syllable ("his", "was"), or a stressed last syllable
+    singular = word[:-1]
+    if singular in lexicon.words or lexicon.espeak_knows(singular):
+        return code
+    return "".join(u[:-2]) + SINGULAR_ENDINGS[ending] + "s"
+
+
+def primary_index(code):
+    """The index, among the code's sounds, of the vowel with the primary
+    stress (-1 when there is none)."""
+    pending, n = False, 0
+    for x in units(code):
+        if x == "'":
+            pending = True
+            continue
+        if x == '"':
+            continue
+        if pending and is_vowel(x):
+            return n
+        n += 1
+    return -1
+
+
+def remark(code):
+    """The code with each stress mark moved to the start of its syllable
+    again, after a rule changed the consonants before a stressed vowel."""
+    sounds, marks, pending = [], {}, ""
+    for x in units(code):
+        if x in STRESS_MARKS:
+            pending = x
+            continue
+        if pending and is_vowel(x):
+            marks[len(sounds)] = pending
+            pending = ""
+        sounds.append(x)
+    placed = {}
+    for i, mark in marks.items():
+        start = i
+        while start > 0 and not is_vowel(sounds[start - 1]) and \
+                "".join(sounds[start - 1:i]) in ONSETS:
+            start -= 1
+        placed[start] = mark
+    return "".join(placed.get(i, "") + x for i, x in enumerate(sounds))
+
+
+# Prefixes whose n stays n before k and g, by spelling and the code of their
+# syllable; they may follow dis-, re-, mis-, non- or un-.
+N_PREFIXES = [("in", "I"), ("en", "[eI]"), ("un", "A"), ("con", "k[qP]"), ("non", "nP")]
+OUTER_PREFIXES = [("", ""), ("dis", "dIs"), ("re", "r[IJ]"), ("mis", "mIs"), ("non", "nPn"),
+                  ("un", "An")]
+
+
+def prefix_n(word, code, lexicon):
+    """The n of the prefixes in-, en-, un-, con- and non- stays n before k
+    and g unless the prefix carries the main stress, as learners'
+    dictionaries print it: "include" In'klHd, "conclude", "unclear",
+    "inconceivable" "Inkqn'sJvqbl, but "income" 'INkAm, "concrete"
+    'kPNkrJt (espeak assimilates them all: IN'klHd). A con- with a secondary
+    stress is the stressed first syllable of its stem and keeps its ŋ:
+    "congregation" "kPNgrI'geISn."""
+    if "'" not in code:
+        return code  # one syllable: "ink", "conk"
+    for outer, outer_code in OUTER_PREFIXES:
+        for prefix, vowel in N_PREFIXES:
+            if not word.startswith(outer + prefix):
+                continue
+            lead = r"[\"']?%s" % outer_code if outer else ""
+            m = re.match(r"%s(['\"]?)%sN(?=[\"']?[kg])" % (lead, vowel), code)
+            if m and (m.group(1) == "" or m.group(1) == '"' and prefix != "con"):
+                return code[:m.end() - 1] + "n" + code[m.end():]
+    return code
+
+
+# Endings after which a stem's final "ng" stays ŋ: "banged", "stinger".
+NG_ENDINGS = {"ed": "d", "er": "q", "ers": "qz", "ing": "IN", "ings": "INz", "ish": "IS",
+              "est": "Ist"}
+# The comparatives of these keep their g, as English has it: "longer".
+NG_COMPARATIVES = {"long", "strong", "young"}
+
+
+def stem_ng(word, code, lexicon):
+    """ŋ without g in a word made from a stem ending in "ng" ("banged"
+    bxNd, "stinger", "hangover", "ringleader"); espeak reads the letters as
+    in "finger". An -er or -est word counts as made from its stem when the
+    stem is a verb (its -ing form is listed: "hunger" is not made from
+    "hung") or an adjective (its -est form is listed); a compound when its
+    code is the codes of its parts."""
+    plain = unmarked(code)
+    if "Ng" not in plain:
+        return code
+    for i in range(2, len(word) - 1):
+        if word[i - 2:i] != "ng":
+            continue
+        stem, rest = word[:i], word[i:]
+        stem_code = lexicon.code(stem)
+        if not stem_code or not unmarked(stem_code).endswith("N"):
+            continue
+        if rest in NG_ENDINGS:
+            if rest in ("er", "ers", "est") and (
+                    stem in NG_COMPARATIVES or
+                    (stem + "ing" not in lexicon.words and stem + "est" not in lexicon.words)):
+                continue
+            rest_code = NG_ENDINGS[rest]
+        elif len(rest) >= 3 and rest in lexicon.words:
+            rest_code = unmarked(lexicon.code(rest) or "")
+        else:
+            continue
+        if plain == unmarked(stem_code) + "g" + rest_code:
+            return without_sound(code, len(unmarked(stem_code)))
+    return code
+
+
+def without_sound(code, index):
+    """The code without the character at index of its unmarked form; a
+    stress mark before it moves to the next sound ("hAN'gquvq" hAN'quvq)."""
+    seen = -1
+    for k, c in enumerate(code):
+        if c not in STRESS_MARKS:
+            seen += 1
+            if seen == index:
+                return code[:k] + code[k + 1:]
+    raise IndexError(index)
+
+
+def trans_z(word, code, lexicon):
+    """trans- is "trxnz" before a voiced consonant and before "a" and "i", as
+    learners' dictionaries print it first: "translate" trxnz'leIt, "transit"
+    'trxnzIt (espeak: trxn'sleIt), but "transfer", "transport"."""
+    if not re.match(r"trans(?:[aibdglmnrvw])", word) or word.startswith("transs"):
+        return code
+    m = re.match(r"([\"']?tr[xR]n[\"']?)s", code)
+    if not m:
+        return code
+    return remark(code[:m.end() - 1] + "z" + code[m.end():])
+
+
+# Sounds at the meeting of a compound's parts that espeak assimilates; each
+# part keeps its own: (espeak's, the part's).
+JUNCTION_CHANGES = {("N", "n"), ("s", "z"), ("z", "s")}
+# Prefixes that are also words: they do not begin compounds ("transit",
+# "disease").
+PREFIX_WORDS = {"con", "dis", "mis", "non", "trans"}
+VOICED_SOUNDS = set("bdgvDZGmnNlrwj")
+INFLECTIONS = ["ing", "ed", "es", "s", "er", "ers", "est", "ly"]
+
+
+def inflection_of(word, lexicon):
+    """The listed word that the word inflects ("banking": "bank"), or None."""
+    for ending in INFLECTIONS:
+        if word.endswith(ending) and len(word) > len(ending) + 2:
+            stem = word[:-len(ending)]
+            for candidate in (stem, stem + "e", stem[:-1] if stem[-1:] == stem[-2:-1] else None):
+                if candidate and candidate in lexicon.words:
+                    return candidate
+    return None
+
+
+def is_name(word, lexicon):
+    spelling = lexicon.words.get(word, word)
+    return spelling[:1].isupper()
+
+
+def with_stem(code, old_stem, new_stem):
+    """The code with the sounds of its stem changed as a rule changed the
+    stem's own code, when it begins with them."""
+    if not old_stem or old_stem == new_stem:
+        return code
+    old = [x for x in units(old_stem) if x not in STRESS_MARKS]
+    new = [x for x in units(new_stem) if x not in STRESS_MARKS]
+    u = units(code)
+    places = [k for k, x in enumerate(u) if x not in STRESS_MARKS]
+    if len(old) != len(new) or [u[k] for k in places[:len(old)]] != old:
+        return code
+    for k, x in zip(places, new):
+        u[k] = x
+    return remark("".join(u))
+
+
+def compound_junction(word, code, lexicon):
+    """A compound of two listed words keeps the sounds of its parts where
+    they meet: "sunglasses" 'sAnglRsIz, "pancake", "doomsday" 'dHmzdeI
+    (espeak: 'sANglRsIz, 'pxNkeIk, 'dHmsdeI). A word counts as such a
+    compound when the rest of its code is the parts' codes and the first part
+    carries the main stress, as in compound nouns; names, inflected forms
+    ("banking" is not "ban" + "king"), words that split another way without a
+    change ("gravestone" is "grave" + "stone") and prefixes that are words
+    ("transit", "concord") are left alone. A z comes back only before a voiced
+    sound ("landscape" keeps its s). An inflected form follows its stem
+    ("downgraded")."""
+    if is_name(word, lexicon):
+        return code
+    stem = inflection_of(word, lexicon)
+    if stem:  # "downgraded" follows "downgrade"
+        return with_stem(code, lexicon.code(stem),
+                         compound_junction(stem, lexicon.code(stem) or "", lexicon))
+    sounds = [x for x in units(code) if x not in STRESS_MARKS]
+    splits = []
+    for i in range(3, len(word) - 2):
+        first, second = word[:i], word[i:]
+        if first in PREFIX_WORDS or first not in lexicon.words or second not in lexicon.words:
+            continue
+        head = [x for x in units(lexicon.code(first) or "") if x not in STRESS_MARKS]
+        tail = [x for x in units(lexicon.code(second) or "") if x not in STRESS_MARKS]
+        if head and tail and len(head) + len(tail) == len(sounds):
+            if head + tail == sounds:
+                return code
+            splits.append((first, head, tail))
+    for first, head, tail in splits:
+        parts = head + tail
+        # the consonants between the last vowel of the first part and the
+        # first vowel of the second
+        start = max((k for k, x in enumerate(head) if is_vowel(x)), default=-1) + 1
+        end = len(head) + next((k for k, x in enumerate(tail) if is_vowel(x)), len(tail))
+        changes = [k for k in range(len(sounds)) if sounds[k] != parts[k]]
+        if not changes or not all(start <= k < end and (sounds[k], parts[k]) in JUNCTION_CHANGES
+                                  for k in changes):
+            continue
+        if any(parts[k] == "z" and (k + 1 == len(parts) or parts[k + 1] not in VOICED_SOUNDS and
+                                    not is_vowel(parts[k + 1])) for k in changes):
+            continue
+        if any(parts[k] == "n" for k in changes) and stem_ng(word, code, lexicon) != code:
+            continue  # "hangout" is "hang" + "out", not "han" + "gout"
+        if primary_index(code) >= len(head):
+            continue  # stressed as a phrase, not as a compound: "mankind"
+        out, k = [], 0
+        for x in units(code):
+            if x not in STRESS_MARKS:
+                x = parts[k]
+                k += 1
+            out.append(x)
+        return remark("".join(out))
+    return code
+
+
+def final_ng(word, code, lexicon):
+    """No g after ŋ at the end of a word: "wang" wxN (espeak: wxNg)."""
+    return code[:-1] if code.endswith("Ng") else code
+
+
+LONG_VOWELS = {"J", "R", "L", "H", "E:", "eI", "aI", "OI", "au", "qu", "Iq", "eq", "uq"}
+
+
+def voiced_s(word, code, lexicon):
+    """A single s inside a stem between a vowel and m is z, as in "prism":
+    "charisma" kq'rIzmq, "baptismal", "kismet"; so is one between a long
+    vowel and l: "measly", "paisley", "riesling" (espeak: s). Not after the
+    prefixes dis-, mis- and dys-, nor where the s ends or begins a part of
+    the word ("spokesman", "anxiously")."""
+    m = re.search(r"[aeiouy]s[ml]", word)
+    if not m or re.search(r"[aeiouy]s[ml]", word[m.end():]) or \
+            re.match(r"(dis|mis|dys)", word):
+        return code
+    k = m.start() + 1  # the s
+    if any(word[:j] in lexicon.words and (word[j:] in lexicon.words or word[j:] in SUFFIXES)
+           for j in (k, k + 1)):
+        return code
+    u = units(code)
+    places = []
+    for i in range(1, len(u)):
+        before = next((x for x in reversed(u[:i]) if x not in STRESS_MARKS), "")
+        after = after_of(u, i)
+        if u[i] == "s" and is_vowel(before) and \
+                (after == "m" or after == "l" and before in LONG_VOWELS):
+            places.append(i)
+    if len(places) != 1 or word[k + 1] != after_of(u, places[0]):
+        return code
+    u[places[0]] = "z"
+    return remark("".join(u))
+
+
+def after_of(u, i):
+    return next((x for x in u[i + 1:] if x not in STRESS_MARKS), "")
+
+
+SUFFIXES = {"ly", "ness", "less", "man", "men", "woman", "women", "ment"}
+
+
+# Prefixes and endings after or before which a doubled sound is said twice:
+# "unnamed", "misspell", "cleanness", "solely".
+GEMINATING_PREFIXES = {"un", "mis", "dis", "non", "sub"}
+GEMINATING_ENDINGS = {"ness", "less", "ly", "like", "ment"}
+
+
+def single_sound(word, code, lexicon):
+    """A consonant sound written twice is said once unless the word's parts
+    meet there: "innate" I'neIt, "innings", "focussed" 'fqukqst, "subbed"
+    (espeak: In'neIt), but "unnamed", "bookcase", "cleanness", "midday"."""
+    u = units(code)
+    sounds = [k for k, x in enumerate(u) if x not in STRESS_MARKS]
+    double = next((sounds[n] for n in range(1, len(sounds))
+                   if u[sounds[n]] == u[sounds[n - 1]] and not is_vowel(u[sounds[n]])), None)
+    if double is None:
+        return code
+    # a letter doubled before an ending: "focus" + "s" + "ed"
+    doubled_letter = any(word == stem + stem[-1] + ending
+                         for ending in ("ing", "ed", "er", "ers", "est", "es")
+                         for stem in [word[:-len(ending) - 1]]
+                         if word.endswith(ending) and stem in lexicon.words)
+    if not doubled_letter:
+        for j in range(1, len(word)):
+            first, second = word[:j], word[j:]
+            if (first in GEMINATING_PREFIXES or len(first) >= 3 and first in lexicon.words) and \
+                    (second in GEMINATING_ENDINGS or len(second) >= 3 and
+                     (second in lexicon.words or inflection_of(second, lexicon))) and \
+                    second[0] not in "aeiouy":
+                return code
+    del u[double]
+    return remark("".join(u))
+
+
+# "here", "there" and "where" and the prepositions that follow them in old
+# adverbs, in their strong forms.
+ADVERB_HEADS = {"here": "hIq", "there": "Deq", "where": "weq"}
+ADVERB_PREPOSITIONS = {"as": "'xz", "at": "'xt", "by": "'baI", "from": "'frPm", "in": "'In",
+                       "of": "'Pv", "on": "'Pn", "to": "'tH", "with": "'wID", "upon": "q'pPn",
+                       "after": "'Rftq", "under": "'Andq", "unto": "'AntH"}
+
+
+def adverb_stress(word, code, lexicon):
+    """Adverbs of "here", "there" or "where" and a preposition are stressed
+    on the preposition: "whereas" "weq'rxz, "hereby" "hIq'baI, "therein"
+    (espeak stresses some on the first part: 'weqrxz)."""
+    for head, head_code in ADVERB_HEADS.items():
+        rest = word[len(head):]
+        if word.startswith(head) and rest in ADVERB_PREPOSITIONS:
+            tail = ADVERB_PREPOSITIONS[rest]
+            link = "r" if is_vowel(units(tail.lstrip("'"))[0]) else ""
+            return remark('"' + head_code + link + tail)
+    return code
+
+
+# A stop with l or r after it begins a syllable and leaves the vowel before
+# it light ("Cleopatra"); the digraphs are one consonant.
+LIGHT_CLUSTERS = re.compile(r"[pbtdcgkf][lr]$")
+DIGRAPHS = re.compile(r"ch|th|sh|ph|gh|ck|qu")
+
+
+def latin_penult(word, code, lexicon):
+    """A word of three or more syllables in -a or -o whose last syllable but
+    one is closed ("andorra", "rotunda", "batista") is stressed on that
+    syllable, as in Latin, Spanish and Italian: rP'tAndq, not espeak's
+    'rPtAndq. Compounds of listed words ("undergo") are left alone."""
+    m = re.search(r"([aeiouy]+)([b-df-hj-np-tv-xz]+)[ao]$", word)
+    if not m or any(word[:j] in lexicon.words and word[j:] in lexicon.words
+                     for j in range(3, len(word) - 1)):
+        return code
+    cluster = DIGRAPHS.sub("C", m.group(2))
+    if len(cluster) < 2 or LIGHT_CLUSTERS.search(cluster) or cluster[0] == cluster[1] == "C":
+        return code
+    u = units(code)
+    vowels = [k for k, x in enumerate(u) if is_vowel(x)]
+    main = primary_index(code)
+    sounds = [k for k, x in enumerate(u) if x not in STRESS_MARKS]
+    if len(vowels) < 3 or main < 0:
+        return code
+    penult = vowels[-2]
+    if sounds[main] == penult or u[penult] == "q":
+        return code
+    old = sounds[main]
+    marks = {penult: "'"}
+    if vowels.index(old) < len(vowels) - 3:
+        marks[old] = '"'
+    out = [(marks.get(k, "") + x) for k, x in enumerate(u) if x not in STRESS_MARKS]
+    return remark("".join(out))
+
+
+# Endings that make a word from a stem without changing the stem's sounds.
+DERIVING_ENDINGS = ["ance", "ances", "ant", "ants", "ancy", "or", "ors", "ation", "ations", "ative",
+                    "y", "ier", "iest", "iness"]
+
+
+def stem_s(word, code, lexicon):
+    """A word made from a listed stem keeps the stem's s or z: "resistance"
+    rI'zIstqns as "resist", "cheesy" as "cheese", "causation" as "cause"
+    (espeak: rI'sIstqns, 'CJsi, kL'seISn). Only when the rest of the stem's
+    code is unchanged."""
+    sounds = [x for x in units(code) if x not in STRESS_MARKS]
+    for ending in DERIVING_ENDINGS:
+        if not word.endswith(ending) or len(word) - len(ending) < 3:
+            continue
+        base = word[:-len(ending)]
+        for stem in (base, base + "e"):
+            stem_code = lexicon.code(stem) if stem in lexicon.words else None
+            if not stem_code or inflection_of(stem, lexicon):
+                continue  # "dens" is no stem of "density"
+            stem_sounds = [x for x in units(stem_code) if x not in STRESS_MARKS]
+            if len(stem_sounds) > len(sounds):
+                continue
+            pairs = list(zip(sounds, stem_sounds))
+            if all(a == b or {a, b} == {"s", "z"} for a, b in pairs) and \
+                    any(a != b for a, b in pairs):
+                u, k = units(code), 0
+                for i, x in enumerate(u):
+                    if x not in STRESS_MARKS:
+                        if k < len(stem_sounds):
+                            u[i] = stem_sounds[k]
+                        k += 1
+                return remark("".join(u))
+    return code
+
+
+SIBILANTS = set("szSZCG")
+
+
+def plural_ending(code):
+    """The -s of a plural after the code: "Iz" after a sibilant, "s" after a
+    voiceless consonant, "z" after any other sound."""
+    last = units(code)[-1]
+    return "Iz" if last in SIBILANTS else "s" if last in VOICELESS else "z"
+
+
+def plural_of_singular(word, code, lexicon):
+    """A plural is its listed singular and the plural ending: "ballets"
+    'bxleIz, "censuses" 'sensqsIz, "anacondas" "xnq'kPndqz, "daiquiris"
+    (espeak reads some anew, stress and all: 'bxleIs, sen'sjHsIz). For
+    singulars that end in a vowel sound (+s, +es), in -y (-ies) or in a
+    sibilant (+es: "nos" is no singular of "noses", "nose" is). Words that
+    espeak's own list holds, "does" and "says", Greek plurals ("theses") and
+    "houses", whose s becomes z, keep espeak's reading."""
+    if re.search(r"(houses|does|says)$", word) or lexicon.espeak_knows(word):
+        return code
+    candidates = []
+    if word.endswith("s"):
+        candidates.append((word[:-1], "vowel"))
+    if word[:-1] not in lexicon.words:  # "corpses" is "corpse" + s, "overlies" no -y plural
+        if word.endswith("ies"):
+            candidates.append((word[:-3] + "y", "vowel"))
+        if word.endswith("es"):
+            candidates.append((word[:-2], "vowel"))
+            if word[:-2] + "is" not in lexicon.words:
+                candidates.append((word[:-2], "sibilant"))
+    for singular, kind in candidates:
+        if len(singular) < 3 or singular not in lexicon.words or \
+                is_name(singular, lexicon) != is_name(word, lexicon):
+            continue  # "Moses" is no plural of "mos"
+        singular_code = lexicon.code(singular)
+        last = units(singular_code)[-1] if singular_code else ""
+        if kind == "vowel" and not is_vowel(last) or kind == "sibilant" and last not in SIBILANTS:
+            continue
+        plural = singular_code + plural_ending(singular_code)
+        if "'" not in plural and sum(is_vowel(x) for x in units(plural)) >= 2:
+            plural = "'" + plural
+        return remark(plural)
+    return code
+
+
+def prefix_re_z(word, code, lexicon):
+    """The s of re- and pre- before "i" or "e" is z, as in "resist" and
+    "present": "residue" 'rezIdjH, "resilient", "resistance" (espeak: s);
+    not where re- or pre- is put before a word that begins with s
+    ("resettle", "preset")."""
+    m = re.match(r"(p?re)s[ie]", word)
+    if not m or word[len(m.group(1)):] in lexicon.words or \
+            inflection_of(word[len(m.group(1)):], lexicon):
+        return code
+    n = re.match(r"([\"']?p?r[IJeq]['\"]?)s(?=['\"]?[^'\"])", code)
+    if not n or not is_vowel(units(code[n.end():].lstrip("'\""))[0]):
+        return code
+    return remark(code[:n.end() - 1] + "z" + code[n.end():])
+
+
+def stressed_ean(word, code, lexicon):
+    """A stressed -ean or -eum is two syllables, the long "i" and a schwa, as
+    learners' dictionaries print them: "European" "juqrq'pJqn, "museum"
+    mjH'zJqm (espeak: the one syllable of "near", mjH'zIqm)."""
+    m = re.search(r"'([^'\"]*)Iq([nm]z?)$", code)
+    if not re.search(r"e(an|um)s?$", word) or not m or any(is_vowel(x) for x in units(m.group(1))):
+        return code
+    return code[:m.start(2) - 2] + "Jq" + m.group(2)
+
+
+WORD_RULES = [devoiced_ending, single_sound, singular_s, prefix_n, compound_junction, trans_z,
+              stem_ng, final_ng, voiced_s, prefix_re_z, stem_s, adverb_stress, latin_penult,
+              stressed_ean,
+              plural_of_singular]
+
+
+def apply_word_rules(lexicon, rules=None):
+    """The codes of every word of the lexicon after the word rules. Each rule
+    goes over the whole list in turn, so that it sees what the rules before
+    it made of a word's stem or parts."""
+    for rule in WORD_RULES if rules is None else rules:
+        lexicon = Lexicon(lexicon.words, {word: rule(word, code, lexicon)
+                                          for word, code in lexicon.codes.items()},
+                          lexicon.espeak_knows)
+    return lexicon.codes
+
+
+def past_ending(code):
+    """The -ed of a past form after the code: "Id" after t and d, "t" after
+    another voiceless consonant, "d" after any other sound."""
+    last = units(code)[-1]
+    return "Id" if last in ("t", "d") else "t" if last in VOICELESS else "d"
+
+
+def inflected_forms(word, code):
+    """The inflected forms of a word with their codes: -s or -es, -ed and
+    -ing (with a dropped e or a doubled last consonant), and for a word in
+    -y, -ier and -iest."""
+    stems = [word]
+    if word.endswith("e"):
+        stems.append(word[:-1])
+    if re.search(r"[^aeiou][aeiou][bdgklmnprt]$", word):
+        stems.append(word + word[-1])
+    forms = {word + "s": code + plural_ending(code), word + "es": code + plural_ending(code)}
+    for stem in stems:
+        forms[stem + "ed"] = code + past_ending(code)
+        forms[stem + "ing"] = code + "IN"
+    if word.endswith("e"):
+        forms[word + "d"] = code + past_ending(code)
+    if word.endswith("y") and code.endswith("i"):
+        forms[word[:-1] + "ier"] = code + "q"
+        forms[word[:-1] + "iest"] = code + "Ist"
+    marked = {}
+    for form, form_code in forms.items():
+        if "'" not in form_code and sum(is_vowel(x) for x in units(form_code)) >= 2:
+            form_code = "'" + form_code
+        marked[form] = remark(form_code)
+    return marked
+
+
+def with_inflected_forms(overrides, words):
+    """The overrides and the listed inflected forms of their words that the
+    list does not override itself ("chastise" gives "chastised"); not of the
+    short function words ("a" gives no "as")."""
+    out = {}
+    for word, code in sorted(overrides.items()):
+        if len(word) < 4:
+            continue
+        for form, form_code in inflected_forms(word, code).items():
+            if form in words and form not in overrides:
+                out.setdefault(form, form_code)
+    out.update(overrides)
+    return out
+
+
+CODE_CHARACTERS = set("pbtdkgfvszhmnwlrjTDSZCGNiIJexaARoOLPuHEq:'\"")
+
+
+def read_overrides(path=OVERRIDES_FILE):
+    """The override list: word, code and the reason, TAB-separated; "#"
+    starts a comment line."""
+    overrides = {}
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            line = line.rstrip("\n")
+            if not line or line.startswith("#"):
+                continue
+            fields = line.split("\t")
+            if len(fields) != 3 or not all(fields) or not set(fields[1]) <= CODE_CHARACTERS:
+                sys.exit(f"{path}:{number}: expected a word, its code and the reason, "
+                         "TAB-separated")
+            overrides[fields[0]] = fields[1]
+    return overrides
 
 
 class Espeak:
@@ -192,11 +882,35 @@ class Espeak:
             clauses.append(self.lib.espeak_TextToPhonemes(ctypes.byref(pointer), 0, mode).decode())
         return " ".join(clauses)
 
+    TRACE = 0x08  # the phoneme trace: which words espeak found in its list
+
+    def knows(self, word):
+        """Whether espeak's own pronunciation list holds the word, rather
+        than its spelling rules guessing it: the trace says "Found: 'word'"."""
+        libc = ctypes.CDLL(None)
+        libc.open_memstream.restype = ctypes.c_void_p
+        libc.open_memstream.argtypes = [ctypes.POINTER(ctypes.c_char_p),
+                                        ctypes.POINTER(ctypes.c_size_t)]
+        libc.fclose.argtypes = [ctypes.c_void_p]
+        self.lib.espeak_SetPhonemeTrace.argtypes = [ctypes.c_int, ctypes.c_void_p]
+        buffer, size = ctypes.c_char_p(), ctypes.c_size_t()
+        stream = libc.open_memstream(ctypes.byref(buffer), ctypes.byref(size))
+        self.lib.espeak_SetPhonemeTrace(self.TRACE, stream)
+        try:
+            self.phonemes(word, True)
+        finally:
+            self.lib.espeak_SetPhonemeTrace(0, None)
+            libc.fclose(stream)
+        trace = ctypes.string_at(buffer, size.value).decode(errors="replace")
+        libc.free(buffer)
+        return f"Found: '{word}' " in trace
+
     def code(self, word):
         ipa = self.phonemes(word, True)
         if " " in ipa:
             raise Unmappable("more than one word")
-        return code_of(ipa.split(self.SEPARATOR), self.phonemes(word, False).split(self.SEPARATOR))
+        return code_of(ipa.split(self.SEPARATOR), self.phonemes(word, False).split(self.SEPARATOR),
+                       word=word)
 
 
 def package_version(name):
@@ -236,18 +950,24 @@ def main():
     install_missing()
     espeak = Espeak("en-gb")
     words = read_words()
-    lines = []
+    overrides = read_overrides()
+    codes = {}
     left_out = {}
     for key in sorted(words):
-        if key in OVERRIDES:
-            code = OVERRIDES[key]
-        else:
-            try:
-                code = espeak.code(words[key])
-            except Unmappable as e:
+        try:
+            codes[key] = espeak.code(words[key])
+        except Unmappable as e:
+            if key not in overrides:
                 left_out.setdefault(str(e), []).append(key)
-                continue
-        lines.append(f"{len(lines) + 1}\t{key}\t{code}\n")
+    unknown = sorted(set(overrides) - set(words))
+    if unknown:
+        sys.exit("overrides of words not in the word list: " + ", ".join(unknown))
+    overrides = with_inflected_forms(overrides, words)
+    # The rules see the overridden words as the overrides give them, so that
+    # a word made from one follows it; then the overrides win.
+    codes = apply_word_rules(Lexicon(words, {**codes, **overrides}, espeak.knows))
+    codes.update(overrides)
+    lines = [f"{n}\t{key}\t{codes[key]}\n" for n, key in enumerate(sorted(codes), 1)]
     with open(output, "w", encoding="ascii", newline="\n") as f:
         f.writelines(lines)
     print(f"{len(lines)} words written to {os.path.normpath(output)}")

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QScrollBar>
 #include <QString>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "platform/file_util.h"
 #include "platform/program_icon_paint.h"
 #include "platform/shell.h"
+#include "study/help_window_ui.h"
 #include "study/main_window.h"
 #include "tests/support/test_support.h"
 
@@ -65,6 +67,51 @@ TEST_F(InstalledFilesTest, F1OpensTheHelpGuideBesideTheProgram) {
     EXPECT_EQ(opened, (std::vector<QString>{help, help}));
     EXPECT_TRUE(platform::FileExists(help.toStdString()));
     EXPECT_TRUE(boxes.Shown().empty());
+}
+
+TEST_F(InstalledFilesTest, F1WithoutABrowserOpensTheGuideInAWindow) {
+    RecordShell(platform::kShellFailed);
+    const std::string savedLanguage = settings.InterfaceLanguage;
+    settings.InterfaceLanguage = "eng";
+    CreateWindows();
+    Form1->resize(800, 600);
+    Form1->N6->trigger();
+    const QString help = QString::fromStdString(platform::ProgramFolder()) + "Help/help.html";
+    EXPECT_EQ(opened, std::vector<QString>{help});
+    EXPECT_TRUE(boxes.Shown().empty());
+    auto* window = Form1->findChild<HelpWindow*>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->isHidden());
+    EXPECT_EQ(window->windowTitle(), "Help");
+    EXPECT_EQ(window->Document(), help);
+    // Both languages of the guide, the interface's first.
+    const QString text = window->Viewer->toPlainText();
+    EXPECT_TRUE(text.contains("Mnemorion: a short guide"));
+    EXPECT_TRUE(text.contains(QString::fromUtf8("Mnemorion: краткое руководство"))) << text.right(400).toStdString();
+    QScrollBar* scroll = window->Viewer->verticalScrollBar();
+    const int english = scroll->value();
+    EXPECT_LT(english, window->Viewer->viewport()->height());
+
+    // The guide's own links move within it; links to the outside go to the
+    // desktop; a document outside the guide's folder is not loaded.
+    window->HotSpotClick("#ru");
+    const int russian = scroll->value();
+    EXPECT_GT(russian, english + window->Viewer->viewport()->height());
+    window->HotSpotClick("#en");
+    EXPECT_EQ(scroll->value(), english);
+    window->HotSpotClick("../HTML/About_Product.html");
+    EXPECT_EQ(window->Document(), help);
+    window->HotSpotClick("https://www.example.org/");
+    EXPECT_EQ(opened.back(), "https://www.example.org/");
+
+    // F1 again, in Russian: the same window, at the Russian section.
+    settings.InterfaceLanguage = "rus";
+    window->HotSpotClick("#en");
+    Form1->lblHelpClick();
+    EXPECT_EQ(Form1->findChildren<HelpWindow*>().size(), 1);
+    EXPECT_EQ(scroll->value(), russian);
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Справка"));
+    settings.InterfaceLanguage = savedLanguage;
 }
 
 TEST_F(InstalledFilesTest, MissingHelpGuideIsReported) {

@@ -33,6 +33,7 @@
 #include "platform/ini_file.h"
 #include "scheduler/scheduler_form.h"
 #include "study/add_entry_dialog.h"
+#include "study/edit_entry_form.h"
 #include "study/main_window.h"
 #include "tests/support/fake_pronunciation.h"
 #include "tests/support/test_support.h"
@@ -198,6 +199,20 @@ TEST_F(StartupTest, AWindowOpenedForTheFirstTimeShowsTheSettingsAndTheLanguageOf
     settings.InterfaceLanguage = language;
     myMessages.SetLanguage("eng");
     languageCodes.SetDisplayColumn(column);
+}
+
+TEST_F(StartupTest, EveryLabelOfEveryWindowShowsItsTextAsItStands) {
+    settings.DictionaryDirectory.clear();
+    CreateWindows();
+    std::vector<QWidget*> windows = ApplicationWindows();
+    TEditEntryForm editor(Form1);  // made for each edit
+    windows.push_back(&editor);
+    for (QWidget* window : windows) {
+        const QList<QLabel*> labels = window->findChildren<QLabel*>();
+        for (QLabel* label : labels)
+            EXPECT_EQ(label->textFormat(), Qt::PlainText)
+                << window->objectName().toStdString() << " " << label->objectName().toStdString();
+    }
 }
 
 TEST_F(StartupTest, NoLastLessonShowsTheWelcomePanel) {

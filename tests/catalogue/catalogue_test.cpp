@@ -20,10 +20,10 @@ TEST(Catalogue, FreshObjectHoldsEveryKeyInBothLanguages) {
     ASSERT_EQ(m.Messages.size(), 2u);
     ASSERT_EQ(m.Messages.count("eng"), 1u);
     ASSERT_EQ(m.Messages.count("rus"), 1u);
-    EXPECT_EQ(m.Messages["eng"].size(), 75u);
-    EXPECT_EQ(m.Messages["rus"].size(), 75u);
+    EXPECT_EQ(m.Messages["eng"].size(), 76u);
+    EXPECT_EQ(m.Messages["rus"].size(), 76u);
     auto entries = catalogue::CatalogueEntries();
-    ASSERT_EQ(entries.size(), 75u);
+    ASSERT_EQ(entries.size(), 76u);
     EXPECT_STREQ(entries.front().key, "Application_Name");
     EXPECT_STREQ(entries.back().key, "Show_Full_Card");
     for (const auto& e : entries) {
@@ -95,7 +95,8 @@ TEST(Catalogue, TextsThatEndInOneBlank) {
                                         "Cards_Learned",
                                         "Version_Conflict_Message1",
                                         "Confirm_Delete_Profile",
-                                        "Download_Speech_Components"};
+                                        "Download_Speech_Components",
+                                        "Lesson_Empty"};
     for (const auto& e : catalogue::CatalogueEntries()) {
         for (const char* language : {"eng", "rus"}) {
             QString text = Text(m, language, e.key);
@@ -227,13 +228,14 @@ TEST(Catalogue, KeysLookedUpByTheWindowsExist) {
                           "Learn_Lesson",
                           "Skip_Lesson",
                           "Enter_Profile_Name",
-                          "Profile_Name_Not_Storable"};
+                          "Profile_Name_Not_Storable",
+                          "Lesson_Empty"};
     for (const char* key : keys) {
         EXPECT_FALSE(Text(m, "eng", key).isEmpty()) << key;
         EXPECT_FALSE(Text(m, "rus", key).isEmpty()) << key;
     }
-    EXPECT_EQ(m.Messages["eng"].size(), 75u);
-    EXPECT_EQ(m.Messages["rus"].size(), 75u);
+    EXPECT_EQ(m.Messages["eng"].size(), 76u);
+    EXPECT_EQ(m.Messages["rus"].size(), 76u);
 }
 
 }  // namespace

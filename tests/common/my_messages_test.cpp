@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "catalogue/catalogue.h"
 #include "common/my_messages.h"
 
 namespace {
+
+// The number of keys of the catalogue.
+size_t Keys() {
+    return catalogue::CatalogueEntries().size();
+}
 
 TEST(MyMessages, LookupBeforeSetLanguageIsEmptyAndEntersTheEmptyLanguage) {
     MyMessages m;
@@ -20,7 +26,7 @@ TEST(MyMessages, UnknownLanguagesYieldEmptyTexts) {
         EXPECT_TRUE(m.Lookup("Error").isEmpty()) << language;
         EXPECT_TRUE(m.Lookup("Application_Name").isEmpty()) << language;
         EXPECT_EQ(m.Messages.size(), 3u) << language;
-        EXPECT_EQ(m.Messages["eng"].size(), 75u);
+        EXPECT_EQ(m.Messages["eng"].size(), Keys());
     }
 }
 
@@ -29,10 +35,10 @@ TEST(MyMessages, MissingKeyIsEnteredEmptyAndStaysEmpty) {
     m.SetLanguage("eng");
     EXPECT_TRUE(m.Lookup("error").isEmpty());  // keys compare with their case
     EXPECT_TRUE(m.Lookup("No_Such_Key").isEmpty());
-    EXPECT_EQ(m.Messages["eng"].size(), 77u);
-    EXPECT_EQ(m.Messages["rus"].size(), 75u);
+    EXPECT_EQ(m.Messages["eng"].size(), Keys() + 2);
+    EXPECT_EQ(m.Messages["rus"].size(), Keys());
     EXPECT_TRUE(m.Lookup("No_Such_Key").isEmpty());
-    EXPECT_EQ(m.Messages["eng"].size(), 77u);
+    EXPECT_EQ(m.Messages["eng"].size(), Keys() + 2);
     EXPECT_EQ(m.Lookup("Error"), QStringLiteral("Error"));
 }
 
@@ -63,7 +69,7 @@ TEST(MyMessages, TextOfAGivenLanguageEntersNothing) {
     EXPECT_TRUE(m.Text("fra", "Error").isEmpty());
     EXPECT_TRUE(m.Text("eng", "No_Such_Key").isEmpty());
     EXPECT_EQ(m.Messages.size(), 2u);
-    EXPECT_EQ(m.Messages["eng"].size(), 75u);
+    EXPECT_EQ(m.Messages["eng"].size(), Keys());
 }
 
 }  // namespace

@@ -235,6 +235,19 @@ TEST_F(SettingsTest, VersionConfigNamesTheDataFolderAndProductValues) {
     EXPECT_FALSE(s.SupportEmail.isEmpty());
 }
 
+TEST_F(SettingsTest, BuildWritesTheProductValuesOfAMissingFileAndTheVersion) {
+    // The program folder of the build against one without version_config.ini.
+    Settings built(platform::ProgramFolder());
+    Settings bare(program);
+    EXPECT_EQ(built.Version, MN_PROJECT_VERSION);
+    EXPECT_EQ(bare.Version, "");
+    EXPECT_EQ(built.DataFolder, bare.DataFolder);
+    EXPECT_EQ(built.ProductTitle, bare.ProductTitle);
+    EXPECT_EQ(built.ProductURL, bare.ProductURL);
+    EXPECT_EQ(built.SupportEmail, bare.SupportEmail);
+    EXPECT_EQ(built.Copyright, bare.Copyright);
+}
+
 TEST_F(SettingsTest, DataFolderEdgeCases) {
     // An empty sub-folder leaves a doubled separator; the paths still work.
     WriteFileBytes(program + "version_config.ini", "[General]\r\nVersionConfigSubDir=\r\n");

@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QLineEdit>
 
 #include "dialogs/options_presets.h"
@@ -273,7 +276,7 @@ TEST_F(OptionsDialogTest, PresetsThenOkStoreTheirValuesAndLeaveTheRest) {
         settings.EngineIndex = {3, 0, 2, 0, 0, 0, 4, 0};
         for (StageSettings& s : settings.Stages)
             SetStage(s, {0, 50, 50, -50, 2, 0, 1, -9, -9, -9, -9, 99, -50, 3});
-        ASSERT_TRUE(platform::WriteAutostartEntry("/usr/bin/mnemorion"));
+        ASSERT_TRUE(platform::WriteAutostartEntry("/opt/not-installed/bin/mnemorion"));
 
         Open([&](TOptionsForm& f) {
             (f.*preset.item)->trigger();
@@ -329,29 +332,60 @@ TEST_F(OptionsDialogTest, OpensCentredOverTheMainWindowAndOnlyOnce) {
 }
 
 TEST_F(OptionsDialogTest, StartAtLoginFollowsTheAutostartEntry) {
-    std::string program = platform::ExecutablePath();
-    Open([](TOptionsForm& f) {
-        EXPECT_FALSE(f.CheckBox1->isChecked());
-        f.CheckBox1->click();
-        f.Button1->click();
-    });
-    ASSERT_TRUE(platform::AutostartEntryExists());
-    EXPECT_NE(ReadFileBytes(entry).find("\nExec=" + platform::DesktopExecValue(program) + "\n"),
-              std::string::npos);
+    // Shows the options, clicks the box when asked to, and presses OK.
+    auto confirm = [this](bool clickBox) {
+        Open([clickBox](TOptionsForm& f) {
+            if (clickBox) f.CheckBox1->click();
+            f.Button1->click();
+        });
+    };
+    auto execLine = [this] {
+        std::string text = ReadFileBytes(entry);
+        size_t at = text.find("\nExec=");
+        return at == std::string::npos ? text : text.substr(at + 1, text.find('\n', at + 1) - at - 1);
+    };
+    const std::string programName = platform::ExecutablePath().substr(
+        platform::ExecutablePath().find_last_of('/') + 1);
+    const std::string savedFolder = Form1->ProgramFolder;
 
-    // An entry of the learner's own, naming another path, is kept.
-    std::string own = "[Desktop Entry]\nType=Application\nName=Mine\nExec=/opt/other/mnemorion\n";
-    WriteFileBytes(entry, own);
+    // Run from the build tree: the program by its own path.
+    confirm(true);
+    ASSERT_TRUE(platform::AutostartEntryExists());
+    EXPECT_EQ(execLine(), "Exec=" + platform::DesktopExecValue(platform::ExecutablePath()));
+    EXPECT_NE(ReadFileBytes(entry).find("\nIcon=org.example.mnemorion\n"), std::string::npos);
+
+    // Installed (<prefix>/lib/mnemorion beside <prefix>/bin/mnemorion, which
+    // the PATH finds): the entry written before names the old place and is
+    // brought up to date by OK with the box ticked; its other lines stay.
+    const std::string prefix = testing_support::MakeTempDir("prefix");
+    for (const char* folder : {"/lib", "/lib/mnemorion", "/bin"})
+        ASSERT_EQ(::mkdir((prefix + folder).c_str(), 0755), 0);
+    ASSERT_EQ(::symlink(platform::ExecutablePath().c_str(),
+                        (prefix + "/lib/mnemorion/" + programName).c_str()),
+              0);
+    ASSERT_EQ(::symlink(("../lib/mnemorion/" + programName).c_str(), (prefix + "/bin/mnemorion").c_str()),
+              0);
+    testing_support::ScopedEnv path("PATH", prefix + "/bin:/usr/bin:/bin");
+    Form1->ProgramFolder = prefix + "/lib/mnemorion/";
+    WriteFileBytes(entry, ReadFileBytes(entry) + "X-Mine=kept\n");
     Open([](TOptionsForm& f) {
         EXPECT_TRUE(f.CheckBox1->isChecked());
         f.Button1->click();
     });
-    EXPECT_EQ(ReadFileBytes(entry), own);
+    EXPECT_EQ(execLine(), "Exec=mnemorion");
+    EXPECT_NE(ReadFileBytes(entry).find("\nX-Mine=kept\n"), std::string::npos);
+    const std::string upToDate = ReadFileBytes(entry);
+    confirm(false);
+    EXPECT_EQ(ReadFileBytes(entry), upToDate);
 
-    Open([](TOptionsForm& f) {
-        f.CheckBox1->click();
-        f.Button1->click();
-    });
+    // A fresh entry of the installed program.
+    confirm(true);  // unticked: removed
+    EXPECT_FALSE(platform::AutostartEntryExists());
+    confirm(true);
+    EXPECT_EQ(ReadFileBytes(entry), "[Desktop Entry]\nType=Application\nName=Mnemorion\nExec=mnemorion\n"
+                                    "Icon=org.example.mnemorion\nTerminal=false\n");
+    Form1->ProgramFolder = savedFolder;
+    confirm(true);
     EXPECT_FALSE(platform::AutostartEntryExists());
     EXPECT_TRUE(boxes.Shown().empty());
 }

@@ -8,6 +8,7 @@
 #include "dialogs/about_box.h"
 #include "dialogs/see_you_later_dialog.h"
 #include "dialogs/wait_dialog.h"
+#include "platform/file_util.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -84,6 +85,22 @@ TEST_F(SmallDialogsTest, CaptionsFollowTheInterfaceLanguage) {
     }
 }
 
+TEST_F(SmallDialogsTest, AboutBoxShowsTheVersionOfTheBuild) {
+    // The product values as the program reads them from its folder, where
+    // the build writes the project's version.
+    Settings build(platform::ProgramFolder());
+    EXPECT_EQ(build.Version, MN_PROJECT_VERSION);
+    settings.ProductTitle = build.ProductTitle;
+    settings.Version = build.Version;
+    for (const auto& [language, line] : {std::pair{"eng", "Version: " MN_PROJECT_VERSION},
+                                         std::pair{"rus", "Версия: " MN_PROJECT_VERSION}}) {
+        settings.InterfaceLanguage = language;
+        TAboutBox about;
+        EXPECT_EQ(about.Version->text(), QString::fromUtf8(line));
+        EXPECT_EQ(about.lblApplicationName->text(), "Mnemorion");
+    }
+}
+
 TEST_F(SmallDialogsTest, EmptyProductValuesLeaveTheBareLines) {
     settings.InterfaceLanguage = "eng";
     settings.Version.clear();
@@ -109,8 +126,8 @@ TEST_F(SmallDialogsTest, AboutBoxLinksGoThroughTheShell) {
     ASSERT_EQ(opened.size(), 3u);
     EXPECT_EQ(opened[0], "https://mnemorion.example.org/");
     EXPECT_EQ(opened[1], "mailto:help@mnemorion.example.org");
-    EXPECT_EQ(opened[2], QString::fromLatin1(TAboutBox::kViewerCreditAddress));
-    EXPECT_TRUE(opened[2].startsWith("https://mnemorion.example.org/"));
+    // The credited component's own page, Qt's.
+    EXPECT_EQ(opened[2], "https://doc.qt.io/qt-6/qtextbrowser.html");
 
     // The credit names the viewer this build uses; its text can be selected.
     EXPECT_TRUE(about.RichView1->toPlainText().contains("Qt"));

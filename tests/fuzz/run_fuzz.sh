@@ -1,34 +1,52 @@
 #!/bin/sh
 # Runs every fuzz program of a fuzz build for a fixed time over its seed
-# corpus, each inside its own temporary home. New inputs go to a scratch
-# folder (the seed corpus in the tree is left alone); a crash leaves its input
-# in <build>/fuzz/artifacts/ and fails the run.
+# corpus, each inside its own temporary home, side by side: as many at once
+# as there are cores (MNEMORION_FUZZ_JOBS changes that). New inputs go to a
+# scratch folder (the seed corpus in the tree is left alone); a crash leaves
+# its input in <build>/fuzz/artifacts/ and fails the run.
 #
 # Usage: tests/fuzz/run_fuzz.sh <build folder> [seconds per target]
 set -eu
-build=$1
-seconds=${2:-60}
 here=$(cd "$(dirname "$0")" && pwd)
-artifacts="$build/fuzz/artifacts"
-mkdir -p "$artifacts"
-status=0
-for program in "$build"/fuzz/*_fuzz; do
-    [ -x "$program" ] || continue
+
+if [ "${1:-}" = "--one" ]; then
+    # One target: tests/fuzz/run_fuzz.sh --one <artifacts folder> <seconds> <program>
+    artifacts=$2
+    seconds=$3
+    program=$4
     name=$(basename "$program" _fuzz)
     seeds="$here/corpus/$name"
     scratch=$(mktemp -d "${TMPDIR:-/tmp}/mnemorion-fuzz.XXXXXX")
+    trap 'rm -rf "$scratch"' EXIT
     set -- "$scratch"
     [ -d "$seeds" ] && set -- "$scratch" "$seeds"  # a target without seeds starts from nothing
-    echo "fuzzing $name for $seconds s"
     if ! "$here/../run_isolated.sh" "$program" -max_total_time="$seconds" -timeout=20 \
             -rss_limit_mb=2560 -print_final_stats=1 -artifact_prefix="$artifacts/${name}-" \
             "$@" >"$artifacts/$name.log" 2>&1; then
-        echo "fuzz target $name failed; see $artifacts/$name.log" >&2
-        tail -n 40 "$artifacts/$name.log" >&2
-        status=1
-    else
-        grep -E '^stat::number_of_executed_units' "$artifacts/$name.log" || true
+        # One block of output per target, whatever runs beside it.
+        { echo "fuzz target $name failed; see $artifacts/$name.log"; tail -n 40 "$artifacts/$name.log"; } >&2
+        exit 1
     fi
-    rm -rf "$scratch"
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$artifacts/$name.log")
+    echo "fuzzed $name for $seconds s: ${runs:-?} runs"
+    exit 0
+fi
+
+build=$1
+seconds=${2:-60}
+jobs=${MNEMORION_FUZZ_JOBS:-$(nproc)}
+artifacts=$(cd "$build" && pwd)/fuzz/artifacts
+mkdir -p "$artifacts"
+count=0
+for program in "$build"/fuzz/*_fuzz; do
+    [ -x "$program" ] && count=$((count + 1))
 done
-exit $status
+[ "$count" -gt 0 ] || { echo "no fuzz programs in $build/fuzz" >&2; exit 1; }
+rounds=$(( (count + jobs - 1) / jobs ))
+echo "fuzzing $count targets for $seconds s each, $jobs at a time (about $((rounds * seconds)) s)"
+for program in "$build"/fuzz/*_fuzz; do
+    [ -x "$program" ] && printf '%s\n' "$program"
+done | xargs -P "$jobs" -I '{}' "$0" --one "$artifacts" "$seconds" '{}' || {
+    echo "fuzzing failed" >&2
+    exit 1
+}

@@ -1,11 +1,13 @@
 #!/bin/sh
-# Builds the Debian package with cpack $1 and the configuration $2, checks its
-# dependencies, unpacks it into a temporary root and runs the program from
-# there offscreen in a temporary home: it must find its course, dictionary and
-# help beside itself and end cleanly on SIGTERM.
+# Looks at the Debian package in the folder $1 (tests/install/build_package.sh
+# builds it) for the project version $2: its dependencies, its version as the
+# program, the metainfo and the changelog give it, its documents and manual
+# page; then unpacks it into a temporary root and runs the program from there
+# offscreen in a temporary home: it must find its course, dictionary and help
+# beside itself and end cleanly on SIGTERM.
 set -eu
-cpack=$1
-config=$2
+deb=$(ls "$1"/*.deb)
+version=$2
 work=$(mktemp -d "${TMPDIR:-/tmp}/mnemorion-package.XXXXXX")
 pid=""
 cleanup() {
@@ -15,8 +17,6 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-"$cpack" --config "$config" -B "$work/out" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; fail "cpack"; }
-deb=$(ls "$work"/out/*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 for need in espeak-ng-data xdg-utils libqt6widgets6 libc6 libespeak-ng1 libsdl2-mixer-2.0-0; do
@@ -35,6 +35,31 @@ for f in mnemorion Wrong.wav data/Fendrel_eng_transcription.txt Help/help.html L
     [ -e "$program/$f" ] || fail "the package lacks $f"
 done
 [ -L "$root/usr/bin/mnemorion" ] || fail "usr/bin/mnemorion is not a link"
+
+# One version: the package's (with its Debian revision), the one the about
+# box shows (version_config.ini), the metainfo's release and the changelog's.
+package_version=$(dpkg-deb -f "$deb" Version)
+case "$package_version" in "$version"-[0-9]*) ;; *) fail "package version $package_version, project $version" ;; esac
+grep -qx "Version=$version" "$program/version_config.ini" || fail "version_config.ini: $(cat "$program/version_config.ini")"
+grep -q "<release version=\"$version\" date=\"[0-9-]*\"/>" "$root/usr/share/metainfo/org.example.mnemorion.metainfo.xml" ||
+    fail "the metainfo's release is not $version"
+doc=$root/usr/share/doc/mnemorion
+[ -f "$doc/copyright" ] || fail "the package lacks its copyright file"
+[ "$(head -n 1 "$doc/copyright")" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
+    fail "the copyright file is not machine-readable"
+zcat "$doc/changelog.Debian.gz" | head -n 1 | grep -qF "mnemorion ($package_version) " ||
+    fail "the changelog's newest entry is not $package_version"
+# The manual page renders without a complaint and names the program folder.
+man_page=$root/usr/share/man/man1/mnemorion.1.gz
+[ -f "$man_page" ] || fail "the package lacks its manual page"
+if command -v man >/dev/null; then
+    rendered=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$man_page" 2>"$work/man.err") || fail "man -l"
+    [ ! -s "$work/man.err" ] || { cat "$work/man.err"; fail "the manual page has errors"; }
+    for text in "mnemorion - vocabulary trainer" "SYNOPSIS" "FILES" "ENVIRONMENT" "XDG_DATA_HOME" \
+                "/usr/lib/mnemorion/Help/help.html" "Mnemorion $version"; do
+        echo "$rendered" | grep -qF -- "$text" || fail "the manual page lacks \"$text\""
+    done
+fi
 
 # A fresh home, as tests/run_isolated.sh makes it.
 home=$work/home

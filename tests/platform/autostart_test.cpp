@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
 
 #include <cstring>
 #include <sstream>
@@ -116,7 +119,7 @@ TEST_F(Autostart, EntryLiesInTheConfigFolderOrTheHomeOne) {
 
 TEST_F(Autostart, WrittenEntryStartsExactlyTheProgram) {
     const std::string programs[] = {
-        "/usr/lib/mnemorion/mnemorion",
+        "/opt/not-installed/lib/mnemorion/mnemorion",
         "/home/a b/My Programs/mnemorion",
         "/opt/it's \"quoted\"/mnemorion",
         "/opt/$HOME/100% sure/mne`ls`morion",
@@ -139,23 +142,92 @@ TEST_F(Autostart, WrittenEntryStartsExactlyTheProgram) {
         // One line per key: no raw line break or carriage return in a value.
         EXPECT_EQ(text.find('\r'), std::string::npos);
         EXPECT_EQ(ExecArguments(text), std::vector<std::string>{program});
+        EXPECT_NE(text.find("\nIcon=org.example.mnemorion\n"), std::string::npos);
     }
 }
 
-TEST_F(Autostart, ExistingEntryIsKeptAndDeletingRemovesIt) {
-    std::string other = "[Desktop Entry]\nType=Application\nName=Mine\nExec=/somewhere/else\n";
+TEST_F(Autostart, ExistingEntryIsBroughtUpToDateAndDeletingRemovesIt) {
     ASSERT_EQ(::mkdir((config + "/autostart").c_str(), 0755), 0);
-    WriteFileBytes(entry, other);
-    EXPECT_TRUE(AutostartEntryExists());
-    EXPECT_TRUE(WriteAutostartEntry("/usr/bin/mnemorion"));
-    EXPECT_EQ(ReadFileBytes(entry), other);
+    const std::string program = "/opt/not-installed/lib/mnemorion/mnemorion";
+    const std::string exec = "Exec=" + DesktopExecValue(program) + "\n";
+    struct Case {
+        const char* what;
+        std::string before, after;
+    };
+    const Case cases[] = {
+        {"the learner's own entry for this program stays as it is",
+         "[Desktop Entry]\nName=Mine\n" + exec + "X-Delay=5\n",
+         "[Desktop Entry]\nName=Mine\n" + exec + "X-Delay=5\n"},
+        {"a stale command is replaced, the rest kept, the missing icon added",
+         "[Desktop Entry]\r\nType=Application\r\nExec=\"/old/place/mnemorion\"\r\nX-Delay=5\r\n"
+         "[Desktop Action New]\r\nExec=other\r\n",
+         "[Desktop Entry]\r\nType=Application\r\n" + exec +
+             "Icon=org.example.mnemorion\nX-Delay=5\r\n[Desktop Action New]\r\nExec=other\r\n"},
+        {"an icon of the learner's is kept",
+         "[Desktop Entry]\nIcon=mine\nExec=mnemorion --old", "[Desktop Entry]\nIcon=mine\n" + exec},
+        {"an entry without a command is written anew",
+         "[Desktop Entry]\nName=Broken\n",
+         "[Desktop Entry]\nType=Application\nName=Mnemorion\n" + exec +
+             "Icon=org.example.mnemorion\nTerminal=false\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFileBytes(entry, c.before);
+        EXPECT_TRUE(AutostartEntryExists());
+        std::string error;
+        ASSERT_TRUE(WriteAutostartEntry(program, &error)) << error;
+        EXPECT_EQ(ReadFileBytes(entry), c.after);
+    }
 
     EXPECT_TRUE(DeleteAutostartEntry());
     EXPECT_FALSE(AutostartEntryExists());
     EXPECT_TRUE(DeleteAutostartEntry());  // nothing left to remove
     // No temporary file stays behind after a write.
-    ASSERT_TRUE(WriteAutostartEntry("/usr/bin/mnemorion"));
-    EXPECT_FALSE(FileExists(config + "/autostart/.Mnemorion.desktop.new"));
+    ASSERT_TRUE(WriteAutostartEntry("/opt/not-installed/bin/mnemorion"));
+    EXPECT_EQ(QDir(QString::fromStdString(config + "/autostart"))
+                  .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"Mnemorion.desktop"});
+}
+
+TEST_F(Autostart, InstalledProgramIsStartedByItsCommand) {
+    // <prefix>/lib/mnemorion/mnemorion and the command <prefix>/bin/mnemorion
+    // leading to it, as "cmake --install" and the package lay them out.
+    const std::string prefix = MakeTempDir("prefix");
+    const std::string program = prefix + "/lib/mnemorion/mnemorion";
+    const std::string command = prefix + "/bin/mnemorion";
+    ASSERT_EQ(::mkdir((prefix + "/lib").c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir((prefix + "/lib/mnemorion").c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir((prefix + "/bin").c_str(), 0755), 0);
+    WriteFileBytes(program, "#!/bin/sh\n");
+    ASSERT_EQ(::chmod(program.c_str(), 0755), 0);
+    ASSERT_EQ(::symlink("../lib/mnemorion/mnemorion", command.c_str()), 0);
+    const std::string elsewhere = MakeTempDir("elsewhere");
+
+    {
+        ScopedEnv path("PATH", elsewhere + ":" + prefix + "/bin:/usr/bin:/bin");
+        EXPECT_EQ(AutostartExecValue(program), "mnemorion");
+        ASSERT_TRUE(WriteAutostartEntry(program));
+        EXPECT_EQ(ExecArguments(ReadFileBytes(entry)), std::vector<std::string>{"mnemorion"});
+        EXPECT_NE(ReadFileBytes(entry).find("\nIcon=org.example.mnemorion\n"), std::string::npos);
+    }
+    // The command's folder is not searched: the command by its path.
+    ScopedEnv path("PATH", elsewhere);
+    EXPECT_EQ(AutostartExecValue(program), DesktopExecValue(command));
+    // Another program of the same name first on the PATH.
+    WriteFileBytes(elsewhere + "/mnemorion", "#!/bin/sh\n");
+    ASSERT_EQ(::chmod((elsewhere + "/mnemorion").c_str(), 0755), 0);
+    {
+        ScopedEnv both("PATH", elsewhere + ":" + prefix + "/bin");
+        EXPECT_EQ(AutostartExecValue(program), DesktopExecValue(command));
+    }
+    // Not installed: a command leading elsewhere, no command, a program
+    // folder without a prefix above it.
+    ASSERT_EQ(::unlink(command.c_str()), 0);
+    ASSERT_EQ(::symlink((elsewhere + "/mnemorion").c_str(), command.c_str()), 0);
+    EXPECT_EQ(AutostartExecValue(program), DesktopExecValue(program));
+    ASSERT_EQ(::unlink(command.c_str()), 0);
+    EXPECT_EQ(AutostartExecValue(program), DesktopExecValue(program));
+    EXPECT_EQ(AutostartExecValue("/mnemorion"), DesktopExecValue("/mnemorion"));
 }
 
 TEST_F(Autostart, UnwritableFolderIsReported) {
@@ -163,7 +235,7 @@ TEST_F(Autostart, UnwritableFolderIsReported) {
     // through it).
     WriteFileBytes(config + "/autostart", "not a folder");
     std::string error;
-    EXPECT_FALSE(WriteAutostartEntry("/usr/bin/mnemorion", &error));
+    EXPECT_FALSE(WriteAutostartEntry("/opt/not-installed/bin/mnemorion", &error));
     EXPECT_NE(error.find("Unable to write to " + entry), std::string::npos) << error;
     EXPECT_FALSE(AutostartEntryExists());
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractTextDocumentLayout>
+#include <QFile>
+#include <QImage>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -10,6 +12,7 @@
 #include <string>
 
 #include "platform/html_viewer_ui.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -131,6 +134,31 @@ TEST_F(HtmlViewerTest, ReportsLinksWithoutFollowingThem) {
     // Nothing was followed: the page and its source stay.
     EXPECT_EQ(viewer.toPlainText(), page);
     EXPECT_TRUE(viewer.source().isEmpty());
+}
+
+TEST_F(HtmlViewerTest, LoadsNothingThatAPageNames) {
+    // A picture and a style sheet on disk, named by a card's text.
+    const QString dir = QString::fromStdString(testing_support::MakeTempDir("viewer"));
+    const QString picture = dir + "/big.png";
+    QImage big(300, 300, QImage::Format_RGB32);
+    big.fill(Qt::red);
+    ASSERT_TRUE(big.save(picture));
+    const QString style = dir + "/style.css";
+    QFile css(style);
+    ASSERT_TRUE(css.open(QIODevice::WriteOnly));
+    css.write("p { font-size: 200px; }");
+    css.close();
+
+    for (const QString& source : {"file://" + picture, picture}) {
+        SCOPED_TRACE(source.toStdString());
+        viewer.LoadFromString(
+            "<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"file://" +
+            style.toStdString() + "\"></head><body><p>dog</p><p><img src=\"" +
+            source.toStdString() + "\"></p></body></html>");
+        // The page's own height, without the space that centres it.
+        EXPECT_LT(viewer.document()->size().height() - viewer.TopMargin(), 150);
+        EXPECT_TRUE(viewer.toPlainText().startsWith("dog"));
+    }
 }
 
 }  // namespace

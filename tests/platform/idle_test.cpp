@@ -57,12 +57,12 @@ TEST_F(IdleTest, ReplaceableSource) {
 }
 
 TEST_F(IdleTest, ApplicationInputRestartsTheCount) {
-    int argc = 1;
-    char name[] = "idle_test";
-    char* argv[] = {name, nullptr};
-    QCoreApplication app(argc, argv);
+    // The test program's own application: a second one would leave the
+    // later tests without any once it is gone.
+    QCoreApplication* app = QCoreApplication::instance();
+    ASSERT_NE(app, nullptr);
     tick = 10000;
-    platform::WatchApplicationInput(&app);  // counts as input
+    platform::WatchApplicationInput(app);  // counts as input
     tick = 13000;
     EXPECT_DOUBLE_EQ(platform::IdleSeconds(), 3.0);
 

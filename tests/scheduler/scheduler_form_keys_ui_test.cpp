@@ -2,6 +2,7 @@
 
 #include "study/edit_entry_form.h"
 #include "tests/scheduler/review_window_test_util.h"
+#include "tests/support/key_places_ui.h"
 
 namespace {
 
@@ -108,6 +109,37 @@ TEST_F(ReviewKeysTest, AnswerKeysByStateSettingAndActiveWindow) {
         // One press reveals and pronounces once.
         EXPECT_EQ(sound->log->played.size() - played, c.outcome == Outcome::Revealed ? 1u : 0u);
         other.hide();
+    }
+}
+
+TEST_F(ReviewKeysTest, LetterKeysAnswerAtTheirPlacesInACyrillicLayout) {
+    MainWindow();
+    testing_support::ScopedXkbScanCodes xkb;
+    const uint32_t y = platform::XkbCodeOfLatinLetter('Y');
+    const struct {
+        const char* name;
+        const char* iKnow;
+        int key;
+        const char* typed;
+        Qt::KeyboardModifiers modifiers;
+        bool right;
+    } cases[] = {
+        // The key at Y's place types "н" or, with Shift, "Н".
+        {"Y", "Y", 0x41D, "н", {}, true},
+        {"Y shifted", "Y", 0x41D, "Н", Qt::ShiftModifier, true},
+        {"y", "y", 0x41D, "н", {}, true},
+        {"y shifted", "y", 0x41D, "Н", Qt::ShiftModifier, false},
+        // A layout whose key there is another Latin letter keeps its letter.
+        {"QWERTZ", "Y", Qt::Key_Z, "z", {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings.IKnow_Shortcut = c.iKnow;
+        Start();
+        SchedulerForm->btnCheckAnswer->click();
+        testing_support::PressAtPlace(SchedulerForm, c.key, QString::fromUtf8(c.typed), y,
+                                      c.modifiers);
+        EXPECT_EQ(Stored("drei").first, c.right ? 2 : 1);
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/latin_keys.h"
 #include "study/card_keys.h"
 #include "tests/support/test_support.h"
 
@@ -25,14 +26,28 @@ TEST(CardKeys, AnswerKeysMatchTheTypedCharacter) {
 }
 
 TEST(CardKeys, CopyKeyIsTheCKeysPlaceWithCtrlInAnyLayout) {
-    const uint32_t c = 54;
-    EXPECT_TRUE(IsCopyKey(Qt::Key_C, Qt::ControlModifier, 0, 0));
-    EXPECT_TRUE(IsCopyKey(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier, c, c));
-    EXPECT_FALSE(IsCopyKey(Qt::Key_C, Qt::NoModifier, c, c));
+    const uint32_t c = platform::XkbCodeOfLatinLetter(u'C');
+    auto copies = [](int key, Qt::KeyboardModifiers modifiers, uint32_t code) {
+        return IsCopyKey(platform::AsLatinKeyPress({key, QString()}, code).key, modifiers);
+    };
+    EXPECT_TRUE(copies(Qt::Key_C, Qt::ControlModifier, 0));
+    EXPECT_TRUE(copies(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier, c));
+    EXPECT_FALSE(copies(Qt::Key_C, Qt::NoModifier, c));
     // A Cyrillic layout gives another letter at the same place.
-    EXPECT_TRUE(IsCopyKey(0x421, Qt::ControlModifier, c, c));
-    EXPECT_FALSE(IsCopyKey(0x421, Qt::ControlModifier, 0, 0));
-    EXPECT_FALSE(IsCopyKey(Qt::Key_V, Qt::ControlModifier, 55, c));
+    EXPECT_TRUE(copies(0x421, Qt::ControlModifier, c));
+    EXPECT_FALSE(copies(0x421, Qt::ControlModifier, 0));
+    EXPECT_FALSE(copies(Qt::Key_V, Qt::ControlModifier, c));
+}
+
+TEST(CardKeys, LetterAnswerKeysMatchAtTheirPlacesInACyrillicLayout) {
+    const uint32_t y = platform::XkbCodeOfLatinLetter(u'Y');
+    auto typed = [y](const char* cyrillic) {
+        return platform::AsLatinKeyPress({0x41D, QString::fromUtf8(cyrillic)}, y).typed;
+    };
+    EXPECT_TRUE(AnswerKeyMatches("y", typed("н")));
+    EXPECT_FALSE(AnswerKeyMatches("y", typed("Н")));
+    EXPECT_TRUE(AnswerKeyMatches("Y", typed("Н")));
+    EXPECT_FALSE(AnswerKeyMatches("Y", typed("н")));
 }
 
 TEST(CardKeys, ClipboardTextKeepsBothBlanksAroundAnEmptyTranscription) {

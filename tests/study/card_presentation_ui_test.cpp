@@ -2,6 +2,7 @@
 // three exercise pages and their fonts, the flash-card question side, the
 // countdown and pronunciation timers, the exercise tab and the explanation
 // shown when the learner picks another tab.
+#include <QImage>
 #include <QTabBar>
 #include <QTest>
 
@@ -69,6 +70,47 @@ TEST_F(CardPresentation, DirectAndReversedFillEveryPage) {
     EXPECT_EQ(f.Label16->text(), "");
     EXPECT_EQ(Text(f.htmlCard), "яблоко\nap*** ");
     EXPECT_EQ(Text(f.htmlMultipleChoice), "plum\napple\ncherry\npear");
+}
+
+TEST_F(CardPresentation, CardTextsShowAsTheyStandAndNamedFilesAreNotRead) {
+    // A picture of 300 x 300 pixels on disk, and cards that name it or hold
+    // tags.
+    const QString picture = QString::fromStdString(dir) + "/big.png";
+    QImage big(300, 300, QImage::Format_RGB32);
+    big.fill(Qt::red);
+    ASSERT_TRUE(big.save(picture));
+    const std::string img = "<img src=\"file://" + picture.toStdString() + "\">";
+    Start({Card("<s>dog</s>", "<font color=red>pies</font>", "<i>[dɒg]</i>"),
+           Card(img.c_str(), img.c_str(), img.c_str()), Card("plum", "sliwka"),
+           Card("cherry", "wisnia")});
+    TForm1& f = *Form1;
+    QLabel* const labels[] = {f.lblChoiceQuestion, f.TypingLabel1, f.lblChoiceComment,
+                              f.TypingCommentsLabel1};
+
+    Form1->Direction = 0;
+    Present("<s>dog</s>", {"plum", "<s>dog</s>", "cherry"});
+    EXPECT_EQ(f.lblChoiceQuestion->text(), "<s>dog</s>");
+    EXPECT_EQ(f.lblChoiceComment->text(), QString::fromUtf8("<i>[dɒg]</i>"));
+    for (QLabel* label : labels) {
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+        // Shown with its tags: at least as wide as the whole text.
+        label->setWordWrap(false);
+        EXPECT_GE(label->sizeHint().width(), label->fontMetrics().horizontalAdvance(label->text()))
+            << label->objectName().toStdString();
+    }
+
+    Present(img.c_str(), {"plum", img.c_str(), "cherry"});
+    for (QLabel* label : labels)
+        EXPECT_LT(label->sizeHint().height(), 150) << label->objectName().toStdString();
+    // The card pages keep their markup, but their viewers read no file.
+    for (QTextBrowser* viewer : {static_cast<QTextBrowser*>(f.htmlCard),
+                                 static_cast<QTextBrowser*>(f.htmlMultipleChoice)}) {
+        const QVariant named =
+            viewer->document()->resource(QTextDocument::ImageResource, QUrl("file://" + picture));
+        QImage shown = named.value<QImage>();
+        if (named.userType() == QMetaType::QByteArray) shown.loadFromData(named.toByteArray());
+        EXPECT_LT(shown.width(), 300);
+    }
 }
 
 TEST_F(CardPresentation, CountdownAndPronunciationStartOnlyWhileTheWindowIsVisible) {

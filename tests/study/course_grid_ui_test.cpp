@@ -13,6 +13,7 @@
 #include "common/settings.h"
 #include "platform/file_util.h"
 #include "study/main_window.h"
+#include "tests/study/session_test_util.h"
 #include "tests/support/test_support.h"
 
 using testing_support::ReadFileBytes;
@@ -212,6 +213,42 @@ TEST_F(CourseGrid, ACourseLessonIsAlwaysReadAsLesx) {
     EXPECT_TRUE(form->LessonPath().empty());
     EXPECT_FALSE(form->Options->isEnabled());
     EXPECT_FALSE(form->pnlWelcome->isHidden());
+}
+
+TEST_F(CourseGrid, TheNextLessonWaitsForTheLearnerAfterAShownAnswer) {
+    session_test::SettingsGuard guard;
+    for (StageSettings& stage : settings.Stages) stage.UseMode = 1;  // flash cards
+    MakeCourse(2);
+    form->show();
+    OpenRow(1);
+    ASSERT_EQ(form->PageControl1->currentWidget(), form->TabSheet2);
+    form->btnShowAnswer2->click();
+    ASSERT_TRUE(form->btnShowAnswer2->isHidden());
+    ASSERT_FALSE(form->btnCorrectAnswer->isHidden());
+
+    form->pgcMain->setCurrentWidget(form->tsSelectLesson);
+    OpenRow(2);
+    // The question of the new lesson, with the show-answer button and no
+    // self-assessment for a card the learner has not seen.
+    EXPECT_EQ(form->Lesson.LessonTitle, "Lesson 2");
+    EXPECT_FALSE(form->btnShowAnswer2->isHidden());
+    EXPECT_TRUE(form->btnCorrectAnswer->isHidden());
+    EXPECT_TRUE(form->btnWrongAnswer->isHidden());
+}
+
+TEST_F(CourseGrid, ALessonThatCannotBeReadLeavesNoCaptionBehind) {
+    MakeCourse(2);
+    OpenRow(1);
+    ASSERT_EQ(form->windowTitle(), settings.ProductTitle + " - Lesson 1");
+    WriteFileBytes(LessonFile(2), "not a lesson");
+    form->pgcMain->setCurrentWidget(form->tsSelectLesson);
+    OpenRow(2);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(form->windowTitle(), settings.ProductTitle);
+    EXPECT_TRUE(form->LessonPath().empty());
+    EXPECT_FALSE(form->pnlWelcome->isHidden());
+    EXPECT_FALSE(form->N7->isEnabled());
+    EXPECT_EQ(State(2), 0);
 }
 
 TEST_F(CourseGrid, ReturnAndMouseReleaseOpenTheCurrentRow) {

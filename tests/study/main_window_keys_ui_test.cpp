@@ -8,6 +8,7 @@
 #include "platform/first_use.h"
 #include "scheduler/scheduler_form.h"
 #include "tests/study/studied_lesson_test_util.h"
+#include "tests/support/key_places_ui.h"
 
 namespace {
 
@@ -177,6 +178,34 @@ TEST_F(MainWindowKeysTest, AnswerKeysByPageStateSettingAndActiveWindow) {
         }
         DestroyWindows();
     }
+}
+
+TEST_F(MainWindowKeysTest, LetterKeysActAtTheirPlacesInACyrillicLayout) {
+    using platform::XkbCodeOfLatinLetter;
+    testing_support::ScopedXkbScanCodes xkb;
+    settings.IKnow_Shortcut = "y";
+    settings.IDontKnow_Shortcut = "N";
+    TForm1& form = Study(ThreeCards(), 1);
+    // The key at Y's place types "н": "I know" as the "y" key.
+    form.btnShowAnswerForFlashCardsClick();
+    testing_support::PressAtPlace(&form, 0x41D, QString::fromUtf8("н"), XkbCodeOfLatinLetter('Y'));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.SessionCardCount, 1);
+    // The key at N's place with Shift types "Т": "I don't know" as "N".
+    form.btnShowAnswerForFlashCardsClick();
+    testing_support::PressAtPlace(&form, 0x422, QString::fromUtf8("Т"), XkbCodeOfLatinLetter('N'),
+                                  Qt::ShiftModifier);
+    EXPECT_EQ(form.SessionCardCount, 2);
+    // Without Shift it is "n", which is no answer key.
+    form.btnShowAnswerForFlashCardsClick();
+    testing_support::PressAtPlace(&form, 0x422, QString::fromUtf8("т"), XkbCodeOfLatinLetter('N'));
+    EXPECT_EQ(form.SessionCardCount, 2);
+
+    // Ctrl and the key at C's place copies the card.
+    QGuiApplication::clipboard()->clear();
+    testing_support::PressAtPlace(&form, 0x421, QString(), XkbCodeOfLatinLetter('C'),
+                                  Qt::ControlModifier);
+    EXPECT_TRUE(Clipboard().startsWith(form.CurrentCard()->question));
 }
 
 TEST_F(MainWindowKeysTest, KeysSharingACharacterActInTurnOnThePageTheyLeave) {

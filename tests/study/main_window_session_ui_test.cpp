@@ -76,6 +76,16 @@ protected:
         return stack->currentWidget() == Form1->pnlWelcome;
     }
     QString Panel(int i) const { return Form1->StatusBarPanels[i]->text(); }
+    // The lesson list: the open lesson, then next, both marked for study.
+    void ListWithNext(const std::string& next) {
+        vocabinfo open, following;
+        open.path = path;
+        open.active = "true";
+        following.path = next;
+        following.active = "true";
+        settings.Vocabularies = {open, following};
+        Form1->LessonIndex = 0;
+    }
 
     SettingsGuard guard;
     ScriptedMessageBoxes boxes;
@@ -236,13 +246,7 @@ TEST_F(MainWindowSessionTest, ANextLessonThatCannotBeReadLeavesNoLessonOpen) {
     settings.WordsInOneSession = 1;
     settings.Queue_Mode = 0;
     StartOn({0, 0});
-    vocabinfo open, gone;
-    open.path = path;
-    open.active = "true";
-    gone.path = dir + "/gone.lesx";
-    gone.active = "true";
-    settings.Vocabularies = {open, gone};
-    Form1->LessonIndex = 0;
+    ListWithNext(dir + "/gone.lesx");
     Form1->CardAnswered();
     // The reader's "File not found", then the lesson-list dialog opens for a
     // new choice and drops the entry whose header cannot be read either.
@@ -258,6 +262,33 @@ TEST_F(MainWindowSessionTest, ANextLessonThatCannotBeReadLeavesNoLessonOpen) {
     Form1->CardAnswered();  // nothing left to answer
     Form1->btnArchive->trigger();
     EXPECT_EQ(Form1->lblQuestionsTotal->text(), "0");
+}
+
+TEST_F(MainWindowSessionTest, ANextLessonWithoutCardsLeavesTheLessonBeforeAndSaysWhy) {
+    settings.End_Session_Mode = 0;
+    settings.WordsInOneSession = 1;
+    settings.Queue_Mode = 0;
+    StartOn({0, 0});
+    // An older lesson of its header lines alone: converted, with no card.
+    const std::string words = ReadFileBytes(testing_support::FixturesDir() + "legacy/words.univoc");
+    size_t end = 0;
+    for (int line = 0; line < 32; ++line) end = words.find('\n', end) + 1;
+    WriteFileBytes(dir + "/empty.univoc", words.substr(0, end));
+    ListWithNext(dir + "/empty.univoc");
+    Form1->CardAnswered();
+
+    ASSERT_FALSE(boxes.Shown().empty());
+    EXPECT_EQ(boxes.Shown()[0].text,
+              myMessages.Lookup("Lesson_Empty") + QString::fromStdString(dir + "/empty.lesx"));
+    EXPECT_EQ(boxes.Shown()[0].caption, myMessages.Lookup("Error"));
+    EXPECT_TRUE(platform::FileExists(dir + "/empty.lesx"));
+    // Nothing of the lesson before stays on show; the learner chooses anew.
+    EXPECT_TRUE(Form1->LessonPath().empty());
+    EXPECT_TRUE(WelcomePanelShown());
+    EXPECT_EQ(Form1->windowTitle(), settings.ProductTitle);
+    EXPECT_FALSE(Form1->Options->isEnabled());
+    EXPECT_FALSE(Form1->N7->isEnabled());
+    EXPECT_FALSE(OpenVocs->isHidden());
 }
 
 TEST_F(MainWindowSessionTest, EnglishCaptionsOfTheStatisticsPanel) {

@@ -191,11 +191,15 @@ TEST_F(Pronunciation, EachLanguageGetsItsDefaultVoiceThenItsStoredOne) {
 
 TEST_F(Pronunciation, AVoiceThatCannotBeSelectedIsNotSelected) {
     TForm1& form = Create();
-    // A stored voice no longer installed: the default voice instead.
+    // A stored voice no longer installed: the default voice speaks for now,
+    // and the learner's choice is kept for the runs that have it.
     settings.EngineIndex[0] = 40;
     form.SelectVoiceForLanguage(9);
     EXPECT_TRUE(form.VoiceSelected);
-    EXPECT_EQ(settings.EngineIndex[0], Item("English (Great Britain)"));
+    EXPECT_EQ(speech->selected, std::string("id ") + kVoiceLanguages[0].defaultVoice);
+    EXPECT_EQ(settings.EngineIndex[0], 40);
+    form.SelectVoiceForLanguage(9);
+    EXPECT_EQ(settings.EngineIndex[0], 40);
 
     // Neither the stored voice nor the default one speaks: nothing selected,
     // and the learner's choice is kept.

@@ -171,6 +171,28 @@ TEST_F(Spelling, HintBoxesAndButtons) {
     EXPECT_TRUE(settings.Show_Spelling_Hints);
 }
 
+TEST_F(Spelling, AClickAnywhereOnTheHintBarTogglesTheHintsOnce) {
+    StartOn({{"Франция", "Paris"}});
+    Form1->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+    QWidget* bar = Form1->pnlSpellingHideHints;
+    QWidget* caption = Form1->lblSpellingHideHints;
+    ASSERT_TRUE(bar->isVisible());
+    // A click as the window system delivers it: to the widget under the
+    // pointer.
+    auto clickAt = [](QWidget* widget, QPoint point) {
+        QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, {},
+                          widget->mapTo(widget->window(), point));
+    };
+    const bool shown = !Form1->pnlSpellingHints->isHidden();
+    clickAt(bar, QPoint(bar->width() - 4, bar->height() / 2));  // beside the caption
+    EXPECT_EQ(Form1->pnlSpellingHints->isHidden(), shown);
+    EXPECT_EQ(settings.Show_Spelling_Hints, !shown);
+    clickAt(caption, caption->rect().center());
+    EXPECT_EQ(Form1->pnlSpellingHints->isHidden(), !shown);
+    EXPECT_EQ(settings.Show_Spelling_Hints, shown);
+}
+
 TEST_F(Spelling, TheSpecialCharactersPanelInsertsItsLetter) {
     settings.SymbolsPanel_Visible = false;
     settings.StatsPanel_Visible = false;

@@ -38,9 +38,15 @@ TEST_F(GeneratedDictionaryTest, LoadsWithTheWordsOfAWholeDictionary) {
     }
 }
 
-// Common words against the British pronunciations of a standard learner's
-// dictionary, checked by hand: the linking "(r)" left out, "the" in its strong
-// form (the sentence rules weaken it before a consonant).
+// Common words as a British learner's dictionary prints them: the linking
+// "(r)" left out, "the" in its strong form (the sentence rules weaken it
+// before a consonant). Each reference was turned back into the phonetic code
+// symbol by symbol and checked against the dictionary's conventions: every
+// symbol has a code, stress marks stand at the start of their syllable and
+// one-syllable words have none, a secondary stress only before the primary,
+// "fire" and "hour" of two syllables, syllabic l and n, the "i" of "happy",
+// the long vowel of "answer", and the generator's rules below. The last rows
+// are one word for each of those rules.
 TEST_F(GeneratedDictionaryTest, CommonWordsAsALearnersDictionaryPrintsThem) {
     const std::map<QString, QStringView> reference{
         {"walking", u"ˈwɔːkɪŋ"},
@@ -113,6 +119,23 @@ TEST_F(GeneratedDictionaryTest, CommonWordsAsALearnersDictionaryPrintsThem) {
         {"city", u"ˈsɪti"},
         {"garden", u"ˈɡɑːdn"},
         {"eleven", u"ɪˈlevn"},
+        // -s voiceless after a voiceless consonant
+        {"graphs", u"ɡrɑːfs"},
+        // one primary stress, the others secondary
+        {"anticipation", u"ænˌtɪsɪˈpeɪʃn"},
+        // a singular in -us, -is, -as, -os ends in s
+        {"versus", u"ˈvɜːsəs"},
+        // the schwa before the "i" of -ly
+        {"literally", u"ˈlɪtərəli"},
+        // the n of in-, con-, un-, en- before k and g
+        {"include", u"ɪnˈkluːd"},
+        // ŋ without g after a stem in "ng"
+        {"hangover", u"ˈhæŋəʊvə"},
+        // from the override list
+        {"algorithm", u"ˈælɡərɪðəm"},
+        // the n of a compound's first part, trans- with z
+        {"sunglasses", u"ˈsʌnɡlɑːsɪz"},
+        {"translate", u"trænzˈleɪt"},
     };
     // Every word where the transcriber differs, with what it gives and why.
     const std::map<QString, QStringView> differences{

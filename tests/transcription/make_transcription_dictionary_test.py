@@ -1,0 +1,234 @@
+#!/usr/bin/python3
+"""The rules of tools/make_transcription_dictionary.py, each on a table of
+words with the code before the rule and after it. Needs neither espeak-ng
+nor the word list: the phone rules read espeak's IPA as written here, the
+word rules a small lexicon of their own."""
+
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+import make_transcription_dictionary as gen  # noqa: E402
+
+# The words the word rules look up: code, and "Name" for a name.
+LEXICON = {
+    "bang": "bxN", "hang": "hxN", "hanging": "'hxNIN", "over": "'quvq", "out": "aut",
+    "sting": "stIN", "stinging": "'stININ", "ring": "rIN", "leader": "'lJdq",
+    "long": "lPN", "longest": "'lPNgIst", "longing": "'lPNIN", "hung": "hAN", "sing": "sIN",
+    "tingle": "'tINgl", "ting": "tIN", "led": "led",
+    "sun": "sAn", "glasses": "'glRsIz", "sung": "sAN", "lasses": "'lxsIz",
+    "pan": "pxn", "cake": "keIk", "pancake": "'pxNkeIk", "dooms": "dHmz", "day": "deI", "land": "lxnd",
+    "lands": "lxndz", "cape": "keIp", "grave": "greIv", "graves": "greIvz", "stone": "stqun",
+    "tone": "tqun", "bank": "bxNk", "ban": "bxn", "king": "kIN", "man": "mxn", "kind": "kaInd",
+    "con": "kPn", "cave": "keIv", "tran": "trxn", "sit": "sIt",
+    "nerve": "nE:v", "named": "neImd", "clean": "klJn",
+    "focus": "'fqukqs", "book": "buk", "case": "keIs", "mid": "mId",
+    "spokes": "spquks", "prism": "'prIzqm", "slate": "sleIt", "anxious": "'xNkSqs",
+    "cheese": "CJz", "resist": "rI'zIst", "dens": "denz", "cause": "kLz",
+    "ballet": "'bxleI", "census": "'sensqs", "anaconda": "\"xnq'kPndq", "house": "haus",
+    "nose": "nquz", "nos": "nPs", "corpse": "kLps", "corps": "kL", "doe": "dqu",
+    "mantis": "'mxntIs", "whereas": "\"weq'rxz", "his": "hIz",
+    "under": "'Andq", "go": "gqu", "hither": "'hIDq", "to": "tu",
+    "sinclair": ("'sINkleq", "Sinclair"), "sin": "sIn", "clair": "kleq", "settle": "'setl",
+    "search": "sE:C",
+}
+WORDS = {w: (v[1] if isinstance(v, tuple) else w) for w, v in LEXICON.items()}
+CODES = {w: (v[0] if isinstance(v, tuple) else v) for w, v in LEXICON.items() if v}
+
+
+def lexicon():
+    return gen.Lexicon(WORDS, CODES, espeak_knows=lambda word: word in ("pyjama", "does"))
+
+
+class PhoneRulesTest(unittest.TestCase):
+    """Rules applied while a word's code is made from espeak's phonemes."""
+
+    # rule, word, espeak's IPA (phonemes split at "_"), before, after
+    ROWS = [
+        # Only one primary stress: the last one stays, earlier ones become
+        # secondary, none right before the primary after an earlier stress;
+        # a word of two or more syllables always gets one.
+        (gen.ONE_PRIMARY_STRESS, "anticipation", "a_n_t_ˈɪ_s_ɪ_p_ˈeɪ_ʃ_ə_n",
+         "xn'tIsI'peISn", "xn\"tIsI'peISn"),
+        (gen.ONE_PRIMARY_STRESS, "auctioneer", "ˈɔː_k_ʃ_ə_n_ˈiə", "'LkSq'nIq", "\"LkSq'nIq"),
+        (gen.ONE_PRIMARY_STRESS, "representation", "ɹ_ˌɛ_p_ɹ_ɪ_z_ˈɛ_n_t_ˈeɪ_ʃ_ə_n",
+         "\"reprI'zen'teISn", "\"reprIzen'teISn"),
+        (gen.ONE_PRIMARY_STRESS, "adzes", "ɐ_d_z_ɪ_z", "qdzIz", "'qdzIz"),
+        (gen.ONE_PRIMARY_STRESS, "liven", "l_ˈaɪ_v_n", "laIvn", "'laIvn"),
+        (gen.ONE_PRIMARY_STRESS, "ours", "aʊ_ə_z", "auqz", "'auqz"),
+        (gen.ONE_PRIMARY_STRESS, "photograph", "f_ˈəʊ_t_ə_ɡ_ɹ_ˌa_f", "'fqutqgrxf", "'fqutqgrxf"),
+        (gen.ONE_PRIMARY_STRESS, "cat", "k_ˈa_t", "kxt", "kxt"),
+        # A syllabic l keeps its schwa before a vowel: the final one of -ly,
+        # or any one when a vowel letter stands before the l.
+        (gen.SCHWA_BEFORE_VOWEL, "generally", "dʒ_ˈɛ_n_ə_ɹ_əl_i", "'Genqrli", "'Genqrqli"),
+        (gen.SCHWA_BEFORE_VOWEL, "literally", "l_ˈɪ_t_ə_ɹ_əl_i", "'lItqrli", "'lItqrqli"),
+        (gen.SCHWA_BEFORE_VOWEL, "finally", "f_ˈaɪ_n_əl_i", "'faInli", "'faInqli"),
+        (gen.SCHWA_BEFORE_VOWEL, "socialist", "s_ˈəʊ_ʃ_əl_ɪ_s_t", "'squSlIst", "'squSqlIst"),
+        (gen.SCHWA_BEFORE_VOWEL, "signalling", "s_ˈɪ_ɡ_n_əl_ɪ_ŋ", "'sIgnlIN", "'sIgnqlIN"),
+        (gen.SCHWA_BEFORE_VOWEL, "usually", "j_ˈuː_ʒ_uː_əl_i", "'jHZHqli", "'jHZHqli"),
+        (gen.SCHWA_BEFORE_VOWEL, "table", "t_ˈeɪ_b_əl", "'teIbl", "'teIbl"),
+        (gen.SCHWA_BEFORE_VOWEL, "bottling", "b_ˈɒ_t_əl_ɪ_ŋ", "'bPtlIN", "'bPtlIN"),
+    ]
+
+    def test_each_rule_makes_its_change(self):
+        for rule, word, ipa, before, after in self.ROWS:
+            with self.subTest(word=word):
+                phonemes = ipa.split("_")
+                self.assertEqual(
+                    gen.code_of(phonemes, rules=gen.PHONE_RULES - {rule}, word=word), before)
+                self.assertEqual(gen.code_of(phonemes, word=word), after)
+
+    def test_without_its_rules_the_code_is_the_old_one(self):
+        self.assertEqual(gen.code_of("a_n_t_ˈɪ_s_ɪ_p_ˈeɪ_ʃ_ə_n".split("_"), rules=frozenset()),
+                         "xn'tIsI'peISn")
+
+
+class WordRulesTest(unittest.TestCase):
+    """Rules applied to every word's code with the rest of the list at hand."""
+
+    # word, before, after: a row whose codes are equal is a word the rule
+    # must leave alone
+    ROWS = {
+        gen.devoiced_ending: [
+            ("graphs", "grRfz", "grRfs"), ("aches", "eIkz", "eIks"), ("faced", "feIsd", "feIst"),
+            ("typed", "taIpd", "taIpt"), ("adze", "xdz", "xdz"), ("banged", "bxNd", "bxNd"),
+        ],
+        gen.single_sound: [
+            ("innate", "In'neIt", "I'neIt"), ("focussed", "'fqukqsst", "'fqukqst"),
+            ("unnamed", "An'neImd", "An'neImd"), ("cleanness", "'klJnnqs", "'klJnnqs"),
+            ("bookcase", "'bukkeIs", "'bukkeIs"), ("midday", "\"mId'deI", "\"mId'deI"),
+        ],
+        gen.singular_s: [
+            ("versus", "'vE:sIz", "'vE:sqs"), ("mantis", "'mRntiz", "'mRntIs"),
+            ("ethos", "'JTquz", "'JTPs"), ("douglas", "'dAglqz", "'dAglqs"),
+            ("pyjamas", "pq'GRmqz", "pq'GRmqz"), ("overseas", "\"quvq'sJz", "\"quvq'sJz"),
+            ("whereas", "'weqrxz", "'weqrxz"), ("his", "hIz", "hIz"),
+            ("censuses", "'sensqsIz", "'sensqsIz"),
+        ],
+        gen.prefix_n: [
+            ("include", "IN'klHd", "In'klHd"), ("conclude", "kqN'klHd", "kqn'klHd"),
+            ("unclear", "AN'klIq", "An'klIq"), ("engage", "eN'geIG", "en'geIG"),
+            ("inconceivable", "INkqn'sJvqbl", "Inkqn'sJvqbl"),
+            ("noncommittal", "\"nPNkq'mItl", "\"nPnkq'mItl"),
+            ("disengage", "\"dIseN'geIG", "\"dIsen'geIG"),
+            ("income", "'INkAm", "'INkAm"), ("concrete", "'kPNkrJt", "'kPNkrJt"),
+            ("congregation", "\"kPNgrI'geISn", "\"kPNgrI'geISn"), ("ink", "INk", "INk"),
+            ("uncle", "'ANkl", "'ANkl"),
+        ],
+        gen.compound_junction: [
+            ("sunglasses", "'sANglRsIz", "'sAnglRsIz"), ("pancake", "'pxNkeIk", "'pxnkeIk"),
+            ("doomsday", "'dHmsdeI", "'dHmzdeI"), ("gravestone", "'greIvstqun", "'greIvstqun"),
+            ("banking", "'bxNkIN", "'bxNkIN"), ("mankind", "mxN'kaInd", "mxN'kaInd"),
+            ("landscape", "'lxndskeIp", "'lxndskeIp"), ("concave", "'kPNkeIv", "'kPNkeIv"),
+            ("sinclair", "'sINkleq", "'sINkleq"), ("pancakes", "'pxNkeIks", "'pxnkeIks"),
+        ],
+        gen.trans_z: [
+            ("translate", "trxn'sleIt", "trxnz'leIt"), ("transit", "'trxnsIt", "'trxnzIt"),
+            ("transgress", "trxns'gres", "trxnz'gres"), ("transfer", "'trxnsfE:", "'trxnsfE:"),
+            ("transport", "'trxnspLt", "'trxnspLt"), ("transept", "trxn'sept", "trxn'sept"),
+        ],
+        gen.stem_ng: [
+            ("banged", "bxNgd", "bxNd"), ("hangover", "'hxNgquvq", "'hxNquvq"),
+            ("hangout", "'hxNgaut", "'hxNaut"), ("stinger", "'stINgq", "'stINq"),
+            ("ringleader", "'rINglJdq", "'rINlJdq"), ("longer", "'lPNgq", "'lPNgq"),
+            ("longest", "'lPNgIst", "'lPNgIst"), ("hunger", "'hANgq", "'hANgq"),
+            ("finger", "'fINgq", "'fINgq"), ("tingled", "'tINgld", "'tINgld"),
+        ],
+        gen.final_ng: [("wang", "wxNg", "wxN"), ("sing", "sIN", "sIN")],
+        gen.voiced_s: [
+            ("charisma", "kq'rIsmq", "kq'rIzmq"), ("prismatic", "prI'smxtIk", "prIz'mxtIk"),
+            ("measly", "'mJsli", "'mJzli"), ("legislate", "'leGIsleIt", "'leGIsleIt"),
+            ("dismay", "dIs'meI", "dIs'meI"), ("spokesman", "'spquksmqn", "'spquksmqn"),
+            ("anxiously", "'xNkSqsli", "'xNkSqsli"),
+        ],
+        gen.prefix_re_z: [
+            ("residue", "'resIdjH", "'rezIdjH"), ("resilient", "rI'sIliqnt", "rI'zIliqnt"),
+            ("resettle", "rJ'setl", "rJ'setl"), ("research", "rI'sE:C", "rI'sE:C"),
+        ],
+        gen.stem_s: [
+            ("cheesy", "'CJsi", "'CJzi"), ("resistance", "rI'sIstqns", "rI'zIstqns"),
+            ("causation", "kL'seISn", "kL'zeISn"), ("density", "'densIti", "'densIti"),
+        ],
+        gen.adverb_stress: [
+            ("whereas", "'weqrxz", "\"weq'rxz"), ("hereby", "'hIqbaI", "\"hIq'baI"),
+            ("thereupon", "Deq'rApPn", "\"Deqrq'pPn"), ("therefore", "'DeqfL", "'DeqfL"),
+        ],
+        gen.latin_penult: [
+            ("rotunda", "'rPtAndq", "rP'tAndq"), ("acosta", "'xkPstq", "x'kPstq"),
+            ("canasta", "'kxnRstq", "kx'nRstq"), ("anaconda", "'xnqkPndq", "\"xnq'kPndq"),
+            ("orchestra", "'LkIstrq", "'LkIstrq"), ("banana", "bq'nRnq", "bq'nRnq"),
+            ("undergo", "\"Andq'gqu", "\"Andq'gqu"), ("hitherto", "\"hIDq'tH", "\"hIDq'tH"),
+        ],
+        gen.stressed_ean: [
+            ("european", "\"juqrq'pIqn", "\"juqrq'pJqn"), ("museums", "mjH'zIqmz", "mjH'zJqmz"),
+            ("herculean", "'hE:kjulIqn", "'hE:kjulIqn"), ("idea", "aI'dIq", "aI'dIq"),
+        ],
+        gen.plural_of_singular: [
+            ("ballets", "'bxleIs", "'bxleIz"), ("censuses", "sen'sjHsIz", "'sensqsIz"),
+            ("anacondas", "'xnqkPndqz", "\"xnq'kPndqz"), ("houses", "'hauzIz", "'hauzIz"),
+            ("noses", "'nquzIz", "'nquzIz"), ("corpses", "'kLpsIz", "'kLpsIz"),
+            ("does", "dAz", "dAz"),
+        ],
+    }
+
+    def test_each_rule_makes_its_change(self):
+        for rule, rows in self.ROWS.items():
+            for word, before, after in rows:
+                with self.subTest(rule=rule.__name__, word=word):
+                    words = {word: word, **WORDS}
+                    self.assertEqual(rule(word, before, gen.Lexicon(
+                        words, CODES, lexicon().espeak_knows)), after)
+                    self.assertEqual(rule(word, after, gen.Lexicon(
+                        words, CODES, lexicon().espeak_knows)), after, "twice")
+
+    def test_every_rule_has_a_table(self):
+        self.assertEqual(set(self.ROWS), set(gen.WORD_RULES))
+
+    def test_a_later_rule_sees_what_an_earlier_one_made_of_a_stem(self):
+        words = {"transit": "transit", "transits": "transits"}
+        codes = {"transit": "'trxnsIt", "transits": "'trxnsIts"}
+        out = gen.apply_word_rules(gen.Lexicon(words, codes), [gen.trans_z])
+        self.assertEqual(out, {"transit": "'trxnzIt", "transits": "'trxnzIts"})
+
+
+class CodeHelpersTest(unittest.TestCase):
+    def test_marks_move_to_the_start_of_their_syllable(self):
+        for code, marked in [("trxnz'leIt", "trxnz'leIt"), ("trxn'zleIt", "trxnz'leIt"),
+                             ("In'neIt", "In'neIt"), ("hAN'quvq", "hAN'quvq"),
+                             ("'hxNquvq", "'hxNquvq"), ("\"weqr'xz", "\"weq'rxz")]:
+            self.assertEqual(gen.remark(code), marked, code)
+
+    def test_diphthongs_are_one_sound(self):
+        self.assertEqual(gen.units("'faIqrIN"), ["'", "f", "aIq", "r", "I", "N"])
+        self.assertEqual(gen.units("nE:s"), ["n", "E:", "s"])
+
+
+class OverridesTest(unittest.TestCase):
+    def test_every_entry_is_a_listed_code_with_a_reason(self):
+        overrides = gen.read_overrides()
+        self.assertEqual(overrides["the"], "DJ")
+        self.assertIn("orestes", overrides)
+        for word, code in overrides.items():
+            self.assertTrue(set(code) <= gen.CODE_CHARACTERS, word)
+            self.assertLessEqual(code.count("'"), 1, word)
+
+    def test_an_entry_gives_its_inflected_forms(self):
+        words = {w: w for w in ["chastise", "chastised", "chastises", "chastising", "a", "as",
+                                "ad", "guffaw", "guffawed", "inky", "inkier", "mantis",
+                                "mantises"]}
+        out = gen.with_inflected_forms(
+            {"chastise": "Cx'staIz", "a": "q", "guffaw": "gq'fL", "inky": "'INki",
+             "mantis": "'mxntIs"}, words)
+        self.assertEqual(out["chastised"], "Cx'staIzd")
+        self.assertEqual(out["chastises"], "Cx'staIzIz")
+        self.assertEqual(out["chastising"], "Cx'staIzIN")
+        self.assertEqual(out["guffawed"], "gq'fLd")
+        self.assertEqual(out["inkier"], "'INkiq")
+        self.assertEqual(out["mantises"], "'mxntIsIz")
+        self.assertNotIn("as", out)
+        self.assertNotIn("ad", out)
+
+
+if __name__ == "__main__":
+    unittest.main()
