@@ -136,18 +136,14 @@ void SingleInstance::OnReadable(int fd) {
         CloseClient(fd);  // the sender has gone
         return;
     }
-    std::string& received = client->second.received;
-    received.append(buffer, static_cast<size_t>(n));
-    int restores = 0;
-    for (size_t end; (end = received.find('\n')) != std::string::npos;) {
-        if (QByteArray(received.data(), static_cast<qsizetype>(end)).trimmed() == "restore")
-            ++restores;
-        received.erase(0, end + 1);
-    }
+    std::vector<std::string> lines;
+    const bool keep =
+        client->second.received.Add(std::string_view(buffer, static_cast<size_t>(n)), lines);
     // A sender that never ends its line is not kept waiting for ever.
-    if (received.size() > 4096) CloseClient(fd);
+    if (!keep) CloseClient(fd);
     // Last: a handler may run an event loop of its own.
-    for (int i = 0; i < restores; ++i) emit restoreRequested();
+    for (const std::string& line : lines)
+        if (line == "restore") emit restoreRequested();
 }
 
 void SingleInstance::CloseClient(int fd) {

@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/message_lines.h"
+
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -46,7 +48,7 @@ private:
     std::unique_ptr<QSocketNotifier> listenerNotifier_;
     struct Client {
         std::unique_ptr<QSocketNotifier> notifier;
-        std::string received;
+        platform::MessageLines received;
     };
     std::map<int, Client> clients_;
 };
