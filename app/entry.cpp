@@ -150,6 +150,15 @@ void PrepareServices(const std::string& programFolder) {
     if (settings.InterfaceLanguage == "eng") languageCodes.SetDisplayColumn(1);
 }
 
+void PrepareApplication() {
+    // No application display name: the desktop would append it to every
+    // title ("Mnemorion - lesson — Mnemorion"); the titles carry the product
+    // name themselves where they name it.
+    QGuiApplication::setWindowIcon(TForm1::ProgramIcon());
+    // The desktop finds the program's entry and icon by this name.
+    QGuiApplication::setDesktopFileName(MN_APP_ID);
+}
+
 void CreateWindows() {
     startLanguage = CurrentLanguage();
     Add(Form1, true);
@@ -216,9 +225,7 @@ int WinMain(int argc, char** argv) {
     {
         TApplication app(argc, argv);
         TApplication::Title = settings.ProductTitle;
-        QGuiApplication::setApplicationDisplayName(settings.ProductTitle);
-        // The desktop finds the program's entry and icon by this name.
-        QGuiApplication::setDesktopFileName(MN_APP_ID);
+        PrepareApplication();
         platform::SetMessageBoxHandler(platform::ShowQtMessageBox);
         // System colours of the generated pages follow the desktop's palette.
         LoadPaletteRoleColors(QApplication::palette());

@@ -13,6 +13,11 @@ int WinMain(int argc, char** argv);
 // at its first use; the catalogue language and the language table's column.
 void PrepareServices(const std::string& programFolder);
 
+// The application's look, before any window: the program icon on every
+// window, and window titles shown as the windows set them (the desktop adds
+// no product name to them). Also finds the program's desktop entry.
+void PrepareApplication();
+
 // Makes the main window and registers the other twelve windows, each
 // reachable through its global variable, to be made the first time they are
 // needed (platform::Created), with the captions of the interface language of

@@ -84,6 +84,10 @@ constexpr CatalogueEntry kEntries[] = {
     {"Or", u"or", u"или"},
     {"No_Cards_Left", u"No more cards left for review", u"Больше не осталось карточек для повторения"},
     {"Select_Previous_Lesson", u"You haven't studied the previous lessons!", u"Вы еще не прошли предыдущие уроки!"},
+    {"Lesson_Path_Line_Break", u"The name of this lesson file or of its folder holds a line break, so the lesson list cannot keep it. Please rename the file or the folder and try again.", u"В имени этого файла урока или его папки есть перевод строки, поэтому список уроков не может его сохранить. Переименуйте файл или папку и попробуйте снова."},
+    {"Unable_To_Write", u"Unable to write to ", u"Не удалось записать файл "},
+    {"Lesson_Changed_Outside", u"Another program has changed this lesson file since it was opened. Replace it with your progress?\n\nNo keeps the file as it is and saves your progress beside it under a new name.", u"Другая программа изменила этот файл урока после того, как он был открыт. Заменить его вашими успехами?\n\nНет: файл останется как есть, а ваши успехи будут сохранены рядом под новым именем."},
+    {"Lesson_Not_Saved", u"Your progress in this lesson could not be saved. Continue anyway? The progress that was not saved will be lost.", u"Не удалось сохранить ваши успехи в этом уроке. Все равно продолжить? Несохраненные успехи будут потеряны."},
     {"Show_Full_Card", u"Show full card", u"Показать всю карточку"},
 };
 // clang-format on

@@ -196,9 +196,13 @@ Settings::~Settings() {
 
 namespace {
 
-// The lesson-list entries the file really holds: the indexes i below
+// The positions of the lesson-list entries, from the indexes i below
 // "Vocabularies_Number" (n) that have a "Vocabulary_i" or "Vocabulary_i_Active"
-// key, in order. A count far above the keys in the file reads only those.
+// key: position k holds index indexes[k], or no entry (-1) where the file
+// skips an index. An entry the file lacks reads as empty and keeps the later
+// entries where they were, as long as all such entries together are no more
+// than the keys the section holds; a wider gap is left out, so that no count
+// can make the list outgrow the file.
 std::vector<int32_t> ListedEntries(const platform::IniSection& user, int32_t n) {
     std::vector<int32_t> indexes;
     for (std::string key : user.Keys()) {
@@ -215,7 +219,20 @@ std::vector<int32_t> ListedEntries(const platform::IniSection& user, int32_t n) 
     }
     std::sort(indexes.begin(), indexes.end());
     indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
-    return indexes;
+
+    std::vector<int32_t> positions;
+    int64_t room = static_cast<int64_t>(user.Keys().size());
+    int64_t next = 0;
+    for (int32_t i : indexes) {
+        const int64_t gap = i - next;
+        if (gap <= room) {
+            positions.insert(positions.end(), static_cast<size_t>(gap), -1);
+            room -= gap;
+        }
+        positions.push_back(i);
+        next = int64_t{i} + 1;
+    }
+    return positions;
 }
 
 }  // namespace
@@ -229,9 +246,11 @@ void Settings::Load() {
     Vocabularies.reserve(entries.size());
     for (int32_t i : entries) {
         vocabinfo entry;
-        std::string key = "Vocabulary_" + std::to_string(i);
-        entry.path = ini.ReadString(key, "");
-        entry.active = ini.ReadString(key + "_Active", "");
+        if (i >= 0) {
+            std::string key = "Vocabulary_" + std::to_string(i);
+            entry.path = ini.ReadString(key, "");
+            entry.active = ini.ReadString(key + "_Active", "");
+        }
         Vocabularies.push_back(std::move(entry));
     }
 
@@ -276,7 +295,11 @@ void Settings::Save() {
     // file (keys that others wrote meanwhile are kept).
     std::vector<std::pair<std::string, std::string>> keys;
     keys.reserve(100 + 2 * Vocabularies.size());
+    // A text with a line break cannot be stored (the lesson-list dialog and
+    // the course refuse such lesson files); it is written as empty, so that
+    // the other keys are saved and an entry of the list keeps its place.
     auto text = [&keys](std::string key, std::string value) {
+        if (!platform::IniFile::CanStore(value)) value.clear();
         keys.emplace_back(std::move(key), std::move(value));
     };
     auto number = [&text](std::string key, int32_t value) {

@@ -6,6 +6,7 @@
 #include "common/settings.h"
 #include "platform/shell.h"
 #include "platform/link_label_ui.h"
+#include "platform/window_frame_ui.h"
 #include "study/window_placement_ui.h"
 
 TAboutBox* AboutBox = nullptr;
@@ -27,7 +28,7 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
     setObjectName("AboutBox");
     setWindowTitle(QString::fromUtf8("О программе..."));
     // A sizeable frame whose title bar has no buttons.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    platform::SetWindowFrame(this, platform::Frame::SizeableNoButtons);
 
     auto* layout = new QVBoxLayout(this);
     Panel1 = new QFrame(this);

@@ -9,6 +9,7 @@
 #include "common/page_helpers.h"
 #include "common/settings.h"
 #include "dialogs/lesson_list_dialog.h"
+#include "dialogs/number_box_ui.h"
 #include "dialogs/options_dialog.h"
 #include "dialogs/options_rules.h"
 #include "platform/exec_modal.h"
@@ -94,16 +95,16 @@ void TdlgConfigWizard::Finish() {
 }
 
 void TdlgConfigWizard::ApplyAndSave() {
-    settings.PopupInMinutes = seSessionInterval->value();
-    settings.IncrementInterval = seIncrementInterval->value();
+    settings.PopupInMinutes = SpinValue(seSessionInterval);
+    settings.IncrementInterval = SpinValue(seIncrementInterval);
     // The change check keeps the text a whole number; one that is not (set
     // from code) stores the box's fallback.
     const QString cards = seCardsInOneSession->currentText();
     settings.WordsInOneSession = platform::TryStrToInt(cards).value_or(
         *platform::TryStrToInt(std::string_view(kWordsInOneSessionReset)));
     if (OptionsForm) {
-        OptionsForm->seInterval->setValue(seSessionInterval->value());
-        OptionsForm->seIncrementInterval->setValue(seIncrementInterval->value());
+        OptionsForm->seInterval->setValue(SpinValue(seSessionInterval));
+        OptionsForm->seIncrementInterval->setValue(SpinValue(seIncrementInterval));
         OptionsForm->cbCardsInSession->setEditText(cards);
     }
     // The page promises the new interval: the next break takes it.

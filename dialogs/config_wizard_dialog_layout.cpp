@@ -8,6 +8,7 @@
 #include "dialogs/config_wizard_dialog.h"
 #include "dialogs/layout_helpers_ui.h"
 #include "dialogs/number_box_ui.h"
+#include "platform/window_frame_ui.h"
 
 namespace {
 
@@ -47,8 +48,7 @@ QSpinBox* Spin(QWidget* parent, const char* name, int min, int max, int value) {
 
 void TdlgConfigWizard::BuildLayout() {
     setWindowTitle(u("Мастер конфигурации Mnemorion"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    platform::SetWindowFrame(this, platform::Frame::DialogCloseOnly);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 
@@ -106,13 +106,13 @@ QWidget* TdlgConfigWizard::BuildWelcomePage() {
     lblWelcome5 = Text(page, "lblWelcome5",
                        "Этот мастер появляется автоматически только один раз - при первом "
                        "запуске тренажера. Вы всегда можете открыть его самостоятельно через "
-                       "меню \"Помощь\" -> \"Мастер настройки\".");
+                       "меню \"Справка\" -> \"Мастер настройки\".");
     lblWelcome6 = Text(page, "lblWelcome6",
-                       "Полное управление настройками осуществляется через меню \"Сервис\" -> "
+                       "Полное управление настройками осуществляется через меню \"Инструменты\" -> "
                        "\"Настройки\".");
     lblWelcome4 = Text(page, "lblWelcome4",
                        "Чтобы начать, щелкните кнопку \"Далее\". Чтобы прервать настройку, "
-                       "щелкните кнопку \"Отменить\".");
+                       "щелкните кнопку \"Отмена\".");
     for (QLabel* label : {lblWelcome1, lblWelcome2, lblWelcome3, lblWelcome5, lblWelcome6})
         layout->addWidget(label);
     layout->addStretch(1);
@@ -214,11 +214,11 @@ QWidget* TdlgConfigWizard::BuildSelectVocabsPage() {
     TntLabel12 = Text(page, "TntLabel12", "Поздравляю! Вы закончили базовую настройку тренажера!");
     TntLabel13 = Text(page, "TntLabel13",
                       "Если вы хотите сейчас выбрать словари для изучения (составить список "
-                      "словарей), щелкните кнопку \"Готово\". В противном случае снимите галочку "
-                      "и затем щелкните кнопку \"Готово\".");
+                      "словарей), щелкните кнопку \"Закончить\". В противном случае снимите "
+                      "галочку и затем щелкните кнопку \"Закончить\".");
     TntLabel14 = Text(page, "TntLabel14",
                       "Вы можете в любой момент изменить список словарей для изучения через меню "
-                      "\"Файл\" -> \"Выбрать словари для изучения...\"");
+                      "\"Файл\" -> \"Выбрать словари/уроки...\"");
     cbShowVocabman =
         Named(new QCheckBox(u("Выбрать сейчас словари для изучения!"), page), "cbShowVocabman");
     cbShowVocabman->setChecked(true);
@@ -252,10 +252,10 @@ void TdlgConfigWizard::SetEnglishCaptions() {
         "only take you a couple of minutes.");
     lblWelcome5->setText(
         "This wizard will only appear once - when you  start the program for the first time.  If "
-        "you wish to open it again later, go to  Help -> Configuration Wizard.");
+        "you wish to open it again later, go to  Help -> Configuration wizard.");
     lblWelcome6->setText(
         "This wizard only allows you to set up the basic options. If you want to fine tune your "
-        "settings, go to Service -> Options.");
+        "settings, go to Tools -> Options.");
     lblWelcome4->setText("Click the Continue button to start configuring " + title +
                          ", click the Cancel button to exit this wizard.");
     lblSession1->setText("Sessions Configuration");
@@ -299,7 +299,7 @@ void TdlgConfigWizard::SetEnglishCaptions() {
         "first untick the box below and then click the Finish button.");
     TntLabel14->setText(
         "You can change the list of lessons to be learned at any time by going to File -> Select "
-        "lessons...");
+        "Lessons...");
     cbShowVocabman->setText("Choose lessons to learn now!");
     btnBack->setText("< Back");
     btnContinue->setText("Continue >");

@@ -9,6 +9,7 @@
 #include "platform/ini_file.h"
 #include "platform/link_label_ui.h"
 #include "platform/message_box.h"
+#include "platform/window_frame_ui.h"
 #include "study/window_placement_ui.h"
 
 TfrmDeleteProfile* frmDeleteProfile = nullptr;
@@ -16,8 +17,7 @@ TfrmDeleteProfile* frmDeleteProfile = nullptr;
 TfrmDeleteProfile::TfrmDeleteProfile(QWidget* owner) : QDialog(owner) {
     setObjectName("frmDeleteProfile");
     setWindowTitle(QString::fromUtf8("Удалить профили"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    platform::SetWindowFrame(this, platform::Frame::DialogCloseOnly);
 
     auto* layout = new QGridLayout(this);
     ListBox1 = new QListWidget(this);
@@ -70,16 +70,15 @@ void TfrmDeleteProfile::btnDeleteProfileClick() {
     if (platform::MessageBox(this, myMessages.Lookup("Confirm_Delete_Profile") + name + "?",
                              QString(), platform::MbButtons::YesNo) != platform::MbResult::Yes)
         return;
-    size_t before = OptionsForm->Profiles.Names().size();
     try {
         platform::IniFile ini(settings.ProfilesIni);
         OptionsForm->Profiles.Delete(ini, index);
     } catch (const platform::IniWriteError& e) {
+        // The profile and the file stay as they were.
         ShowWriteFailure(this, e.what());
+        return;
     }
-    // A failed erase keeps the profile; a failed write of the list comes
-    // after it left the list.
-    if (OptionsForm->Profiles.Names().size() != before) OptionsForm->ShowProfileList();
+    OptionsForm->ShowProfileList();
 }
 
 void TfrmDeleteProfile::btnOKClick() {

@@ -5,6 +5,7 @@
 #include "dialogs/examples_dialog.h"
 #include "dialogs/layout_helpers_ui.h"
 #include "platform/link_label_ui.h"
+#include "platform/window_frame_ui.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ QLineEdit* LabelledEdit(QWidget* parent, QVBoxLayout* layout, QLabel*& label, co
 void TdlgDreamExample::BuildLayout() {
     // No title and no close box: the learner leaves through the pages.
     setWindowTitle(QString());
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    platform::SetWindowFrame(this, platform::Frame::DialogNoButtons);
 
     auto* layout = new QVBoxLayout(this);
     TntPageControl1 = Named(new QTabWidget(this), "TntPageControl1");

@@ -4,6 +4,8 @@
 #include <QSpinBox>
 #include <QString>
 
+#include "dialogs/number_box_ui.h"
+
 namespace dialog_layout {
 
 // A caption written in the source as UTF-8.
@@ -20,7 +22,7 @@ T* Named(T* widget, const QString& name) {
 
 // A number box of min to max.
 inline QSpinBox* Spin(QWidget* parent, const QString& name, int min, int max) {
-    auto* spin = Named(new QSpinBox(parent), name);
+    auto* spin = Named(new SpinEdit(parent), name);
     spin->setRange(min, max);
     return spin;
 }

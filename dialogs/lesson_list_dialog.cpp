@@ -121,7 +121,7 @@ void TOpenVocs::BitBtn1Click() {
     }
     if (!Form1) return;
     // The ratings earned since the last save go with the lesson that closes.
-    if (Form1->Lesson.IsOpen()) Form1->LessonWriter();
+    if (!Form1->SaveLessonBeforeLeaving()) return;
     *Form1->Lessons = LessonListOf(LessonColumns);
     Form1->LessonIndex = 0;
     if (marked == 0) {

@@ -8,6 +8,7 @@
 #include "dialogs/lesson_list_dialog.h"
 #include "platform/folder_list_ui.h"
 #include "platform/link_label_ui.h"
+#include "platform/window_frame_ui.h"
 
 namespace {
 
@@ -51,8 +52,7 @@ QToolButton* SpeedButton(QWidget* parent, const char* name, QStyle::StandardPixm
 
 void TOpenVocs::BuildLayout() {
     setWindowTitle(u("Выбрать словари для изучения"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    platform::SetWindowFrame(this, platform::Frame::SizeableCloseOnly);
     setSizeGripEnabled(true);
     setMinimumSize(600, 460);
     resize(805, 527);

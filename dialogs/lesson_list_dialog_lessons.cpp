@@ -5,6 +5,8 @@
 
 #include "common/my_messages.h"
 #include "dialogs/lesson_list_dialog.h"
+#include "platform/ini_file.h"
+#include "platform/message_box.h"
 
 namespace {
 const char* const kLessonGridKeys[] = {"Status",          "File_Name",        "Lesson_Title",
@@ -38,6 +40,15 @@ void TOpenVocs::SelectLesson(int index) {
 void TOpenVocs::AddSelectedFile() {
     const int index = DrawGrid1->currentRow();
     if (index < 0 || index >= static_cast<int>(FileColumns.size())) return;
+    // The lesson list is kept in the settings file, which cannot hold a line
+    // break.
+    const std::string& path = FileColumns[index].path;
+    if (!platform::IniFile::CanStore(path)) {
+        platform::MessageBox(this,
+                             myMessages.Lookup("Lesson_Path_Line_Break") + "\n\n" + PathText(path),
+                             myMessages.Lookup("Error"));
+        return;
+    }
     if (!AddLessonRow(LessonColumns, FileColumns[index])) return;
     DrawGrid2DrawCell();
     SelectLesson(static_cast<int>(LessonColumns.size()) - 1);

@@ -5,6 +5,7 @@
 #include "common/my_messages.h"
 #include "common/page_helpers.h"
 #include "common/settings.h"
+#include "dialogs/number_box_ui.h"
 #include "dialogs/options_rules.h"
 #include "platform/autostart.h"
 #include "platform/codepage.h"
@@ -146,15 +147,15 @@ bool TOptionsForm::ApplyAndSave() {
     settings.WordsInOneSession = *platform::TryStrToInt(cbCardsInSession->currentText());
     settings.Cards_To_Promote_In_Session =
         *platform::TryStrToInt(cbbMinNumCardsPromotedInSession->currentText());
-    settings.PopupInMinutes = seInterval->value();
-    settings.IncrementInterval = seIncrementInterval->value();
+    settings.PopupInMinutes = SpinValue(seInterval);
+    settings.IncrementInterval = SpinValue(seIncrementInterval);
     if (Form1) Form1->BreakMinutes = settings.PopupInMinutes;
 
     StoreVoiceIndexes();
 
     settings.Show_Dream_Example_Dialog = cbShowDreamExampleDialog->isChecked();
     settings.OfferToAddExamples = chkOfferToAddExamples->isChecked();
-    settings.CloseRightAnswerDelay = spinCloseRightAnswerDelay->value();
+    settings.CloseRightAnswerDelay = SpinValue(spinCloseRightAnswerDelay);
     settings.Use_New_Algorithm = cbNewAlgorithm->isChecked();
     settings.Demote_To_Stage_One = cbDemoteToStageOne->isChecked();
     settings.Minimize_To_Tray = cbMinimizeToTray->isChecked();
@@ -186,19 +187,19 @@ StageSettings TOptionsForm::StageFromControls(int stage) const {
     StageSettings s;
     const StageControls& c = Stage[stage];
     s.UseMode = c.ModeComboBox->currentIndex();
-    s.CriticalRating = c.CriticalRatingSpinEdit->value();
-    s.IncreaseRating = c.IncreaseRatingSpinEdit->value();
-    s.DecreaseRating = c.DecreaseRatingSpinEdit->value();
+    s.CriticalRating = SpinValue(c.CriticalRatingSpinEdit);
+    s.IncreaseRating = SpinValue(c.IncreaseRatingSpinEdit);
+    s.DecreaseRating = SpinValue(c.DecreaseRatingSpinEdit);
     s.Direction = c.DirectionComboBox->currentIndex();
     s.FontsChecked = c.VocabularyFontsCheckBox->isChecked();
     s.ShowComments = c.ShowCommentsCheckBox->isChecked();
-    s.PenaltyForAnswerLength = c.AnswerLengthSpinEdit->value();
-    s.PenaltyForCurrentLetter = c.CurrentLetterSpinEdit->value();
-    s.PenaltyForFirstLetter = c.FirstLetterSpinEdit->value();
-    s.PenaltyForScrambleWords = c.ScrambleWordsSpinEdit->value();
-    s.QuestionsToChoose = c.QuestionsSpinEdit->value();
-    s.LimitNegativeRating = c.LimitNegativeRating->value();
-    s.NumAnswersMultiChoice = c.NumAnswersMultiChoice->value();
+    s.PenaltyForAnswerLength = SpinValue(c.AnswerLengthSpinEdit);
+    s.PenaltyForCurrentLetter = SpinValue(c.CurrentLetterSpinEdit);
+    s.PenaltyForFirstLetter = SpinValue(c.FirstLetterSpinEdit);
+    s.PenaltyForScrambleWords = SpinValue(c.ScrambleWordsSpinEdit);
+    s.QuestionsToChoose = SpinValue(c.QuestionsSpinEdit);
+    s.LimitNegativeRating = SpinValue(c.LimitNegativeRating);
+    s.NumAnswersMultiChoice = SpinValue(c.NumAnswersMultiChoice);
     return s;
 }
 

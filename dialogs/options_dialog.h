@@ -100,13 +100,11 @@ public:
     void BuildProfileMenu();
     // Stores the controls' values under name (an existing profile, letter
     // case aside, keeps its own name and place; a new one is added) and
-    // shows the list. Throws platform::IniWriteError.
+    // shows the list. The list and the profile are written together, in one
+    // replacement of the file. Throws platform::IniWriteError.
     void SaveProfile(const QString& name);
     // Fills the controls from the profile; nothing is stored.
     void LoadProfile(const QString& name);
-    // "Profiles_Number" and the "Profile_" keys from the list. Throws
-    // platform::IniWriteError.
-    void WriteProfileList();
     // Shows the list in the profile menu and in the delete window.
     void ShowProfileList();
     // A profile item: loads it, then shows the penalties its exercises offer.
@@ -222,6 +220,13 @@ public:
         QPushButton* TestButton = nullptr;
     };
     std::array<VoiceRow, 8> Voices;
+    // The lists show the voices by name; each item keeps its place in the
+    // main window's VoiceList, which "EngineIndex" stores (0 "no voice").
+    // The place of a language's chosen voice, -1 with none chosen.
+    int VoiceItemOf(int language) const;
+    // Chooses the voice at that place in a language's list; none when the
+    // list lacks it.
+    void ShowVoiceItem(int language, int item);
 
 protected:
     void showEvent(QShowEvent* event) override;

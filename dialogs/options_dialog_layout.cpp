@@ -8,6 +8,7 @@
 #include "dialogs/number_box_ui.h"
 #include "dialogs/options_dialog.h"
 #include "platform/link_label_ui.h"
+#include "platform/window_frame_ui.h"
 
 namespace {
 
@@ -44,8 +45,7 @@ const VoiceLanguage kVoiceLanguages[8] = {
 
 void TOptionsForm::BuildLayout() {
     setWindowTitle(u("Настройки"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    platform::SetWindowFrame(this, platform::Frame::DialogCloseOnly);
     auto* layout = new QVBoxLayout(this);
     PageControl1 = Named(new QTabWidget(this), "PageControl1");
     TeTabSheet1 = Named(BuildGeneralPage(), "TeTabSheet1");

@@ -7,11 +7,13 @@
 
 #include "common/settings.h"
 #include "dialogs/delete_profile_dialog.h"
+#include "dialogs/number_box_ui.h"
 #include "dialogs/options_dialog.h"
 #include "dialogs/options_rules.h"
 #include "dialogs/profile_name_dialog.h"
 #include "platform/first_use.h"
 #include "platform/ini_file.h"
+#include "platform/window_frame_ui.h"
 
 TOptionsForm::~TOptionsForm() {
     // Shown as our children so that they take input beside the modal
@@ -52,11 +54,6 @@ void TOptionsForm::ShowProfileList() {
     if (frmDeleteProfile) frmDeleteProfile->ShowProfiles(Profiles.Names());
 }
 
-void TOptionsForm::WriteProfileList() {
-    platform::IniFile ini(settings.ProfilesIni);
-    Profiles.Write(ini);
-}
-
 void TOptionsForm::SaveProfile(const QString& name) {
     platform::IniFile ini(settings.ProfilesIni);
     Profiles.Save(ini, name, ProfileFromControls());
@@ -68,12 +65,11 @@ ProfileValues TOptionsForm::ProfileFromControls() const {
     v.End_Session_Mode = rbMinCardsPromotedInSession->isChecked() ? 1
                          : rbNeverEndSession->isChecked()         ? 2
                                                                   : 0;
-    v.PopupInMinutes = seInterval->value();
+    v.PopupInMinutes = SpinValue(seInterval);
     v.Cards_To_Promote_In_Session = cbbMinNumCardsPromotedInSession->currentText();
-    v.IncrementInterval = seIncrementInterval->value();
+    v.IncrementInterval = SpinValue(seIncrementInterval);
     for (int i = 0; i < 8; ++i)
-        v.EngineIndex[i] =
-            VoiceIndexToStore(Voices[i].List->currentIndex(), settings.EngineIndex[i]);
+        v.EngineIndex[i] = VoiceIndexToStore(VoiceItemOf(i), settings.EngineIndex[i]);
     v.Use_New_Algorithm = cbNewAlgorithm->isChecked();
     v.Demote_To_Stage_One = cbDemoteToStageOne->isChecked();
     v.Minimize_To_Tray = cbMinimizeToTray->isChecked();
@@ -81,7 +77,7 @@ ProfileValues TOptionsForm::ProfileFromControls() const {
     v.WordsInOneSession = cbCardsInSession->currentText();
     v.Show_Dream_Example_Dialog = cbShowDreamExampleDialog->isChecked();
     v.OfferToAddExamples = chkOfferToAddExamples->isChecked();
-    v.CloseRightAnswerDelay = spinCloseRightAnswerDelay->value();
+    v.CloseRightAnswerDelay = SpinValue(spinCloseRightAnswerDelay);
     for (int stage = 0; stage < 3; ++stage) v.Stages[stage] = StageFromControls(stage);
     return v;
 }
@@ -96,11 +92,7 @@ void TOptionsForm::ShowProfile(const ProfileValues& v) {
     seInterval->setValue(v.PopupInMinutes);
     cbbMinNumCardsPromotedInSession->setEditText(v.Cards_To_Promote_In_Session);
     seIncrementInterval->setValue(v.IncrementInterval);
-    for (int i = 0; i < 8; ++i) {
-        QComboBox* list = Voices[i].List;
-        int index = v.EngineIndex[i];
-        list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
-    }
+    for (int i = 0; i < 8; ++i) ShowVoiceItem(i, v.EngineIndex[i]);
     // A check box set here runs its handler, as after a click.
     cbNewAlgorithm->setChecked(v.Use_New_Algorithm);
     cbDemoteToStageOne->setChecked(v.Demote_To_Stage_One);
@@ -123,12 +115,7 @@ void TOptionsForm::ShowOver(QDialog* window, bool centred) {
     // A window that is not a child of the running modal dialog takes no
     // input, so the profile windows become children of this one.
     if (window->parentWidget() != this) window->setParent(this, window->windowFlags());
-    if (centred) {
-        QRect over = frameGeometry();
-        QRect frame = window->frameGeometry();
-        window->move(over.left() + (over.width() - frame.width()) / 2,
-                     over.top() + (over.height() - frame.height()) / 2);
-    }
+    if (centred) platform::CentreWindowOver(window, geometry());
     window->show();
     window->raise();
     window->activateWindow();

@@ -42,30 +42,38 @@ void TOptionsForm::ShowVoicePage() {
     if (!Form1->SpeechAvailable) return;
     gbSelectLanguages->setEnabled(true);
     txtTTSWarning->setText(myMessages.Lookup("Download_Speech_Components"));
+    const std::vector<int> order = VoiceListOrder(Form1->VoiceList);
     for (int i = 0; i < 8; ++i) {
         QComboBox* list = Voices[i].List;
         list->clear();
-        list->addItems(Form1->VoiceList);
-        int stored = settings.EngineIndex[i];
-        list->setCurrentIndex(stored >= 0 && stored < list->count() ? stored : -1);
+        for (int item : order) list->addItem(Form1->VoiceList[item], item);
+        ShowVoiceItem(i, settings.EngineIndex[i]);
     }
+}
+
+int TOptionsForm::VoiceItemOf(int language) const {
+    const QComboBox* list = Voices[language].List;
+    return list->currentIndex() < 0 ? -1 : list->currentData().toInt();
+}
+
+void TOptionsForm::ShowVoiceItem(int language, int item) {
+    QComboBox* list = Voices[language].List;
+    list->setCurrentIndex(item >= 0 ? list->findData(item) : -1);
 }
 
 void TOptionsForm::StoreVoiceIndexes() {
     for (int i = 0; i < 8; ++i)
-        settings.EngineIndex[i] =
-            VoiceIndexToStore(Voices[i].List->currentIndex(), settings.EngineIndex[i]);
+        settings.EngineIndex[i] = VoiceIndexToStore(VoiceItemOf(i), settings.EngineIndex[i]);
 }
 
 void TOptionsForm::VoiceListChange(int language) {
     // Item 0 stands for "no voice"; item i for the engine's voice i - 1.
-    int item = Voices[language].List->currentIndex();
+    int item = VoiceItemOf(language);
     if (item > 0) SelectVoice(item - 1);
 }
 
 void TOptionsForm::TestButtonClick(int language) {
-    TestVoice(Voices[language].List->currentIndex(),
-              Voices[language].TestEdit->text().toUtf8().toStdString());
+    TestVoice(VoiceItemOf(language), Voices[language].TestEdit->text().toUtf8().toStdString());
 }
 
 void TOptionsForm::TestVoice(int item, const std::string& text) {

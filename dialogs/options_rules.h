@@ -1,7 +1,11 @@
 // Rules of the options dialog that need no window.
 #pragma once
 
+#include <QStringList>
+#include <algorithm>
 #include <cstdint>
+#include <numeric>
+#include <vector>
 
 // The exercises that offer hints (flash cards 1, spelling 2) show their
 // stage's penalties group; multiple choice (0) does not.
@@ -14,6 +18,19 @@ inline bool PenaltiesShownFor(int exercise) {
 // voice that is no longer installed), so the learner's choice survives.
 inline int32_t VoiceIndexToStore(int item, int32_t stored) {
     return item < 0 ? stored : item;
+}
+
+// The order in which the voice lists show the voices: item 0 ("no voice")
+// first, then the voices by name, whatever their case. Each entry is
+// the voice's place in the list given.
+inline std::vector<int> VoiceListOrder(const QStringList& voices) {
+    std::vector<int> order(voices.size());
+    std::iota(order.begin(), order.end(), 0);
+    if (order.size() > 1)
+        std::stable_sort(order.begin() + 1, order.end(), [&voices](int a, int b) {
+            return voices[a].compare(voices[b], Qt::CaseInsensitive) < 0;
+        });
+    return order;
 }
 
 // What a number box falls back to when it holds no whole number.

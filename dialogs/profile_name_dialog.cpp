@@ -10,6 +10,7 @@
 #include "platform/ini_file.h"
 #include "platform/link_label_ui.h"
 #include "platform/message_box.h"
+#include "platform/window_frame_ui.h"
 
 TfrmProfileName* frmProfileName = nullptr;
 
@@ -17,7 +18,7 @@ TfrmProfileName::TfrmProfileName(QWidget* owner) : QDialog(owner) {
     setObjectName("frmProfileName");
     setWindowTitle(QString::fromUtf8("Введите название профиля"));
     // A title bar without a close box.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    platform::SetWindowFrame(this, platform::Frame::SizeableNoButtons);
 
     auto* layout = new QGridLayout(this);
     Label1 = new QLabel(QString::fromUtf8("Название нового профиля:"), this);

@@ -83,16 +83,16 @@ ProfileValues ReadProfile(const platform::IniFile& ini, const QString& name) {
     return v;
 }
 
-void WriteProfile(platform::IniFile& ini, const QString& name, const ProfileValues& values) {
+void WriteProfile(platform::IniChanges& changes, const QString& name, const ProfileValues& values) {
     const std::string section = ProfileSection(name);
     ForEachProfileKey(values, [&](const std::string& key, const auto& field) {
         using Field = std::decay_t<decltype(field)>;
         if constexpr (std::is_same_v<Field, bool>)
-            ini.WriteBool(section, key, field);
+            changes.WriteBool(section, key, field);
         else if constexpr (std::is_same_v<Field, QString>)
-            ini.WriteString(section, key, platform::ToSystemCodePage(field));
+            changes.WriteString(section, key, platform::ToSystemCodePage(field));
         else
-            ini.WriteInteger(section, key, field);
+            changes.WriteInteger(section, key, field);
     });
 }
 
@@ -129,12 +129,10 @@ void ProfileList::Read(const platform::IniFile& ini) {
             platform::FromCodePage(ini.ReadString(kGeneral, ListKey(k), ""), kNameCodePage));
 }
 
-void ProfileList::Write(platform::IniFile& ini) const {
-    // The names first and their number last: a write that fails part way
-    // leaves the old number, which reads none of the keys written past it.
-    for (size_t k = 0; k < names_.size(); ++k)
-        ini.WriteString(kGeneral, ListKey(static_cast<int64_t>(k)), ProfileSection(names_[k]));
-    ini.WriteInteger(kGeneral, "Profiles_Number", static_cast<int32_t>(names_.size()));
+void ProfileList::Write(platform::IniChanges& changes, const std::vector<QString>& names) {
+    changes.WriteInteger(kGeneral, "Profiles_Number", static_cast<int32_t>(names.size()));
+    for (size_t k = 0; k < names.size(); ++k)
+        changes.WriteString(kGeneral, ListKey(static_cast<int64_t>(k)), ProfileSection(names[k]));
 }
 
 int ProfileList::Find(const QString& name) const {
@@ -144,28 +142,30 @@ int ProfileList::Find(const QString& name) const {
 }
 
 int ProfileList::Save(platform::IniFile& ini, const QString& name, const ProfileValues& values) {
+    std::vector<QString> names = names_;
     int index = Find(name);
-    // The list leads a new file, as it does when it is written first.
-    if (!ini.SectionExists(kGeneral))
-        ini.WriteInteger(kGeneral, "Profiles_Number", static_cast<int32_t>(names_.size()));
-    WriteProfile(ini, index < 0 ? name : names_[index], values);
-    if (index >= 0) {
-        Write(ini);
-        return index;
+    if (index < 0) {
+        names.push_back(name);
+        index = static_cast<int>(names.size()) - 1;
     }
-    names_.push_back(name);
-    try {
-        Write(ini);
-    } catch (...) {
-        names_.pop_back();
-        throw;
-    }
-    return static_cast<int>(names_.size()) - 1;
+    // The list and the profile's section in one replacement of the file:
+    // a save cut short leaves the old list and profile or the new ones. The
+    // list comes first, so that it leads a new file.
+    platform::IniChanges changes;
+    Write(changes, names);
+    WriteProfile(changes, names[static_cast<size_t>(index)], values);
+    ini.Apply(changes);
+    names_ = std::move(names);
+    return index;
 }
 
 void ProfileList::Delete(platform::IniFile& ini, int index) {
     if (index < 0 || index >= static_cast<int>(names_.size())) return;
-    ini.EraseSection(ProfileSection(names_[index]));
-    names_.erase(names_.begin() + index);
-    Write(ini);
+    std::vector<QString> names = names_;
+    names.erase(names.begin() + index);
+    platform::IniChanges changes;
+    changes.EraseSection(ProfileSection(names_[static_cast<size_t>(index)]));
+    Write(changes, names);
+    ini.Apply(changes);
+    names_ = std::move(names);
 }

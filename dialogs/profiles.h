@@ -41,9 +41,9 @@ std::string ProfileSection(const QString& name);
 // Reads a profile's values; a missing key, or one whose text is no whole
 // number, keeps its default.
 ProfileValues ReadProfile(const platform::IniFile& ini, const QString& name);
-// Writes the profile's 62 keys in their fixed order; other keys of the
-// section stay. Throws platform::IniWriteError.
-void WriteProfile(platform::IniFile& ini, const QString& name, const ProfileValues& values);
+// Adds the writes of the profile's 62 keys, in their fixed order, to
+// changes; other keys of the section stay.
+void WriteProfile(platform::IniChanges& changes, const QString& name, const ProfileValues& values);
 
 // A typed name without the blanks and tabs at either end (the file drops
 // them, so the name would come back without them).
@@ -67,10 +67,9 @@ public:
     // is not a positive number, never more than the section has keys); a
     // missing "Profile_" key is an empty name.
     void Read(const platform::IniFile& ini);
-    // Rewrites "Profiles_Number" and the "Profile_" keys from the list; keys
-    // numbered past its end stay and are not read. Throws
-    // platform::IniWriteError.
-    void Write(platform::IniFile& ini) const;
+    // Adds the writes of "Profiles_Number" and the "Profile_" keys of names
+    // to changes; keys numbered past its end stay and are not read.
+    static void Write(platform::IniChanges& changes, const std::vector<QString>& names);
 
     // The index of the profile that name stands for, letter case aside
     // (Latin and Cyrillic alike, as section names match), or -1.
@@ -78,13 +77,14 @@ public:
 
     // Stores values under name and returns the profile's index. An existing
     // profile (see Find) has its values replaced under its own name; a new
-    // one is added at the end. Throws platform::IniWriteError; the list
-    // then stays as it was.
+    // one is added at the end. The list and the profile's section are
+    // written in one replacement of the file. Throws platform::IniWriteError;
+    // the list and the file then stay as they were.
     int Save(platform::IniFile& ini, const QString& name, const ProfileValues& values);
 
-    // Erases the profile's section, then takes it off the list and writes
-    // the list. Throws platform::IniWriteError; when the erase fails the
-    // list stays as it was.
+    // Erases the profile's section and takes it off the list, in one
+    // replacement of the file. Throws platform::IniWriteError; the list and
+    // the file then stay as they were.
     void Delete(platform::IniFile& ini, int index);
 
 private:

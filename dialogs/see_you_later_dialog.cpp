@@ -3,8 +3,12 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "common/my_messages.h"
+#include "common/number_words.h"
 #include "common/settings.h"
+#include "dialogs/number_box_ui.h"
 #include "platform/link_label_ui.h"
+#include "platform/window_frame_ui.h"
 #include "study/window_placement_ui.h"
 
 TdlgSeeYouLater* dlgSeeYouLater = nullptr;
@@ -13,16 +17,17 @@ TdlgSeeYouLater::TdlgSeeYouLater(QWidget* owner) : QDialog(owner) {
     setObjectName("dlgSeeYouLater");
     setWindowTitle(QString::fromUtf8("Сеанс окончен!"));
     // On top, and a title bar without buttons.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowStaysOnTopHint);
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    platform::SetWindowFrame(this, platform::Frame::DialogNoButtons);
 
     auto* layout = new QVBoxLayout(this);
     auto* line = new QHBoxLayout;
     Label1 = new QLabel(QString::fromUtf8("Увидимся через"), this);
     Label1->setObjectName("Label1");
-    ceInterval = new QSpinBox(this);
+    ceInterval = new SpinEdit(this);
     ceInterval->setObjectName("ceInterval");
     ceInterval->setRange(1, 1000);
+    connect(ceInterval, &QSpinBox::valueChanged, this, &TdlgSeeYouLater::ceIntervalChange);
     lblMinutes = new QLabel(QString::fromUtf8("минут!"), this);
     lblMinutes->setObjectName("lblMinutes");
     line->addStretch(1);
@@ -60,12 +65,14 @@ void TdlgSeeYouLater::SetEnglishCaptions(const std::string& language) {
     setFixedSize(sizeHint().expandedTo(QSize(208, 94)));
 }
 
+void TdlgSeeYouLater::ceIntervalChange() {
+    lblMinutes->setText(MinutesWord(ceInterval->value(), myMessages));
+}
+
 void TdlgSeeYouLater::done(int) {
     // A number still being typed counts as it stands, clamped to 1..1000; a
     // text that is no number reads as 1.
-    bool ok = false;
-    int typed = ceInterval->cleanText().trimmed().toInt(&ok);
-    ceInterval->setValue(ok ? typed : 1);
+    SpinValue(ceInterval);
     QDialog::done(QDialog::Accepted);
 }
 

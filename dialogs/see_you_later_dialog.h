@@ -18,6 +18,10 @@ public:
     // The English texts for "eng"; nothing for any other language.
     void SetEnglishCaptions(const std::string& language);
 
+    // The word after the number takes the number's form ("1 минуту",
+    // "2 минуты", "5 минут"), also while the learner changes the number.
+    void ceIntervalChange();
+
     // The notice has only one way out: Esc and the window manager's close
     // count as OK, and the number is always read back.
     void done(int result) override;

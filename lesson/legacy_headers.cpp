@@ -70,7 +70,8 @@ bool ReadHeaderOf(LegacyFormat format, const std::string& path, vocabinfo* heade
     std::string line;
     ReadLegacyLine(in, line, kLegacyHeaderListRoom);
     LegacyHeaderLines lines;
-    ReadLegacyHeaderLines(in, format, kLegacyHeaderListRoom, lines);
+    ReadLegacyHeaderLines(in, format, kLegacyHeaderListRoom, lines,
+                          UnivocTrim::WhiteSpaceAndControls);
     header->question_language = lines.question_language;
     header->answer_language = lines.answer_language;
     header->title = lines.title;
@@ -92,16 +93,16 @@ bool ReadLegacyLine(platform::TextLineReader& in, std::string& line, std::size_t
 }
 
 void ReadLegacyHeaderLines(platform::TextLineReader& in, LegacyFormat format, std::size_t room,
-                           LegacyHeaderLines& header) {
+                           LegacyHeaderLines& header, UnivocTrim trim) {
     std::string line;
     ReadLegacyLine(in, line, room);
-    header.question_language = NormalizeLanguage(DecodeLegacyLanguage(format, line));
+    header.question_language = NormalizeLanguage(DecodeLegacyLanguage(format, line, trim));
     ReadLegacyLine(in, line, room);
-    header.answer_language = NormalizeLanguage(DecodeLegacyLanguage(format, line));
+    header.answer_language = NormalizeLanguage(DecodeLegacyLanguage(format, line, trim));
     ReadLegacyLine(in, line, room);
-    header.title = DecodeLegacyText(format, line);
+    header.title = DecodeLegacyText(format, line, trim);
     ReadLegacyLine(in, line, room);
-    header.author = DecodeLegacyText(format, line);
+    header.author = DecodeLegacyText(format, line, trim);
     ReadLegacyLine(in, line, room);
     header.date = LegacyDate(line);
 }
@@ -114,15 +115,33 @@ std::string_view TrimLegacyBytes(std::string_view line) {
     return line.substr(begin, end - begin);
 }
 
-QString DecodeLegacyLanguage(LegacyFormat format, std::string_view line) {
-    if (format == LegacyFormat::Lut)
-        return platform::FromCodePage(TrimLegacyBytes(line), kCyrillicCodePage);
-    return LessonFiles::TrimText(platform::Utf8Decode(line));
+QString TrimWhiteSpaceAndControls(const QString& text) {
+    auto trimmed = [](QChar c) { return c.isSpace() || c.category() == QChar::Other_Control; };
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (end > begin && trimmed(text[end - 1])) --end;
+    while (begin < end && trimmed(text[begin])) ++begin;
+    return text.mid(begin, end - begin);
 }
 
-QString DecodeLegacyText(LegacyFormat format, std::string_view line) {
+namespace {
+
+QString TrimUnivocText(const QString& text, UnivocTrim trim) {
+    return trim == UnivocTrim::Blanks ? LessonFiles::TrimText(text)
+                                      : TrimWhiteSpaceAndControls(text);
+}
+
+}  // namespace
+
+QString DecodeLegacyLanguage(LegacyFormat format, std::string_view line, UnivocTrim trim) {
+    if (format == LegacyFormat::Lut)
+        return platform::FromCodePage(TrimLegacyBytes(line), kCyrillicCodePage);
+    return TrimUnivocText(platform::Utf8Decode(line), trim);
+}
+
+QString DecodeLegacyText(LegacyFormat format, std::string_view line, UnivocTrim trim) {
     if (format == LegacyFormat::Lut) return platform::FromSystemCodePage(TrimLegacyBytes(line));
-    return LessonFiles::TrimText(platform::Utf8Decode(line));
+    return TrimUnivocText(platform::Utf8Decode(line), trim);
 }
 
 platform::TDateTime LegacyDate(std::string_view line) {

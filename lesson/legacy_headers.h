@@ -27,6 +27,11 @@ enum class LegacyFormat { Univoc, Lut };
 constexpr std::size_t kLegacyLineRoom = 1999;
 constexpr std::size_t kLegacyHeaderListRoom = 199;
 
+// How the text lines of a ".univoc" header are trimmed: the lesson readers
+// take off TAB, LF, CR and blanks (LessonFiles::TrimText); the lesson lists
+// all white space and control characters.
+enum class UnivocTrim { Blanks, WhiteSpaceAndControls };
+
 // Lines 2 to 6 of a header, decoded.
 struct LegacyHeaderLines {
     QString question_language;  // normalised to a code of the language table
@@ -45,16 +50,20 @@ bool ReadLegacyLine(platform::TextLineReader& in, std::string& line, std::size_t
 // the end of the file read as empty: the languages become "que", the texts
 // empty and the date the current date and time.
 void ReadLegacyHeaderLines(platform::TextLineReader& in, LegacyFormat format, std::size_t room,
-                           LegacyHeaderLines& header);
+                           LegacyHeaderLines& header, UnivocTrim trim = UnivocTrim::Blanks);
 
 // Removes every byte of value 32 or less from both ends.
 std::string_view TrimLegacyBytes(std::string_view line);
 // A language line: ".lut" in code page 1251, ".univoc" in UTF-8; trimmed,
 // not yet normalised.
-QString DecodeLegacyLanguage(LegacyFormat format, std::string_view line);
+QString DecodeLegacyLanguage(LegacyFormat format, std::string_view line,
+                             UnivocTrim trim = UnivocTrim::Blanks);
 // A title or author line: ".lut" in the system code page, ".univoc" in UTF-8;
 // trimmed.
-QString DecodeLegacyText(LegacyFormat format, std::string_view line);
+QString DecodeLegacyText(LegacyFormat format, std::string_view line,
+                         UnivocTrim trim = UnivocTrim::Blanks);
+// The text without white space and control characters at either end.
+QString TrimWhiteSpaceAndControls(const QString& text);
 // The date line: trimmed and converted in the learner's short date format;
 // a text that is not such a date gives the current date and time.
 platform::TDateTime LegacyDate(std::string_view line);

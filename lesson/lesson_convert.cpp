@@ -179,8 +179,11 @@ bool LessonFiles::ConvertLegacyLesson(bool lut) {
     }
     in.Close();
 
-    std::string target;
-    if (!WriteConvertedLesson(source, read, target)) return fail();
+    std::string target, error;
+    if (!WriteToFreeName(source, read, target, error)) {
+        ReportError(source, ("the converted lesson was not written: " + error).c_str());
+        return fail();
+    }
     // The ".lesx" is whole: only now does the source give up its name. An
     // existing ".bak" is never replaced; the source then keeps its name.
     platform::RenameNoReplace(source, source + ".bak");
@@ -200,36 +203,33 @@ bool LessonFiles::ConvertLegacyLesson(bool lut) {
     lesson_.QuestionFont = std::move(questionFont);
     lesson_.AnswerFont = std::move(answerFont);
     lesson_.CommentFont = std::move(commentFont);
-    lesson_.Path = target;
     lesson_.SetCurrentCardIndex(0);
     lesson_.CountStages();
     lesson_.UpdateStageBounds();
 
-    FollowConvertedLesson(source, target);
+    FollowMovedLesson(source, target);
+    Remember(target, platform::StampOf(target));
     Reader = LessonFormat::Lesx;
     if (LessonRead) LessonRead();
     return true;
 }
 
-bool LessonFiles::WriteConvertedLesson(const std::string& source, const OpenLesson& lesson,
-                                       std::string& target) {
+bool LessonFiles::WriteToFreeName(const std::string& source, const OpenLesson& lesson,
+                                  std::string& target, std::string& error) {
     const std::string base = StripExtension(source);
     const std::string document = LesxDocument(lesson);
     for (int number = 1; number <= kMaxTargetNumber; ++number) {
         target = base + (number == 1 ? "" : " (" + std::to_string(number) + ")") + ".lesx";
-        std::string error;
         bool exists = false;
         if (platform::CreateNewFile(target, document, &error, &exists)) return true;
-        if (!exists) {
-            ReportError(source, ("the converted lesson was not written: " + error).c_str());
-            return false;
-        }
+        if (!exists) return false;
     }
-    ReportError(source, "the converted lesson was not written: no free \".lesx\" name");
+    error = "no free \".lesx\" name";
     return false;
 }
 
-void LessonFiles::FollowConvertedLesson(const std::string& source, const std::string& target) {
+void LessonFiles::FollowMovedLesson(const std::string& source, const std::string& target) {
+    lesson_.Path = target;
     if (Lessons) {
         std::vector<vocabinfo>& list = *Lessons;
         size_t at = list.size();

@@ -523,6 +523,8 @@ bool LessonFiles::ReadLesxLesson() {
             cardError = "card " + std::to_string(cards.size()) + ": " + error.what();
         }
     };
+    // Taken before reading: a change while reading shows as one at the save.
+    const std::optional<platform::FileStamp> stamp = platform::StampOf(path);
     if (!LoadDocument(path, doc, Owner)) return fail();
     try {
         const TiXmlElement* stack = StackElement(doc);
@@ -559,6 +561,7 @@ bool LessonFiles::ReadLesxLesson() {
         ReportError(path, e.what());
         return fail();
     }
+    Remember(path, stamp);
     if (LessonRead) LessonRead();
     return true;
 }

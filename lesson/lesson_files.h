@@ -4,15 +4,18 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/vocabinfo.h"
-#include "platform/font.h"
 #include "lesson/card.h"
 #include "lesson/open_lesson.h"
+#include "platform/file_util.h"
+#include "platform/font.h"
 
 class QObject;
 class TiXmlElement;
@@ -73,8 +76,16 @@ public:
     // Writes the whole open lesson to its path through an atomic replace
     // (streamed through a 1 MB buffer, synced, renamed over the file; a
     // symbolic link is followed). False when no lesson is open (empty path)
-    // or writing fails; the old file is then left whole and the reason is on
-    // stderr.
+    // or writing fails; the old file is then left whole, the reason is on
+    // stderr and the learner is told "Unable_To_Write" + path, once for a
+    // file until a save of it succeeds. The lesson stays as it is, for the
+    // next save to try again.
+    // When another program changed the file since it was read or last
+    // written here (its size or time of change differs), the learner is
+    // asked first whether to replace it; No keeps it and writes the lesson
+    // beside it under the first free name ("words (2).lesx", ...), which the
+    // open lesson, its lesson-list entry and the last lesson's path then
+    // name.
     bool SaveLesxLesson();
 
     // Older line formats: read the ".univoc" or ".lut" file at the open
@@ -166,11 +177,28 @@ public:
 private:
     bool ConvertLegacyLesson(bool lut);
     // Writes lesson to the first free ".lesx" name of source's base name
-    // into target; false (reason on stderr) when writing fails.
-    static bool WriteConvertedLesson(const std::string& source, const OpenLesson& lesson,
-                                     std::string& target);
-    // The lesson list and the last lesson's path move from source to target.
-    void FollowConvertedLesson(const std::string& source, const std::string& target);
+    // ("words.lesx", "words (2).lesx", ...; never over a file) into target;
+    // false, with the reason in error, when writing fails.
+    static bool WriteToFreeName(const std::string& source, const OpenLesson& lesson,
+                                std::string& target, std::string& error);
+    // The open lesson, its lesson-list entry and the last lesson's path move
+    // from source to target.
+    void FollowMovedLesson(const std::string& source, const std::string& target);
+
+    // Writes the open lesson over path; false with the reason in error.
+    bool WriteLesxFile(const std::string& path, std::string& error) const;
+    // Whether another program changed path since it was read or written here.
+    bool ChangedOnDisk(const std::string& path) const;
+    bool SaveBeside(const std::string& path);
+    // The file at path holds the lesson as it is now: a save of it succeeded,
+    // or it was just read (stamp taken before reading).
+    void Remember(const std::string& path, std::optional<platform::FileStamp> stamp);
+    bool SaveFailed(const std::string& path, const std::string& error);
 
     OpenLesson& lesson_;
+    // The file as it was last read or written here.
+    std::string stampPath_;
+    std::optional<platform::FileStamp> stamp_;
+    // Files whose failed save the learner has been told of.
+    std::set<std::string> toldFailures_;
 };

@@ -100,7 +100,7 @@ private:
 
     // The text without the characters of code 32 or less at either end
     // (so also the UTF-8 text without such bytes), as UTF-8, with the five
-    // markup characters escaped, each line feed written as CR LF and each
+    // markup characters and a leading U+FEFF escaped, each line feed written as CR LF and each
     // character XML 1.0 does not allow replaced by U+FFFD. Written straight
     // into the sink's buffer, a piece at a time.
     void Text(const QString& text) {
@@ -109,6 +109,12 @@ private:
         qsizetype end = text.size();
         while (begin < end && p[begin] <= 32) ++begin;
         while (end > begin && p[end - 1] <= 32) --end;
+        // A reader skips a byte-order mark where a text starts: one there
+        // is written as a character reference, so that it stays.
+        if (begin < end && p[begin] == 0xFEFF) {
+            out_.Append("&#xFEFF;");
+            ++begin;
+        }
         // No unit takes more than 6 bytes ("&quot;").
         const qsizetype piece = static_cast<qsizetype>((out_.Capacity() - 16) / 6);
         for (qsizetype i = begin; i < end;) {
@@ -286,14 +292,13 @@ std::string LessonFiles::LesxFontBlock(const platform::Font& font) {
     return out.Take();
 }
 
-bool LessonFiles::SaveLesxLesson() {
-    if (lesson_.Path.empty()) return false;  // no lesson open: nothing to save
-    platform::AtomicFile file(lesson_.Path);
+bool LessonFiles::WriteLesxFile(const std::string& path, std::string& error) const {
+    platform::AtomicFile file(path);
     if (file.Open()) {
         LesxEmitter(file).Document(lesson_);
         if (file.Commit()) return true;
     }
-    std::fprintf(stderr, "Error: the lesson was not saved: %s\n", file.Error().c_str());
+    error = file.Error();
     return false;
 }
 

@@ -1,6 +1,7 @@
 // Files and folders.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,17 @@ struct FileVersion {
 // The version of the file at path (links followed); false when it cannot
 // be looked at.
 bool GetFileVersion(const std::string& path, FileVersion& version);
+
+// What tells one version of a file from another: its size and the time of
+// its last change.
+struct FileStamp {
+    long long size = 0;
+    long long modifiedNs = 0;  // nanoseconds since the epoch
+    bool operator==(const FileStamp&) const = default;
+};
+// The stamp of the file at path (links followed); none when it cannot be
+// found.
+std::optional<FileStamp> StampOf(const std::string& path);
 
 bool DirectoryExists(const std::string& path);
 bool FileExists(const std::string& path);  // exists and is not a directory

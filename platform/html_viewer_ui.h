@@ -11,10 +11,21 @@
 // whenever the viewer changes size. A page is all there is: the viewer loads
 // nothing it names (a picture or a style sheet of a card's text, a file on
 // disk): each shows as an empty placeholder.
+//
+// What Qt's rich text lacks of the pages' styles, the viewer adds: a rule
+// ("<hr/>") drawn as the page's "hr" style says (its width in per cent,
+// dashed or dotted, its colour), a table of a part of the width inside a
+// centred cell laid out at that width in the middle, as a browser does, and a
+// colour for the link under the pointer.
 #pragma once
 
+#include <QColor>
 #include <QTextBrowser>
+#include <QTextCharFormat>
 #include <string_view>
+#include <vector>
+
+class QTextTable;
 
 namespace platform {
 
@@ -31,6 +42,20 @@ public:
     // the document margin alone when the page is taller than the viewer.
     int TopMargin() const;
 
+    // The colour of a link's text while the pointer is over it; an invalid
+    // colour (the default) leaves the page's colours.
+    void SetOverLinkColor(const QColor& color);
+
+    // A rule of the page as the viewer draws it.
+    struct Rule {
+        int block = 0;      // its block in the document
+        int percent = 100;  // of the width it is given
+        Qt::PenStyle style = Qt::SolidLine;
+        QColor color;
+        int width = 1;  // of the line, in pixels
+    };
+    const std::vector<Rule>& Rules() const { return rules_; }
+
     // Every resource a page names: an empty one, never the named file.
     QVariant loadResource(int type, const QUrl& name) override;
 
@@ -43,10 +68,23 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void CentrePage();
+    void FindNarrowTables();
+    void FitNarrowTables();
+    void TakeOverRules(const QString& page);
+    void ColourLinkUnderPointer(const QString& link);
     bool centring_ = false;
+    std::vector<Rule> rules_;
+    // Tables of a part of the width inside a centred cell, with that part
+    // in per cent.
+    std::vector<std::pair<QTextTable*, qreal>> narrowTables_;
+    QColor overLinkColor_;
+    // The text of the link under the pointer, with its formats as the page
+    // gave them.
+    std::vector<std::pair<std::pair<int, int>, QTextCharFormat>> coloured_;
 };
 
 }  // namespace platform

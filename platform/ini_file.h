@@ -2,11 +2,20 @@
 // and every write goes to the file at once, section and key names match
 // without regard to case, a value is trimmed and one pair of enclosing quotes
 // dropped, a write keeps every other line of the file.
+//
+// Letter case: names in UTF-8 match by Unicode case folding, other names
+// (the profile names, in code page 1251) by the letters of code page 1251;
+// so "[БЫСТРО]" is found as "Быстро" in either encoding.
+//
+// A value is written so that it reads back unchanged: one that would lose
+// blanks or quotes at its ends is written in quotes, and one that holds a
+// line break (CR or LF) is never written (IniWriteError).
 #pragma once
 
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -36,6 +45,29 @@ private:
     std::unordered_map<std::string, size_t> first_;  // lower-case key -> index of its first line
 };
 
+// Changes to one file, applied in order with one read and one atomic
+// replacement of the file (IniFile::Apply): keys that belong together are
+// written whole or not at all.
+class IniChanges {
+public:
+    void WriteString(const std::string& section, const std::string& key, const std::string& value);
+    void WriteInteger(const std::string& section, const std::string& key, int32_t value);
+    void WriteBool(const std::string& section, const std::string& key, bool value);
+    void EraseSection(const std::string& section);
+    bool Empty() const { return changes_.empty(); }
+
+private:
+    friend class IniFile;
+    struct Change {
+        bool erase;  // the whole section; otherwise one key is written
+        std::string section, key, value;
+    };
+    std::vector<Change> changes_;
+};
+
+// Whether two section or key names are the same name, letter case aside.
+bool SameIniName(std::string_view a, std::string_view b);
+
 class IniFile {
 public:
     explicit IniFile(std::string path) : path_(std::move(path)) {}
@@ -43,7 +75,8 @@ public:
     const std::string& FileName() const { return path_; }
 
     // A missing file, section or key yields def; a key present with an
-    // empty value yields the empty text.
+    // empty value yields the empty text; a value that holds a line break (a
+    // lone CR: no write of ours makes one) is dropped and yields def.
     std::string ReadString(const std::string& section, const std::string& key,
                            const std::string& def) const;
     // "0x"/"0X" is hexadecimal; any text that is not an integer yields def.
@@ -57,6 +90,11 @@ public:
     // The whole section, read once.
     IniSection ReadSectionValues(const std::string& section) const;
 
+    // Whether a value can be written at all: it holds no line break.
+    static bool CanStore(std::string_view value) {
+        return value.find_first_of("\r\n") == std::string_view::npos;
+    }
+
     // Writes throw IniWriteError("Unable to write to " + path) on failure.
     void WriteString(const std::string& section, const std::string& key, const std::string& value);
     void WriteInteger(const std::string& section, const std::string& key, int32_t value);
@@ -66,6 +104,10 @@ public:
     // when the write fails, stays as it was (IniWriteError).
     void WriteStrings(const std::string& section,
                       const std::vector<std::pair<std::string, std::string>>& values);
+    // Applies the changes in order, as the single writes would, with one
+    // read and one replacement of the file; when any write fails (or a value
+    // holds a line break) the file stays as it was (IniWriteError).
+    void Apply(const IniChanges& changes);
     void EraseSection(const std::string& section);
     void DeleteKey(const std::string& section, const std::string& key);
 

@@ -2,6 +2,7 @@
 #include <QWidget>
 
 #include "platform/message_box_ui.h"
+#include "platform/window_frame_ui.h"
 
 namespace platform {
 
@@ -24,6 +25,9 @@ void SetUpQtMessageBox(QMessageBox& box, const MessageBoxRequest& r) {
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             break;
     }
+    // A question without Cancel cannot be closed: only its buttons answer it.
+    const bool question = r.buttons == MbButtons::YesNo;
+    SetWindowFrame(&box, question ? Frame::DialogNoButtons : Frame::DialogCloseOnly);
 }
 
 MbResult ShowQtMessageBox(const MessageBoxRequest& r) {

@@ -16,6 +16,7 @@
 #include "common/settings.h"
 #include "platform/latin_keys_ui.h"
 #include "platform/link_label_ui.h"
+#include "platform/window_frame_ui.h"
 #include "scheduler/review_keys.h"
 #include "study/main_window.h"
 
@@ -65,8 +66,7 @@ TSchedulerForm::~TSchedulerForm() {
 
 void TSchedulerForm::BuildLayout() {
     // A fixed frame without minimise and maximise boxes.
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    platform::SetWindowFrame(this, platform::Frame::DialogCloseOnly);
     setWindowTitle(QString::fromUtf8("Планировщик повторений"));
     setFixedSize(598, 496);
 
@@ -268,18 +268,8 @@ void TSchedulerForm::reject() {
 }
 
 void TSchedulerForm::CentreOnMainWindow() {
-    if (!Form1) return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(Form1->frameGeometry().center());
     // Wider than the main window: kept on its screen all the same.
-    if (QScreen* screen = Form1->screen()) {
-        const QRect room = screen->availableGeometry();
-        frame.moveLeft(
-            std::max(room.left(), std::min(frame.left(), room.right() + 1 - frame.width())));
-        frame.moveTop(
-            std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - frame.height())));
-    }
-    move(frame.topLeft());
+    if (Form1) platform::CentreWindowOver(this, Form1->geometry());
 }
 
 bool TSchedulerForm::eventFilter(QObject* watched, QEvent* event) {

@@ -9,6 +9,7 @@
 #include "common/settings.h"
 #include "platform/link_label_ui.h"
 #include "platform/message_box.h"
+#include "platform/window_frame_ui.h"
 #include "study/card_editing.h"
 #include "study/lesson_font_ui.h"
 #include "study/main_window.h"
@@ -19,6 +20,7 @@ TdlgAddEntry* dlgAddEntry = nullptr;
 TdlgAddEntry::TdlgAddEntry(QWidget* owner) : QDialog(owner) {
     setObjectName("dlgAddEntry");
     setWindowTitle(QString::fromUtf8("Добавить карточку"));
+    platform::SetWindowFrame(this, platform::Frame::DialogCloseOnly);
 
     auto* layout = new QVBoxLayout(this);
     auto field = [this, layout](QLabel*& label, const char* labelName, const char* caption,

@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "common/settings.h"
 #include "platform/shell.h"
 #include "study/window_placement_ui.h"
 
@@ -29,9 +30,10 @@ HelpWindow* HelpWindow::Open(QWidget* owner, const QString& path, const std::str
     auto* window = owner->findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
     const bool first = !window;
     if (first) window = new HelpWindow(owner);
-    // The desktop adds the program's name to the title.
+    // The program's name, as the main window's title carries it.
     const bool russian = language == "rus";
-    window->setWindowTitle(russian ? QString::fromUtf8("Справка") : QStringLiteral("Help"));
+    window->setWindowTitle(settings.ProductTitle + " - " +
+                           (russian ? QString::fromUtf8("Справка") : QStringLiteral("Help")));
     if (first) CentreOverMainWindow(window);  // later, where the learner left it
     window->show();
     window->raise();

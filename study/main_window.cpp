@@ -52,7 +52,6 @@ TForm1::TForm1(QWidget* owner) : QMainWindow(owner) {
         UpdateStatistics();
     };
 
-    setWindowIcon(ProgramIcon());
     AddTrayIcon();
     InstallApplicationEvents();
     FormCreate();
@@ -138,16 +137,15 @@ bool TForm1::TntFormCloseQuery() {
     return true;
 }
 
-void TForm1::FormClose() {
-    if (!LessonPath().empty()) LessonWriter();
+bool TForm1::FormClose() {
+    return SaveLessonBeforeLeaving();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (!TntFormCloseQuery()) {
+    if (!TntFormCloseQuery() || !FormClose()) {
         event->ignore();
         return;
     }
-    FormClose();
     event->accept();
     // Closing the main window ends the program.
     QCoreApplication::quit();
@@ -167,7 +165,9 @@ void TForm1::WMQueryEndSession() {
 }
 
 void TForm1::RestoreFromSecondInstance() {
-    // A second start ends a break, as a restore does.
+    // A second start ends a break, as a restore does; while the review window
+    // is on screen it comes back instead of the main window.
+    if (BringBackReviewWindow()) return;
     PopUpFromTray();
 }
 
@@ -175,12 +175,20 @@ void TForm1::ShowWelcomePanel() {
     pnlStudy->hide();
     pnlWelcome->show();
     static_cast<QStackedLayout*>(tsStudy->layout())->setCurrentWidget(pnlWelcome);
+    EnableCardTools();
 }
 
 void TForm1::ShowStudyPanel() {
     pnlStudy->show();
     pnlWelcome->hide();
     static_cast<QStackedLayout*>(tsStudy->layout())->setCurrentWidget(pnlStudy);
+    EnableCardTools();
+}
+
+void TForm1::EnableCardTools() {
+    // Without a card they would do nothing.
+    const bool cardShown = !pnlStudy->isHidden() && Lesson.CurrentCard();
+    for (QAction* tool : {btnPlaySound, btnEditEntry, btnArchive}) tool->setEnabled(cardShown);
 }
 
 void TForm1::ShowScheduler() {

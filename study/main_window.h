@@ -56,8 +56,9 @@ public:
     // Stores the window's position and size unless it is maximised; closing
     // is always allowed.
     bool TntFormCloseQuery();
-    // Saves the open lesson.
-    void FormClose();
+    // Saves the open lesson; false when that failed and the learner chose to
+    // stay (SaveLessonBeforeLeaving).
+    bool FormClose();
     // The desktop session ends: the open lesson and the settings are saved
     // and the program ends without the close handlers.
     void WMQueryEndSession();
@@ -134,6 +135,8 @@ public:
     void BuildWelcomePage();
     void ShowWelcomePanel();
     void ShowStudyPanel();
+    // The speak, edit and archive tools work only while a card is shown.
+    void EnableCardTools();
     void ShowScheduler();
     void LocalizeToEnglish();
     void ShowHelp();
@@ -214,6 +217,7 @@ public:
     // that its shortcut still runs it while it is enabled.
     QMenu* File1 = nullptr;
     QAction* Open1 = nullptr;
+    QAction* N1_old = nullptr;  // separator
     QAction* Exit1_old = nullptr;
     QMenu* miView = nullptr;
     QAction* miStats = nullptr;
@@ -245,6 +249,9 @@ public:
     void BuildTrayMenu();
     void MenuItem1Click();
     void miShowQuartolyClick();
+    // Restores the review window when it is on screen (minimised or not);
+    // false when it is hidden.
+    bool BringBackReviewWindow();
     void miShutDownQuartolyClick();
     double IdleSeconds() const { return platform::IdleSeconds(); }
 
@@ -578,6 +585,11 @@ public:
     void Open1Click();
     // The hidden next-lesson button: saves the open lesson and moves on.
     void BtnNextVocabularyClick();
+    // Saves the open lesson before the learner leaves it (for another
+    // lesson, the editor, the end of the program). When the save fails,
+    // asks whether to go on all the same ("Lesson_Not_Saved"). True to go
+    // on; no lesson open is nothing to save.
+    bool SaveLessonBeforeLeaving();
     // Makes entry index of the lesson list the open lesson and reads it. When
     // it cannot be read, no lesson stays open (CloseUnreadLesson): false.
     bool OpenListedLesson(int index);
@@ -620,14 +632,15 @@ public:
     void OpenCourseLesson();
     bool MayOpenCourseRow(int row) const;
 
+    // The program's icon: every window's (set once for the application) and
+    // the notification area's.
+    static QIcon ProgramIcon();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     // Minimising runs ApplicationMinimize; during a break without a
     // notification area, restoring the window is a return from the break.
     void changeEvent(QEvent* event) override;
-
-    // The program's icon, for the window and the notification area.
-    static QIcon ProgramIcon();
 
 private:
     void InstallApplicationEvents();

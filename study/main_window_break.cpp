@@ -49,8 +49,9 @@ void TForm1::BuildBreakTimers() {
 void TForm1::ShowSeeYouLater() {
     tmrMultipleChoice->stop();  // a pending multiple-choice step is dropped
     if (!platform::Created(dlgSeeYouLater)) return;
-    dlgSeeYouLater->lblMinutes->setText(myMessages.Lookup("Minutes_Genetive"));
     dlgSeeYouLater->ceInterval->setValue(BreakMinutes);  // held to 1..1000
+    // The word after the number in the number's form ("5 минут", "1 минуту").
+    dlgSeeYouLater->ceIntervalChange();
     platform::ExecModal(dlgSeeYouLater);
     BreakMinutes = dlgSeeYouLater->ceInterval->value();
 }

@@ -9,6 +9,7 @@
 #include "common/my_messages.h"
 #include "common/settings.h"
 #include "platform/codepage.h"
+#include "platform/ini_file.h"
 #include "platform/message_box.h"
 #include "study/main_window.h"
 
@@ -144,11 +145,20 @@ void TForm1::OpenCourseLesson() {
         platform::MessageBox(this, myMessages.Lookup("Select_Previous_Lesson"), QString());
         return;
     }
-    // The lesson studied so far keeps its ratings.
-    if (!LessonPath().empty()) LessonWriter();
-
     const std::string path = settings.DataFolder + "/Lessons/" +
                              platform::ToSystemCodePage(CourseLessons->Items[row - 1].path);
+    // The last lesson's path is kept in the settings file, which cannot hold
+    // a line break.
+    if (!platform::IniFile::CanStore(path)) {
+        platform::MessageBox(this,
+                             myMessages.Lookup("Lesson_Path_Line_Break") + "\n\n" +
+                                 platform::FromSystemCodePage(path),
+                             myMessages.Lookup("Error"));
+        return;
+    }
+    // The lesson studied so far keeps its ratings.
+    if (!SaveLessonBeforeLeaving()) return;
+
     SetLessonPath(path);
     // A course lesson is always read as ".lesx": an older-format reader left
     // selected would convert and rename the course's file.

@@ -97,7 +97,7 @@ void TForm1::LaunchEditor1Click() {
     }
     // The lesson stays where it is while the learner edits it elsewhere.
     HeldMultipleChoiceStep held(tmrMultipleChoice);
-    LessonWriter();
+    if (!SaveLessonBeforeLeaving()) return;
     platform::IniFile(settings.DataFolder + "/editor.ini")
         .WriteString("User", "OpenDialog1_FileName", LessonPath());
     startEditor();

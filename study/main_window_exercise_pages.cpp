@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "common/colors.h"
 #include "platform/html_viewer_ui.h"
 #include "platform/link_label_ui.h"
 #include "study/main_window.h"
@@ -53,6 +54,9 @@ void TForm1::BuildExercisePages() {
     htmlMultipleChoice->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
                                                 Qt::LinksAccessibleByKeyboard);
     htmlMultipleChoice->setFont(QFont("Tahoma"));
+    // The option under the pointer shows in maroon.
+    htmlMultipleChoice->SetOverLinkColor(
+        QColor(clMaroon & 0xFF, (clMaroon >> 8) & 0xFF, (clMaroon >> 16) & 0xFF));
     choiceLayout->addWidget(htmlMultipleChoice, 1);
 
     Label19 = PageLabel(TabSheet1, "Label19", 19);
@@ -136,4 +140,12 @@ void TForm1::BuildExercisePages() {
 
 void TForm1::LocalizeExercisePagesToEnglish() {
     btnShowAnswer->setText("I don't know");
+    // The flash-card buttons in the words the English interface uses
+    // elsewhere; their hints name the same keys as the Russian ones.
+    btnShowAnswer2->setText("Show answer");
+    btnShowAnswer2->setToolTip("Show answer - 0");
+    btnWrongAnswer->setText("I don't know");
+    btnWrongAnswer->setToolTip("I don't know - 4");
+    btnCorrectAnswer->setText("I know");
+    btnCorrectAnswer->setToolTip("I know - 6");
 }

@@ -167,7 +167,10 @@ void TForm1::BuildMenu() {
     auto u = [](const char* s) { return QString::fromUtf8(s); };
     File1 = menuBar()->addMenu(u("&Файл"));
     File1->setObjectName("File1");
-    Open1 = MenuItem(File1, "Open1", u("Выбрать словари/уроки..."), QKeySequence("Ctrl+O"), false);
+    // Shown: the wizard and the help name it as the way to the lesson list.
+    Open1 = MenuItem(File1, "Open1", u("Выбрать словари/уроки..."), QKeySequence("Ctrl+O"), true);
+    N1_old = File1->addSeparator();
+    N1_old->setObjectName("N1_old");
     Exit1_old = MenuItem(File1, "Exit1_old", u("&Выход"), {}, true);
     connect(Exit1_old, &QAction::triggered, this, &TForm1::Exit1_oldClick);
 
@@ -258,6 +261,8 @@ void TForm1::LocalizeToEnglish() {
     btnPlaySound->setToolTip("Speak - F2");
     btnEditEntry->setToolTip("Edit card");
     btnArchive->setToolTip("Send card to archive");
+    btnScheduler->setToolTip("Review");
+    btnScheduler->setText("Review");
     // Notification-area menu.
     miQuartolyVocs->setText("Additional lessons >>");
     MenuItem1->setText("Contact author >>");

@@ -4,9 +4,11 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "common/my_messages.h"
 #include "common/settings.h"
 #include "dialogs/lesson_list_dialog.h"
 #include "platform/first_use.h"
+#include "platform/message_box.h"
 #include "platform/progress_ui.h"
 #include "study/lesson_queue.h"
 #include "study/main_window.h"
@@ -39,8 +41,16 @@ void TForm1::Open1Click() {
 }
 
 void TForm1::BtnNextVocabularyClick() {
-    LessonWriter();
+    if (!SaveLessonBeforeLeaving()) return;
     GoToNextLesson(false);
+}
+
+bool TForm1::SaveLessonBeforeLeaving() {
+    if (LessonPath().empty() || LessonWriter()) return true;
+    // The progress is still here: leaving would lose it.
+    return platform::MessageBox(this, myMessages.Lookup("Lesson_Not_Saved"), QString(),
+                                platform::MbButtons::YesNo,
+                                platform::MbIcon::Warning) == platform::MbResult::Yes;
 }
 
 int TForm1::FindNextActiveLesson(short from) {

@@ -72,7 +72,6 @@ bool TForm1::StartSession(bool applyViewSettings) {
 }
 
 void TForm1::ShowSession(bool applyViewSettings) {
-    btnArchive->setEnabled(true);
     ShowStudyPanel();
     LaunchEditor1->setEnabled(true);
     N7->setEnabled(true);

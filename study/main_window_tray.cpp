@@ -60,8 +60,19 @@ void TForm1::MenuItem1Click() {
 }
 
 void TForm1::miShowQuartolyClick() {
-    if (SchedulerForm && !SchedulerForm->isHidden()) return;
+    if (BringBackReviewWindow()) return;
     PopUpFromTray();
+}
+
+bool TForm1::BringBackReviewWindow() {
+    // While the review window is on screen the main window stays hidden, so
+    // a restore brings the review window back, also from minimised.
+    if (!SchedulerForm || SchedulerForm->isHidden()) return false;
+    SchedulerForm->setWindowState(SchedulerForm->windowState() & ~Qt::WindowMinimized);
+    SchedulerForm->show();
+    SchedulerForm->raise();
+    SchedulerForm->activateWindow();
+    return true;
 }
 
 void TForm1::miShutDownQuartolyClick() {

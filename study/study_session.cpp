@@ -165,11 +165,13 @@ void StudySession::CardAnswered() {
         (settings_.End_Session_Mode == 1 &&
          PromotedInSession >= settings_.Cards_To_Promote_In_Session);
     if (sessionEnds) {
-        files_.LessonWriter();
+        // A lesson that could not be saved stays open, its progress kept for
+        // the next save: a break, then the same lesson.
+        const bool saved = files_.LessonWriter();
         SessionCardCount = 0;
         PromotedInSession = 0;
         if (View) {
-            if (settings_.Queue_Mode != 2)
+            if (settings_.Queue_Mode != 2 && saved)
                 View->GoToNextLesson(true);
             else
                 View->TakeBreak();

@@ -3,16 +3,15 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "platform/window_frame_ui.h"
 #include "study/main_window.h"
 
 void CentreOverMainWindow(QWidget* window) {
     QRect over;
     if (Form1)
-        over = Form1->frameGeometry();
+        over = Form1->geometry();
     else if (QScreen* screen = window->screen())
         over = screen->availableGeometry();
     if (over.isNull()) return;
-    QRect frame = window->frameGeometry();
-    window->move(over.left() + (over.width() - frame.width()) / 2,
-                 over.top() + (over.height() - frame.height()) / 2);
+    platform::CentreWindowOver(window, over);
 }

@@ -3,6 +3,6 @@
 
 class QWidget;
 
-// Moves window so that its frame is centred over the main window's frame (over
-// the screen while there is no main window).
+// Moves window so that it is centred over the main window (over the screen
+// while there is no main window), in the same place at every showing.
 void CentreOverMainWindow(QWidget* window);

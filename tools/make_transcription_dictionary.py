@@ -60,6 +60,14 @@ PRIMARY, SECONDARY = "ˈ", "ˌ"
 ONSETS = {c for c in "pbtdkgfvszhmnwlrjTDSZCG"} | set(
     "pl pr pj bl br bj tr tj tw dr dj dw kl kr kj kw gl gr gj gw fl fr fj vj Tr Tw Tj "
     "Sr sp st sk sm sn sl sw sf sj mj nj lj hj zj spl spr spj str stj skr skw skj".split())
+# Onsets that only begin a word, in German loans: "schmaltz", "schlep".
+WORD_ONSETS = ONSETS | {"Sl", "Sm", "Sn", "Sw"}
+
+
+def is_onset(cluster, start):
+    """Whether the consonants may begin a syllable, the first of them at
+    index start of the word."""
+    return cluster in (WORD_ONSETS if start == 0 else ONSETS)
 
 # Consonants after which an unstressed "ən" is printed as a syllabic "n"
 # ("button", "garden", "lesson", "seven"): after a stressed vowel, or after
@@ -205,7 +213,7 @@ def code_of(ipa, mnemonics=(), rules=PHONE_RULES, word=""):
             continue
         start = i
         while start > 0 and not phones[start - 1].vowel and \
-                "".join(q.code for q in phones[start - 1:i]) in ONSETS:
+                is_onset("".join(q.code for q in phones[start - 1:i]), start - 1):
             start -= 1
         marks[start] = "'" if p.stress == PRIMARY else '"'
     return "".join(marks.get(i, "") + p.code for i, p in enumerate(phones))
@@ -329,7 +337,7 @@ def remark(code):
     for i, mark in marks.items():
         start = i
         while start > 0 and not is_vowel(sounds[start - 1]) and \
-                "".join(sounds[start - 1:i]) in ONSETS:
+                is_onset("".join(sounds[start - 1:i]), start - 1):
             start -= 1
         placed[start] = mark
     return "".join(placed.get(i, "") + x for i, x in enumerate(sounds))
@@ -339,17 +347,18 @@ def remark(code):
 # syllable; they may follow dis-, re-, mis-, non- or un-.
 N_PREFIXES = [("in", "I"), ("en", "[eI]"), ("un", "A"), ("con", "k[qP]"), ("non", "nP")]
 OUTER_PREFIXES = [("", ""), ("dis", "dIs"), ("re", "r[IJ]"), ("mis", "mIs"), ("non", "nPn"),
-                  ("un", "An")]
+                  ("un", "An"), ("in", "In")]
 
 
 def prefix_n(word, code, lexicon):
     """The n of the prefixes in-, en-, un-, con- and non- stays n before k
     and g unless the prefix carries the main stress, as learners'
     dictionaries print it: "include" In'klHd, "conclude", "unclear",
-    "inconceivable" "Inkqn'sJvqbl, but "income" 'INkAm, "concrete"
+    "inconceivable" "Inkqn'sJvqbl, but "increase" 'INkrJs, "concrete"
     'kPNkrJt (espeak assimilates them all: IN'klHd). A con- with a secondary
     stress is the stressed first syllable of its stem and keeps its ŋ:
-    "congregation" "kPNgrI'geISn."""
+    "congregation" "kPNgrI'geISn; so does one with a full vowel after in-:
+    "incongruity" InkPN'grHIti, but "inconclusive" Inkqn'klHsIv."""
     if "'" not in code:
         return code  # one syllable: "ink", "conk"
     for outer, outer_code in OUTER_PREFIXES:
@@ -358,8 +367,10 @@ def prefix_n(word, code, lexicon):
                 continue
             lead = r"[\"']?%s" % outer_code if outer else ""
             m = re.match(r"%s(['\"]?)%sN(?=[\"']?[kg])" % (lead, vowel), code)
-            if m and (m.group(1) == "" or m.group(1) == '"' and prefix != "con"):
-                return code[:m.end() - 1] + "n" + code[m.end():]
+            if m and (m.group(1) == "" or m.group(1) == '"' and prefix != "con") and \
+                    not (outer == "in" and m.group(0).endswith("PN")):
+                # and the n of a second prefix: "inconclusive"
+                return prefix_n(word, code[:m.end() - 1] + "n" + code[m.end():], lexicon)
     return code
 
 
@@ -433,6 +444,14 @@ JUNCTION_CHANGES = {("N", "n"), ("s", "z"), ("z", "s")}
 # "disease").
 PREFIX_WORDS = {"con", "dis", "mis", "non", "trans"}
 VOICED_SOUNDS = set("bdgvDZGmnNlrwj")
+# The words of two letters that begin compounds: "ongoing", "oncoming",
+# "income" (but "increase" and "inquest" are none).
+SHORT_FIRST_PARTS = {"in", "on"}
+# The sounds before which a compound's first part keeps its final z: the
+# voiced ones and p, f, k and h ("salespeople", "townsfolk", "wisecrack",
+# "hogshead"); not t and s ("spastic" is no "spas" and "tic"), nor the c of
+# -scape ("landscape").
+Z_BEFORE = VOICED_SOUNDS | set("pfkh")
 INFLECTIONS = ["ing", "ed", "es", "s", "er", "ers", "est", "ly"]
 
 
@@ -487,9 +506,11 @@ def compound_junction(word, code, lexicon):
                          compound_junction(stem, lexicon.code(stem) or "", lexicon))
     sounds = [x for x in units(code) if x not in STRESS_MARKS]
     splits = []
-    for i in range(3, len(word) - 2):
+    for i in range(2, len(word) - 2):
         first, second = word[:i], word[i:]
-        if first in PREFIX_WORDS or first not in lexicon.words or second not in lexicon.words:
+        if first in PREFIX_WORDS or first not in lexicon.words or second not in lexicon.words or \
+                i == 2 and (first not in SHORT_FIRST_PARTS or len(second) < 4 or
+                            second.startswith(("crease", "quest"))):
             continue
         head = [x for x in units(lexicon.code(first) or "") if x not in STRESS_MARKS]
         tail = [x for x in units(lexicon.code(second) or "") if x not in STRESS_MARKS]
@@ -498,6 +519,7 @@ def compound_junction(word, code, lexicon):
                 return code
             splits.append((first, head, tail))
     for first, head, tail in splits:
+        second = word[len(first):]
         parts = head + tail
         # the consonants between the last vowel of the first part and the
         # first vowel of the second
@@ -507,8 +529,9 @@ def compound_junction(word, code, lexicon):
         if not changes or not all(start <= k < end and (sounds[k], parts[k]) in JUNCTION_CHANGES
                                   for k in changes):
             continue
-        if any(parts[k] == "z" and (k + 1 == len(parts) or parts[k + 1] not in VOICED_SOUNDS and
-                                    not is_vowel(parts[k + 1])) for k in changes):
+        if any(parts[k] == "z" and (k + 1 == len(parts) or parts[k + 1] not in Z_BEFORE and
+                                    not is_vowel(parts[k + 1]) or second.startswith("cape"))
+               for k in changes):
             continue
         if any(parts[k] == "n" for k in changes) and stem_ng(word, code, lexicon) != code:
             continue  # "hangout" is "hang" + "out", not "han" + "gout"
@@ -524,6 +547,35 @@ def compound_junction(word, code, lexicon):
     return code
 
 
+# The last parts of English place and family names made of a word and the s
+# of a possessive ("Queen's land", "Pill's bury").
+NAME_ENDINGS = ("bury", "burg", "borough", "boro", "field", "dale", "worth", "wick", "land")
+
+
+def name_z(word, code, lexicon):
+    """In a name made of a listed word, an s and the last part of a place
+    name, the s is the z of a possessive after a voiced sound: "Queensland"
+    'kwJnzlqnd, "Pillsbury", "Wordsworth" (espeak: s); after a voiceless one
+    it stays s ("Pittsburgh"), and only where espeak reads the word as it
+    reads it alone."""
+    if not is_name(word, lexicon):
+        return code
+    for ending in NAME_ENDINGS:
+        first = word[:-len(ending) - 1]
+        if not word.endswith("s" + ending) or len(first) < 3:
+            continue
+        head = [x for x in units(lexicon.code(first) or "") if x not in STRESS_MARKS]
+        u = units(code)
+        places = [k for k, x in enumerate(u) if x not in STRESS_MARKS]
+        if not head or len(places) <= len(head) or [u[k] for k in places[:len(head)]] != head \
+                or u[places[len(head)]] != "s" \
+                or not (is_vowel(head[-1]) or head[-1] in VOICED_SOUNDS):
+            continue
+        u[places[len(head)]] = "z"
+        return "".join(u)
+    return code
+
+
 def final_ng(word, code, lexicon):
     """No g after ŋ at the end of a word: "wang" wxN (espeak: wxNg)."""
     return code[:-1] if code.endswith("Ng") else code
@@ -533,31 +585,72 @@ LONG_VOWELS = {"J", "R", "L", "H", "E:", "eI", "aI", "OI", "au", "qu", "Iq", "eq
 
 
 def voiced_s(word, code, lexicon):
-    """A single s inside a stem between a vowel and m is z, as in "prism":
-    "charisma" kq'rIzmq, "baptismal", "kismet"; so is one between a long
-    vowel and l: "measly", "paisley", "riesling" (espeak: s). Not after the
-    prefixes dis-, mis- and dys-, nor where the s ends or begins a part of
-    the word ("spokesman", "anxiously")."""
-    m = re.search(r"[aeiouy]s[ml]", word)
-    if not m or re.search(r"[aeiouy]s[ml]", word[m.end():]) or \
-            re.match(r"(dis|mis|dys)", word):
+    """A single s inside a stem between a vowel and a voiced consonant is z,
+    as in "prism" and "wisdom": "charisma" kq'rIzmq, "husband" 'hAzbqnd,
+    "Lisbon", "Bosnia", "Israel" (espeak: s); before l only after a long
+    vowel ("measly", "paisley"; "legislate" keeps its s). Not after the
+    prefixes dis-, mis-, dys-, en-, in- and un-, nor where the s ends or
+    begins a part of the word ("spokesman", "anxiously")."""
+    found = list(VOICED_S.finditer(word))
+    if len(found) != 1 or re.match(r"(dis|mis|dys)|[eiu]ns", word):
         return code
-    k = m.start() + 1  # the s
-    if any(word[:j] in lexicon.words and (word[j:] in lexicon.words or word[j:] in SUFFIXES)
-           for j in (k, k + 1)):
+    k = found[0].start()  # the s
+    if any(lexicon.words.get(word[:j]) == word[:j] and
+           (word[j:] in lexicon.words or word[j:] in SUFFIXES) for j in (k, k + 1)) or \
+            word[k + 1] not in "ml" and k >= 3 and len(word) - k > 4 and \
+            lexicon.words.get(word[k + 1:]) == word[k + 1:]:
         return code
     u = units(code)
     places = []
     for i in range(1, len(u)):
         before = next((x for x in reversed(u[:i]) if x not in STRESS_MARKS), "")
         after = after_of(u, i)
-        if u[i] == "s" and is_vowel(before) and \
-                (after == "m" or after == "l" and before in LONG_VOWELS):
+        if u[i] == "s" and is_vowel(before) and u[i + 1:i + 2] != ["'"] and \
+                (after in VOICED_S_AFTER or after == "l" and before in LONG_VOWELS):
             places.append(i)
     if len(places) != 1 or word[k + 1] != after_of(u, places[0]):
         return code
     u[places[0]] = "z"
     return remark("".join(u))
+
+
+# A single letter s after a vowel before a voiced consonant.
+VOICED_S = re.compile(r"(?<=[aeiouy])s(?=[bdlmnrw])")
+VOICED_S_AFTER = set("bdmnrw")
+
+
+# Spellings in which a single s between vowels is z, as in "visit":
+# "acquisition", "exquisite", "partisan", "mosaic", "gymnasium".
+LATIN_Z = re.compile(r"(?<=qui)s(?=it)|(?<=[aeiouy])s(?=aic|ium)|(?<=ti)s(?=an)|"
+                     r"(?<=di)s(?=iac)")
+
+
+def latin_z(word, code, lexicon):
+    """A single s between vowels is z in -quisit-, -isan, -saic, -sium and
+    -disiac, as in "visit": "acquisition" "xkwI'zISn, "exquisite",
+    "partisan", "mosaic", "gymnasium" (espeak: s)."""
+    m = LATIN_Z.search(word)
+    if not m:
+        return code
+    k = letter_sound(word, code, m.start())
+    if k is None:
+        return code
+    u = units(code)
+    u[k] = "z"
+    return "".join(u)
+
+
+def letter_sound(word, code, k):
+    """The index among the code's units of the s or z sound that the letter
+    s at k of the word is read as, when the word's groups of s letters ("sh"
+    aside) and x and the code's s and z sounds match one to one; else
+    None."""
+    groups = [m.start() for m in re.finditer(r"s+(?!h)|x", word)]
+    u = units(code)
+    sounds = [i for i, x in enumerate(u) if x in ("s", "z")]
+    if len(groups) != len(sounds) or k not in groups or u[sounds[groups.index(k)]] != "s":
+        return None
+    return sounds[groups.index(k)]
 
 
 def after_of(u, i):
@@ -571,6 +664,31 @@ SUFFIXES = {"ly", "ness", "less", "man", "men", "woman", "women", "ment"}
 # "unnamed", "misspell", "cleanness", "solely".
 GEMINATING_PREFIXES = {"un", "mis", "dis", "non", "sub"}
 GEMINATING_ENDINGS = {"ness", "less", "ly", "like", "ment"}
+
+
+def no_yod(word, code, lexicon):
+    """No j after S, Z, C and G, where English has none: "juror" 'Guqrq,
+    "cashew" 'kxSH, "tertiary" 'tE:Sqri, "manchuria" (espeak reads the u
+    as "you": G'juqrq); not where a letter y is the j ("churchyard")."""
+    if "y" in word[:-1] or not re.search(r"[SZCG]['\"]?j", code):
+        return code
+    return remark(re.sub(r"([SZCG]['\"]?)j", r"\1", code))
+
+
+def greek_ch(word, code, lexicon):
+    """ch after a vowel or r and before another consonant inside a stem is
+    the k of Greek and German words: "drachma" 'drxkmq, "Bechtel",
+    "Lichtenstein", "pinochle" (espeak: tʃ); not where a listed word ends
+    with the ch ("attachment", "churchgoer", "czechs")."""
+    m = re.search(r"(?<=[aeiouyr])ch(?=[b-df-hj-np-tv-xz])", word)
+    if not m or word[:m.end()] in lexicon.words or re.search(r"ch.*ch", word):
+        return code
+    u = units(code)
+    affricates = [k for k, x in enumerate(u) if x == "C"]
+    if len(affricates) != 1 or word.count("ch") != 1:
+        return code
+    u[affricates[0]] = "k"
+    return "".join(u)
 
 
 def single_sound(word, code, lexicon):
@@ -627,11 +745,17 @@ LIGHT_CLUSTERS = re.compile(r"[pbtdcgkf][lr]$")
 DIGRAPHS = re.compile(r"ch|th|sh|ph|gh|ck|qu")
 
 
+# The long vowel of a stressed vowel letter before r: "roberto", "palermo".
+R_VOWELS = {"a": "R", "e": "E:", "i": "E:", "o": "L", "u": "E:"}
+
+
 def latin_penult(word, code, lexicon):
     """A word of three or more syllables in -a or -o whose last syllable but
     one is closed ("andorra", "rotunda", "batista") is stressed on that
     syllable, as in Latin, Spanish and Italian: rP'tAndq, not espeak's
-    'rPtAndq. Compounds of listed words ("undergo") are left alone."""
+    'rPtAndq; a vowel letter before r and another consonant then has its
+    long vowel ("roberto" rP'bE:tqu, not 'rPbqtqu). Compounds of listed words
+    ("undergo") are left alone."""
     m = re.search(r"([aeiouy]+)([b-df-hj-np-tv-xz]+)[ao]$", word)
     if not m or any(word[:j] in lexicon.words and word[j:] in lexicon.words
                      for j in range(3, len(word) - 1)):
@@ -646,6 +770,9 @@ def latin_penult(word, code, lexicon):
     if len(vowels) < 3 or main < 0:
         return code
     penult = vowels[-2]
+    if u[penult] == "q" and m.group(2)[0] == "r" and m.group(2)[1:2] != "r" and \
+            m.group(1)[-1] in R_VOWELS:
+        u[penult] = R_VOWELS[m.group(1)[-1]]  # "roberto" rP'bE:tqu
     if sounds[main] == penult or u[penult] == "q":
         return code
     old = sounds[main]
@@ -701,6 +828,16 @@ def plural_ending(code):
     return "Iz" if last in SIBILANTS else "s" if last in VOICELESS else "z"
 
 
+def house_z(word, code, lexicon):
+    """The s of "house" is z in its plural and in the verb: "lighthouses"
+    'laIthauzIz, "warehoused" 'weqhauzd, "roughhousing" (espeak reads some
+    compounds with s)."""
+    m = re.search(r"(?<=au)s(Iz|t|IN)$", code)
+    if not re.search(r"hous(es|ed|ing)$", word) or not m:
+        return code
+    return code[:m.start()] + "z" + {"Iz": "Iz", "t": "d", "IN": "IN"}[m.group(1)]
+
+
 def plural_of_singular(word, code, lexicon):
     """A plural is its listed singular and the plural ending: "ballets"
     'bxleIz, "censuses" 'sensqsIz, "anacondas" "xnq'kPndqz, "daiquiris"
@@ -737,13 +874,16 @@ def plural_of_singular(word, code, lexicon):
 
 
 def prefix_re_z(word, code, lexicon):
-    """The s of re- and pre- before "i" or "e" is z, as in "resist" and
-    "present": "residue" 'rezIdjH, "resilient", "resistance" (espeak: s);
-    not where re- or pre- is put before a word that begins with s
-    ("resettle", "preset")."""
-    m = re.match(r"(p?re)s[ie]", word)
-    if not m or word[len(m.group(1)):] in lexicon.words or \
-            inflection_of(word[len(m.group(1)):], lexicon):
+    """The s of re- and pre- before "i", "e", "um" and "urr" is z, as in
+    "resist", "present" and "resume": "residue" 'rezIdjH, "resilient",
+    "resistance", "presumption", "resurrect" (espeak: s); not where re- or
+    pre- is put before a word that begins with s ("resettle", "preset"),
+    but "reside" and "preside" are no re- of "side", "presumptuous" none of
+    "sumptuous"."""
+    m = re.match(r"(p?re)s(?:[ie]|um|urr)", word)
+    rest = word[len(m.group(1)):] if m else ""
+    if not m or (rest in lexicon.words or inflection_of(rest, lexicon)) and \
+            not re.fullmatch(r"sid(e|es|ed|ing)|sum.*", rest):
         return code
     n = re.match(r"([\"']?p?r[IJeq]['\"]?)s(?=['\"]?[^'\"])", code)
     if not n or not is_vowel(units(code[n.end():].lstrip("'\""))[0]):
@@ -761,10 +901,140 @@ def stressed_ean(word, code, lexicon):
     return code[:m.start(2) - 2] + "Jq" + m.group(2)
 
 
-WORD_RULES = [devoiced_ending, single_sound, singular_s, prefix_n, compound_junction, trans_z,
-              stem_ng, final_ng, voiced_s, prefix_re_z, stem_s, adverb_stress, latin_penult,
-              stressed_ean,
-              plural_of_singular]
+def with_stress(code, primary, secondary=None):
+    """The code with its stress marks replaced: the primary stress on its
+    vowel number primary (from 0; negative counts from the end), a secondary
+    one on vowel number secondary."""
+    sounds = [x for x in units(code) if x not in STRESS_MARKS]
+    vowels = [k for k, x in enumerate(sounds) if is_vowel(x)]
+    marks = {vowels[primary]: "'"}
+    if secondary is not None and vowels[secondary] != vowels[primary]:
+        marks[vowels[secondary]] = '"'
+    return remark("".join(marks.get(k, "") + x for k, x in enumerate(sounds)))
+
+
+def primary_vowel(code):
+    """The number of the vowel with the primary stress, from 0 (-1 when there
+    is none)."""
+    main = primary_index(code)
+    sounds = [x for x in units(code) if x not in STRESS_MARKS]
+    return sum(is_vowel(x) for x in sounds[:main]) if main >= 0 else -1
+
+
+def final_stress(code):
+    """Whether the primary stress is on the last vowel, or there is none (one
+    syllable)."""
+    sounds = [x for x in units(code) if x not in STRESS_MARKS]
+    return primary_index(code) in (-1, max(k for k, x in enumerate(sounds) if is_vowel(x)))
+
+
+def teen_stress(word, code, lexicon):
+    """The numbers in -teen are stressed on -teen, as learners' dictionaries
+    print them: "fifteen" "fIf'tJn, "seventeenth" (espeak: 'fIftJn)."""
+    if not re.fullmatch(r"(thir|four|fif|six|seven|eigh|nine)teen(th)?s?", word):
+        return code
+    return with_stress(code, -1, 0)
+
+
+# Words in -ee that are no person a verb acts on, or are stressed before it.
+NOT_EE_NOUNS = {"committee", "employee", "coffee", "toffee", "bootee", "whoopee"}
+
+
+def ee_stress(word, code, lexicon):
+    """A person in -ee made from a listed verb is stressed on -ee, the verb's
+    stressed syllable keeping a secondary stress: "trainee" "treI'nJ,
+    "appointee" q"pOIn'tJ, "retiree" (espeak stresses the verb: q'pOIntJ);
+    not "employee" and "committee". A word stressed on -ee already keeps its
+    marks ("referee" "refq'rJ)."""
+    m = re.fullmatch(r"([a-z]+?)ees?", word)
+    if not m or word.rstrip("s") in NOT_EE_NOUNS or is_name(word, lexicon) or \
+            not code.endswith(("J", "Jz")) or final_stress(code):
+        return code
+    for verb in (m.group(1), m.group(1) + "e"):
+        verb_code = lexicon.code(verb)
+        if len(verb) < 3 or not verb_code or is_name(verb, lexicon) or \
+                not any(form in lexicon.words for form in (verb + "ing", verb[:-1] + "ing",
+                                                          verb + verb[-1] + "ing")):
+            continue
+        return with_stress(code, -1, max(primary_vowel(verb_code), 0))
+    return code
+
+
+# Learned endings that stress the vowel they begin with, and the vowels
+# from that one on: "micrometer" maI'krPmItq, "hexagonal", "protagonist".
+STRESSING_ENDINGS = [("ometers?", "PIq"), ("ometry", "Pqi"), ("ometrists?", "PqI"),
+                     ("agonal", "xq"), ("agonists?", "xqI"), ("iparous", "Iqq"),
+                     ("ogenous", "Pqq"), ("[iy]gamy", "Iqi"),
+                     ("ogamy", "Pqi"), ("egemony", "eqi")]
+
+
+def learned_ending(word, code, lexicon):
+    """Words in -ometer, -ometry, -agonal, -agonist, -iparous, -ogenous,
+    -gamy and -gemony are stressed on the vowel the ending begins
+    with, as in "thermometer" and "diagonal": "micrometer" maI'krPmItq,
+    "optometrist", "hexagonal" hek'sxgqnl, "nitrogenous", "polygamy" (espeak
+    stresses some on their first syllable and reads "meter": 'maIkrqumJtq)."""
+    for ending, vowels in STRESSING_ENDINGS:
+        if re.search(ending + "$", word) and not re.fullmatch(ending, word):
+            break
+    else:
+        return code
+    sounds, marked, pending = [], set(), False
+    for x in units(code):
+        if x in STRESS_MARKS:
+            pending = True
+            continue
+        if pending and is_vowel(x):
+            marked.add(len(sounds))
+            pending = False
+        sounds.append(x)
+    places = [k for k, x in enumerate(sounds) if is_vowel(x)]
+    if len(places) <= len(vowels):
+        return code
+    for k, v in zip(places[-len(vowels):], vowels):
+        sounds[k] = v
+    # an earlier stress stays as a secondary one, unless right before the
+    # new one: "anemometer" "xnI'mPmItq, "micrometer" maI'krPmItq
+    main = places.index(places[-len(vowels)])
+    secondary = [n for n in range(main - 1) if places[n] in marked]
+    return with_stress("".join(sounds), main, secondary[0] if secondary else None)
+
+
+# Prefixes of number, in their full form, before adjectives and adverbs.
+NUMBER_PREFIXES = {"bi": "baI", "tri": "traI", "semi": "semi", "multi": "mAlti"}
+
+
+def number_prefix(word, code, lexicon):
+    """An adjective or adverb in -al or -ly made from a listed one with bi-,
+    tri-, semi- or multi- keeps the stress of its stem, the prefix a
+    secondary one: "biweekly" "baI'wJkli, "trilateral", "semimonthly"
+    (espeak stresses the prefix: 'bIwJkli); not an adverb of a word that
+    begins so ("bitingly")."""
+    adjective = re.sub(r"(ly|lies)$", "", word)
+    if primary_vowel(code) != 0 or adjective != word and adjective in lexicon.words:
+        return code
+    for prefix, prefix_code in NUMBER_PREFIXES.items():
+        rest = word[len(prefix):]
+        rest_code = lexicon.code(rest) or ""
+        if word.startswith(prefix) and len(rest) >= 5 and re.search(r"(al|ly|lies)s?$", rest) and \
+                lexicon.words.get(rest) == rest and "'" in rest_code:
+            return remark('"' + prefix_code + rest_code.replace('"', ""))
+    return code
+
+
+def ese_stress(word, code, lexicon):
+    """Names of peoples and languages in -ese are stressed on -ese:
+    "Burmese" "bE:'mJz, "Maltese", "Siamese" (espeak: 'bE:mJz)."""
+    if not word.endswith("ese") or not is_name(word, lexicon) or \
+            not code.endswith("Jz") or final_stress(code):
+        return code
+    return with_stress(code, -1, 0)
+
+
+WORD_RULES = [devoiced_ending, no_yod, greek_ch, single_sound, singular_s, prefix_n,
+              compound_junction, trans_z, name_z, stem_ng, final_ng, voiced_s, latin_z,
+              prefix_re_z, stem_s, adverb_stress, latin_penult, stressed_ean, house_z, teen_stress,
+              ee_stress, ese_stress, learned_ending, number_prefix, plural_of_singular]
 
 
 def apply_word_rules(lexicon, rules=None):
@@ -786,18 +1056,22 @@ def past_ending(code):
 
 
 def inflected_forms(word, code):
-    """The inflected forms of a word with their codes: -s or -es, -ed and
-    -ing (with a dropped e or a doubled last consonant), and for a word in
-    -y, -ier and -iest."""
+    """The inflected forms of a word with their codes: -s or -es (after s,
+    x, z, ch, sh and o), -ed and -ing (with a dropped e or a doubled last
+    consonant, a linking r after r), and for a word in -y, -ier and -iest."""
     stems = [word]
     if word.endswith("e"):
         stems.append(word[:-1])
     if re.search(r"[^aeiou][aeiou][bdgklmnprt]$", word):
         stems.append(word + word[-1])
-    forms = {word + "s": code + plural_ending(code), word + "es": code + plural_ending(code)}
+    forms = {word + "s": code + plural_ending(code)}
+    if re.search(r"([sxzo]|[cs]h)$", word):  # "mantises", not "coupes" of "coup"
+        forms[word + "es"] = code + plural_ending(code)
+    # the linking r before -ing: "chauffeuring" 'SqufqrIN
+    linking = "r" if re.search(r"re?$", word) and is_vowel(units(code)[-1]) else ""
     for stem in stems:
         forms[stem + "ed"] = code + past_ending(code)
-        forms[stem + "ing"] = code + "IN"
+        forms[stem + "ing"] = code + linking + "IN"
     if word.endswith("e"):
         forms[word + "d"] = code + past_ending(code)
     if word.endswith("y") and code.endswith("i"):

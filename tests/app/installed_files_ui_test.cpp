@@ -82,7 +82,7 @@ TEST_F(InstalledFilesTest, F1WithoutABrowserOpensTheGuideInAWindow) {
     auto* window = Form1->findChild<HelpWindow*>();
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(window->isHidden());
-    EXPECT_EQ(window->windowTitle(), "Help");
+    EXPECT_EQ(window->windowTitle(), settings.ProductTitle + " - Help");
     EXPECT_EQ(window->Document(), help);
     // Both languages of the guide, the interface's first.
     const QString text = window->Viewer->toPlainText();
@@ -110,7 +110,7 @@ TEST_F(InstalledFilesTest, F1WithoutABrowserOpensTheGuideInAWindow) {
     Form1->lblHelpClick();
     EXPECT_EQ(Form1->findChildren<HelpWindow*>().size(), 1);
     EXPECT_EQ(scroll->value(), russian);
-    EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Справка"));
+    EXPECT_EQ(window->windowTitle(), settings.ProductTitle + QString::fromUtf8(" - Справка"));
     settings.InterfaceLanguage = savedLanguage;
 }
 
@@ -148,6 +148,7 @@ TEST_F(InstalledFilesTest, WindowIconIsTheBlueSquareWithTheWhiteLetter) {
     EXPECT_EQ(icon.pixel(18, 32), white);    // the left leg of the "M"
     EXPECT_EQ(icon.pixel(32, 22), blue);     // the notch above its middle
     EXPECT_EQ(icon.pixel(32, 38), white);    // its middle
+    PrepareApplication();
     CreateWindows();
     EXPECT_EQ(Form1->windowIcon().pixmap(64).toImage().convertToFormat(icon.format()), icon);
 }

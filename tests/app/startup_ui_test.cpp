@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QStackedLayout>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
 #include <stdexcept>
 
@@ -280,9 +281,19 @@ TEST_F(StartupTest, FirstStartOpensTheWizardOnceTheWindowIsShown) {
     EXPECT_FALSE(settings.First_Run);  // the wizard's creation counts it as past
     QCoreApplication::processEvents();
     EXPECT_TRUE(modals.empty());
+    // Only once the desktop has put the main window on screen is its place
+    // known, and the wizard is centred over it.
+    bool mainWindowOnScreen = false;
+    platform::ExecModalHandler recording = platform::SetExecModalHandler([&](QDialog* dialog) {
+        mainWindowOnScreen = Form1->windowHandle() && Form1->windowHandle()->isExposed();
+        modals.push_back(dialog);
+        return 0;
+    });
     Form1->show();
-    QCoreApplication::processEvents();
+    for (int round = 0; round < 10 && modals.empty(); ++round) QCoreApplication::processEvents();
     EXPECT_EQ(modals, std::vector<QDialog*>{dlgConfigWizard});
+    EXPECT_TRUE(mainWindowOnScreen);
+    platform::SetExecModalHandler(recording);
     // Only once in a run.
     Form1->hide();
     Form1->show();

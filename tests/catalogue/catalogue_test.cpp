@@ -20,10 +20,10 @@ TEST(Catalogue, FreshObjectHoldsEveryKeyInBothLanguages) {
     ASSERT_EQ(m.Messages.size(), 2u);
     ASSERT_EQ(m.Messages.count("eng"), 1u);
     ASSERT_EQ(m.Messages.count("rus"), 1u);
-    EXPECT_EQ(m.Messages["eng"].size(), 76u);
-    EXPECT_EQ(m.Messages["rus"].size(), 76u);
+    EXPECT_EQ(m.Messages["eng"].size(), 80u);
+    EXPECT_EQ(m.Messages["rus"].size(), 80u);
     auto entries = catalogue::CatalogueEntries();
-    ASSERT_EQ(entries.size(), 76u);
+    ASSERT_EQ(entries.size(), 80u);
     EXPECT_STREQ(entries.front().key, "Application_Name");
     EXPECT_STREQ(entries.back().key, "Show_Full_Card");
     for (const auto& e : entries) {
@@ -96,6 +96,7 @@ TEST(Catalogue, TextsThatEndInOneBlank) {
                                         "Version_Conflict_Message1",
                                         "Confirm_Delete_Profile",
                                         "Download_Speech_Components",
+                                        "Unable_To_Write",
                                         "Lesson_Empty"};
     for (const auto& e : catalogue::CatalogueEntries()) {
         for (const char* language : {"eng", "rus"}) {
@@ -229,13 +230,17 @@ TEST(Catalogue, KeysLookedUpByTheWindowsExist) {
                           "Skip_Lesson",
                           "Enter_Profile_Name",
                           "Profile_Name_Not_Storable",
-                          "Lesson_Empty"};
+                          "Lesson_Empty",
+                          "Lesson_Path_Line_Break",
+                          "Unable_To_Write",
+                          "Lesson_Changed_Outside",
+                          "Lesson_Not_Saved"};
     for (const char* key : keys) {
         EXPECT_FALSE(Text(m, "eng", key).isEmpty()) << key;
         EXPECT_FALSE(Text(m, "rus", key).isEmpty()) << key;
     }
-    EXPECT_EQ(m.Messages["eng"].size(), 76u);
-    EXPECT_EQ(m.Messages["rus"].size(), 76u);
+    EXPECT_EQ(m.Messages["eng"].size(), 80u);
+    EXPECT_EQ(m.Messages["rus"].size(), 80u);
 }
 
 }  // namespace

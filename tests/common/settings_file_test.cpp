@@ -68,7 +68,9 @@ private:
 }  // namespace
 
 // A count far above the entries the file holds reads only those (before, the
-// load loop ran for hours); an entry without keys of its own is left out.
+// load loop ran for hours). An entry the file lacks reads as empty and keeps
+// the later ones in their places (before, it was left out, so the list's
+// positions moved), unless the gap is wider than the section has keys.
 TEST_F(SettingsFileTest, LessonListCountReadsOnlyTheEntriesTheFileHolds) {
     struct Case {
         const char* lines;
@@ -77,7 +79,8 @@ TEST_F(SettingsFileTest, LessonListCountReadsOnlyTheEntriesTheFileHolds) {
         {"Vocabularies_Number=2147483647\r\nVocabulary_0=a\r\nVocabulary_1=b\r\nvocabulary_2_"
          "active=true\r\n",
          {"a", "b", ""}},
-        {"Vocabularies_Number=5\r\nVocabulary_0=a\r\nVocabulary_3=d\r\n", {"a", "d"}},
+        {"Vocabularies_Number=5\r\nVocabulary_0=a\r\nVocabulary_3=d\r\n", {"a", "", "", "d"}},
+        {"Vocabularies_Number=5\r\nVocabulary_1_Active=true\r\nVocabulary_2=c\r\n", {"", "", "c"}},
         {"Vocabularies_Number=2\r\nVocabulary_0=a\r\nVocabulary_1=b\r\nVocabulary_7=h\r\n",
          {"a", "b"}},
         {"Vocabularies_Number=0x7fffffff\r\nVocabulary_01=x\r\nVocabulary_1x=y\r\n", {}},
@@ -92,6 +95,40 @@ TEST_F(SettingsFileTest, LessonListCountReadsOnlyTheEntriesTheFileHolds) {
         for (const vocabinfo& v : s.Vocabularies) paths.push_back(v.path);
         EXPECT_EQ(paths, c.paths);
     }
+}
+
+// Before, a path ending in a blank lost it at the next load and save, and a
+// path holding a line feed was written raw: the lesson was lost from the
+// list and its second half became a key of its own.
+TEST_F(SettingsFileTest, LessonPathsComeBackUnchangedOrAreNeverWritten) {
+    const std::vector<std::string> paths = {"/home/u/words.lesx ", " /home/u/lead.lesx",
+                                            "\"/home/u/quoted.lesx\"", "/home/u/plain.lesx"};
+    {
+        Settings s(program);
+        auto add = [&s](const std::string& path, const char* active) {
+            vocabinfo entry;
+            entry.path = path;
+            entry.active = active;
+            s.Vocabularies.push_back(entry);
+        };
+        for (const std::string& path : paths) add(path, "true");
+        add("/home/u/a\nInterface Language=rus\n.lesx", "true");
+        add("/home/u/last.lesx", "false");
+        s.InterfaceLanguage = "eng";
+        s.Save();
+    }
+    for (int round = 0; round < 3; ++round) {
+        Settings s(program);  // loads, and saves when it goes
+        SCOPED_TRACE(round);
+        ASSERT_EQ(s.Vocabularies.size(), paths.size() + 2);
+        for (size_t i = 0; i < paths.size(); ++i) EXPECT_EQ(s.Vocabularies[i].path, paths[i]);
+        // The path that cannot be stored reads as empty in its place.
+        EXPECT_EQ(s.Vocabularies[paths.size()].path, "");
+        EXPECT_EQ(s.Vocabularies[paths.size() + 1].path, "/home/u/last.lesx");
+        EXPECT_EQ(s.InterfaceLanguage, "eng");
+        EXPECT_EQ(s.DictionaryDirectory, paths[0]);
+    }
+    EXPECT_EQ(ReadFileBytes(config).find("Interface Language=rus"), std::string::npos);
 }
 
 TEST_F(SettingsFileTest, LoadReadsTheFileOnceAndSaveReplacesItOnce) {

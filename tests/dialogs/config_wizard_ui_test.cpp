@@ -3,6 +3,7 @@
 // modal dialogs.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QTabBar>
 #include <cstdio>
 
@@ -176,6 +177,22 @@ TEST_F(ConfigWizardTest, FinishStoresSavesAndStartsOverAtTheWelcomePage) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
+// Before, an emptied number box kept its old value at Finish.
+TEST_F(ConfigWizardTest, AnEmptiedNumberBoxReadsAsItsLowerLimit) {
+    settings.PopupInMinutes = 40;
+    settings.IncrementInterval = 9;
+    TdlgConfigWizard& w = Show();
+    for (int i = 0; i < 3; ++i) w.btnContinue->click();
+    w.seSessionInterval->findChild<QLineEdit*>()->clear();
+    w.seIncrementInterval->findChild<QLineEdit*>()->clear();
+    w.cbShowVocabman->click();  // no lesson-list dialog
+    w.btnContinue->click();
+    EXPECT_EQ(settings.PopupInMinutes, 1);
+    EXPECT_EQ(settings.IncrementInterval, 0);
+    EXPECT_EQ(OptionsForm->seInterval->value(), 1);
+    EXPECT_EQ(Stored("popup in minutes"), "1");
+}
+
 TEST_F(ConfigWizardTest, FinishWithChooseLessonsShowsTheLessonListDialog) {
     // The learner's lesson list: one lesson in a folder of its own, one
     // whose file is gone.
@@ -290,6 +307,51 @@ TEST_F(ConfigWizardTest, CaptionsByInterfaceLanguageAndCreationEndsTheFirstStart
     EXPECT_EQ(other.lblWelcome1->text(),
               QString::fromUtf8("Добро пожаловать в мастер конфигурации Mnemorion!"));
     EXPECT_EQ(other.rgModesItems[2]->text(), QString::fromUtf8("По очереди"));
+}
+
+// The wizard's texts send the learner to menus and buttons by the names they
+// carry, in both interface languages.
+TEST_F(ConfigWizardTest, TextsNameMenusAndButtonsAsTheyAreLabelled) {
+    // A label as a text names it: without the "&" of its key, the "..." of
+    // a dialog item or the arrow of a button.
+    auto named = [](QString caption) {
+        caption.remove('&');
+        for (const char* part : {"...", " >", "< "}) caption.remove(QString(part));
+        return caption.trimmed();
+    };
+    auto says = [](const QLabel* label, const QString& name) {
+        return !name.isEmpty() && label->text().contains(name);
+    };
+    for (const char* language : {"rus", "eng"}) {
+        SCOPED_TRACE(language);
+        settings.InterfaceLanguage = language;
+        myMessages.SetLanguage(language);
+        delete Form1;
+        Form1 = new TForm1;
+        delete dlgConfigWizard;
+        TdlgConfigWizard& w = Create();
+        const TForm1& f = *Form1;
+        // Help -> the wizard; Tools -> Options; File -> the lesson list.
+        for (const QString& name : {named(f.N4->title()), named(f.miConfigWizard->text())})
+            EXPECT_TRUE(says(w.lblWelcome5, name)) << name.toStdString();
+        for (const QString& name : {named(f.N3->title()), named(f.Options->text())})
+            EXPECT_TRUE(says(w.lblWelcome6, name)) << name.toStdString();
+        for (const QString& name : {named(f.File1->title()), named(f.Open1->text())})
+            EXPECT_TRUE(says(w.TntLabel14, name)) << name.toStdString();
+        // Continue and Cancel on the first page, Finish on the last.
+        for (const QString& name : {named(w.btnContinue->text()), named(w.btnCancel->text())})
+            EXPECT_TRUE(says(w.lblWelcome4, name)) << name.toStdString();
+        EXPECT_TRUE(says(w.TntLabel13, named(myMessages.Lookup("Finish"))));
+    }
+    // The Russian texts quote them whole.
+    settings.InterfaceLanguage = "rus";
+    myMessages.SetLanguage("rus");
+    delete dlgConfigWizard;
+    TdlgConfigWizard& w = Create();
+    EXPECT_TRUE(
+        w.lblWelcome6->text().contains(QString::fromUtf8("\"Инструменты\" -> \"Настройки\"")));
+    EXPECT_TRUE(w.TntLabel13->text().contains(QString::fromUtf8("\"Закончить\"")));
+    EXPECT_FALSE(w.TntLabel13->text().contains(QString::fromUtf8("Готово")));
 }
 
 }  // namespace

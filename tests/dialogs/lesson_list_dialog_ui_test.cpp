@@ -176,6 +176,21 @@ TEST_F(LessonListDialogTest, LessonsAreAddedOnceMarkedMovedAndRemoved) {
     EXPECT_TRUE(d->LessonColumns.empty());
 }
 
+// Before, such a file was listed and its path written raw into
+// "config.ini", where the line break made the rest of it a key of its own.
+TEST_F(LessonListDialogTest, AFileWhoseNameHoldsALineBreakIsNotAdded) {
+    WriteFileBytes(Path("two\nInterface Language=rus.lesx"), ReadFileBytes(Path("verbs.lesx")));
+    Open();
+    const size_t before = boxes.Shown().size();
+    AddFile("two\nInterface Language=rus.lesx");
+    ASSERT_EQ(boxes.Shown().size(), before + 1);
+    EXPECT_TRUE(boxes.Shown()[before].text.startsWith(myMessages.Lookup("Lesson_Path_Line_Break")));
+    EXPECT_EQ(boxes.Shown()[before].caption, "Error");
+    EXPECT_TRUE(OpenVocs->LessonColumns.empty());
+    AddFile("animals.lesx");
+    EXPECT_EQ(OpenVocs->LessonColumns.size(), 1u);
+}
+
 TEST_F(LessonListDialogTest, OkWithoutAMarkedLessonAsksForOne) {
     settings.Vocabularies = {Entry(Path("verbs.lesx"))};
     Open();
@@ -251,6 +266,32 @@ TEST_F(LessonListDialogTest, OkSavesTheOpenLessonBeforeOpeningTheNext) {
     const std::string saved = ReadFileBytes(Path("animals.lesx"));
     EXPECT_EQ(saved.find("rating=\"0\""), std::string::npos);
     EXPECT_NE(saved.find("rating=\"5\""), std::string::npos);
+}
+
+// Before, a failed save was ignored and the next lesson took the place of
+// the unsaved one.
+TEST_F(LessonListDialogTest, OkKeepsALessonThatCannotBeSavedUnlessTheLearnerSaysLeaveIt) {
+    settings.Vocabularies = {Entry(Path("animals.lesx"))};
+    Open(Path("animals.lesx"));
+    for (card& c : Form1->Cards) c.rating = 5;
+    Form1->ShowLessonListDialog();
+    AddFile("verbs.lesx");
+    OpenVocs->DrawGrid2MouseDown(Qt::RightButton, LessonRowCentre(0));
+    const size_t before = boxes.Shown().size();
+    boxes.Answer(platform::MbResult::Ok);
+    boxes.Answer(platform::MbResult::No);
+    {
+        testing_support::FileSizeLimit diskFull(0);
+        QTest::mouseClick(OpenVocs->BitBtn1, Qt::LeftButton);
+    }
+    ASSERT_EQ(boxes.Shown().size(), before + 2);
+    EXPECT_EQ(boxes.Shown()[before + 1].text, myMessages.Lookup("Lesson_Not_Saved"));
+    EXPECT_EQ(Form1->Lesson.LessonTitle, "Animals");
+    EXPECT_FALSE(OpenVocs->isHidden());
+    // Once it can be saved, OK saves it and opens the next.
+    QTest::mouseClick(OpenVocs->BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(Form1->Lesson.LessonTitle, "Verbs");
+    EXPECT_NE(ReadFileBytes(Path("animals.lesx")).find("rating=\"5\""), std::string::npos);
 }
 
 TEST_F(LessonListDialogTest, OkOnALessonThatCannotBeReadLeavesNoLessonOpen) {

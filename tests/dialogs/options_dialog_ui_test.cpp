@@ -1,6 +1,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 
 #include "dialogs/options_presets.h"
@@ -248,6 +250,33 @@ TEST_F(OptionsDialogTest, OkWithABoxHoldingNoNumberWarnsAndStoresNothing) {
     EXPECT_EQ(Stored("popup in minutes"), "40");
 }
 
+// Before, a number box emptied by the learner kept the value it had; now a
+// text that is no integer reads as the box's lower limit, at OK and when the
+// focus leaves the box.
+TEST_F(OptionsDialogTest, AnEmptiedNumberBoxReadsAsItsLowerLimit) {
+    settings.PopupInMinutes = 40;
+    settings.CloseRightAnswerDelay = 6;
+    settings.Stages[0].DecreaseRating = -7;
+    settings.Stages[1].QuestionsToChoose = 40;
+    Open([](TOptionsForm& f) {
+        for (QSpinBox* box : {f.seInterval, f.spinCloseRightAnswerDelay,
+                              f.Stage[0].DecreaseRatingSpinEdit, f.Stage[1].QuestionsSpinEdit})
+            box->findChild<QLineEdit*>()->clear();
+        f.seIncrementInterval->findChild<QLineEdit*>()->setText("-");
+        QFocusEvent left(QEvent::FocusOut);
+        QApplication::sendEvent(f.seIncrementInterval, &left);
+        EXPECT_EQ(f.seIncrementInterval->text(), "0");
+        f.Button1->click();
+        EXPECT_EQ(f.seInterval->text(), "1");
+    });
+    EXPECT_EQ(settings.PopupInMinutes, 1);
+    EXPECT_EQ(settings.IncrementInterval, 0);
+    EXPECT_EQ(settings.CloseRightAnswerDelay, 2);
+    EXPECT_EQ(settings.Stages[0].DecreaseRating, -100);
+    EXPECT_EQ(settings.Stages[1].QuestionsToChoose, 7);
+    EXPECT_EQ(Stored("popup in minutes"), "1");
+}
+
 TEST_F(OptionsDialogTest, PresetsThenOkStoreTheirValuesAndLeaveTheRest) {
     struct Preset {
         const char* name;
@@ -322,9 +351,10 @@ TEST_F(OptionsDialogTest, PenaltiesShowForFlashCardsAndSpellingOnly) {
 TEST_F(OptionsDialogTest, OpensCentredOverTheMainWindowAndOnlyOnce) {
     Form1->setGeometry(100, 80, 600, 500);
     Open([&](TOptionsForm& f) {
-        QRect main = Form1->frameGeometry();
-        EXPECT_EQ(f.pos(), QPoint(main.left() + (main.width() - f.width()) / 2,
-                                  main.top() + (main.height() - f.height()) / 2));
+        // Centred over it, frames aside (the desktop adds them later).
+        const QPoint gap = f.geometry().center() - Form1->geometry().center();
+        EXPECT_LE(std::abs(gap.x()), 1);
+        EXPECT_LE(std::abs(gap.y()), 1);
         // Asking again while it shows does not open it a second time.
         Form1->OptionsClick();
     });

@@ -92,3 +92,20 @@ TEST(OptionsRules, MainWindowTakesTheNewSettingsOverInOrder) {
     EXPECT_EQ(w.SessionCardCount, 0);
     EXPECT_EQ(w.HintPenalties, (std::array<int, 4>{}));
 }
+
+namespace {
+
+// The lists show the voices by name; the stored index is each voice's place
+// in the main window's list, so it keeps naming the same voice.
+TEST(OptionsRules, VoicesAreListedByNameAfterNoVoice) {
+    const QStringList voices = {"Not Selected", "russian",           "English (Great Britain)",
+                                "Afrikaans",    "english (America)", "German"};
+    const std::vector<int> order = VoiceListOrder(voices);
+    EXPECT_EQ(order, (std::vector<int>{0, 3, 4, 2, 5, 1}));
+    EXPECT_EQ(VoiceListOrder({"Not Selected"}), std::vector<int>{0});
+    EXPECT_TRUE(VoiceListOrder({}).empty());
+    // Equal names keep the engine's order.
+    EXPECT_EQ(VoiceListOrder({"-", "b", "A", "a"}), (std::vector<int>{0, 2, 3, 1}));
+}
+
+}  // namespace

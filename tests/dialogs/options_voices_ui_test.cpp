@@ -2,13 +2,24 @@
 
 namespace {
 
+// The engine's order; the lists show them by name after "no voice".
 const QStringList kVoices = {"Not Selected", "English (Great Britain)", "German", "Russian",
                              "Dutch"};
+const QStringList kVoicesByName = {"Not Selected", "Dutch", "English (Great Britain)", "German",
+                                   "Russian"};
 
 QStringList Items(QComboBox* list) {
     QStringList items;
     for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
     return items;
+}
+
+// Chooses the voice of that name, as the learner does.
+void ChooseVoice(QComboBox* list, const char* name) {
+    const int row = list->findText(name);
+    ASSERT_GE(row, 0) << name;
+    list->setCurrentIndex(row);
+    emit list->activated(row);
 }
 
 }  // namespace
@@ -37,13 +48,14 @@ TEST_F(OptionsDialogTest, VoiceListsCopyTheMainWindowsAndKeepAVoiceNoLongerListe
     Open([&](TOptionsForm& f) {
         EXPECT_TRUE(f.gbSelectLanguages->isEnabled());
         EXPECT_EQ(f.txtTTSWarning->text(), myMessages.Lookup("Download_Speech_Components"));
-        for (const auto& row : f.Voices) EXPECT_EQ(Items(row.List), kVoices);
-        EXPECT_EQ(f.Voices[0].List->currentIndex(), 2);
-        EXPECT_EQ(f.Voices[1].List->currentIndex(), 0);
+        for (const auto& row : f.Voices) EXPECT_EQ(Items(row.List), kVoicesByName);
+        // The stored index names the same voice as before.
+        EXPECT_EQ(f.Voices[0].List->currentText(), "German");
+        EXPECT_EQ(f.Voices[1].List->currentText(), "Not Selected");
         EXPECT_EQ(f.Voices[2].List->currentIndex(), -1);
         // Filling the lists selects no voice.
         EXPECT_TRUE(selected.empty());
-        Choose(f.Voices[6].List, 3);
+        ChooseVoice(f.Voices[6].List, "Russian");
         f.Button1->click();
     });
     EXPECT_EQ(settings.EngineIndex, (std::array<int32_t, 8>{2, 0, 9, 0, 0, 0, 3, 0}));
@@ -62,10 +74,10 @@ TEST_F(OptionsDialogTest, ChoosingAVoiceSelectsItAtOnceAndCancelStoresNothing) {
     Form1->SpeechAvailable = true;
     Form1->VoiceList = kVoices;
     int result = Open([&](TOptionsForm& f) {
-        Choose(f.Voices[1].List, 2);  // German: the engine's voice 1
-        Choose(f.Voices[7].List, 4);  // Dutch: voice 3
-        Choose(f.Voices[0].List, 0);  // "Not Selected": nothing
-        f.cbFrenchChange();           // nothing chosen in the list: nothing
+        ChooseVoice(f.Voices[1].List, "German");        // the engine's voice 1
+        ChooseVoice(f.Voices[7].List, "Dutch");         // voice 3
+        ChooseVoice(f.Voices[0].List, "Not Selected");  // nothing
+        f.cbFrenchChange();                             // nothing chosen in the list: nothing
         Click(f.lblCancel);
     });
     EXPECT_EQ(result, QDialog::Rejected);

@@ -1,7 +1,10 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -121,7 +124,7 @@ TEST_F(ProfilesTest, SaveWritesTheSixtyTwoKeysInOrderAndReadsThemBack) {
 
     // The number boxes' texts as typed; booleans as 1 and 0.
     EXPECT_EQ(Read("Fast", "Promote_In_One_Session"), "2x");
-    EXPECT_EQ(Read("Fast", "WordsInOneSession"), "30");  // the reader trims
+    EXPECT_EQ(Read("Fast", "WordsInOneSession"), " 30");  // as typed, blank and all
     EXPECT_EQ(Read("Fast", "Use_New_Algorithm"), "1");
     EXPECT_EQ(Read("Fast", "Offer_To_Add_Examples"), "0");
     EXPECT_EQ(Read("Fast", "Dutch Engine Index"), "-1");
@@ -130,8 +133,7 @@ TEST_F(ProfilesTest, SaveWritesTheSixtyTwoKeysInOrderAndReadsThemBack) {
     EXPECT_EQ(Read("General", "Profile_0"), "Fast");
     EXPECT_EQ(ReadFileBytes(path).rfind("[General]\r\n", 0), 0u);
 
-    ProfileValues expected = Changed();
-    expected.WordsInOneSession = "30";
+    const ProfileValues expected = Changed();
     ExpectSameValues(ReadProfile(ini, "Fast"), expected);
     // Section names match without regard to letter case.
     ExpectSameValues(ReadProfile(ini, "FAST"), expected);
@@ -186,7 +188,9 @@ TEST_F(ProfilesTest, ANameEqualSaveForLetterCaseIsThatProfile) {
     EXPECT_EQ(Names(Listed()), Names(list));
     EXPECT_EQ(ReadProfile(ini, "Fast").PopupInMinutes, 40);
     EXPECT_EQ(ReadProfile(ini, kFast).PopupInMinutes, 40);
-    EXPECT_FALSE(ini.SectionExists(platform::ToCodePage(QString::fromUtf8("бЫСТРО"), 1251)));
+    EXPECT_EQ(ReadFileBytes(path).find(
+                  "[" + platform::ToCodePage(QString::fromUtf8("бЫСТРО"), 1251) + "]"),
+              std::string::npos);
     EXPECT_EQ(list.Find("FAST"), 0);
     EXPECT_EQ(list.Find("Fas"), -1);
 }
@@ -280,7 +284,7 @@ TEST_F(ProfilesTest, AProfileNamedGeneralSharesTheListSection) {
     list.Delete(ini, 1);
     EXPECT_EQ(Names(Listed()), std::vector<QString>{"A"});
     EXPECT_EQ(ini.ReadSection("General"),
-              (std::vector<std::string>{"Profile_0", "Profiles_Number"}));
+              (std::vector<std::string>{"Profiles_Number", "Profile_0"}));
 }
 
 TEST_F(ProfilesTest, AFailedWriteLeavesListAndFileAsTheyWere) {
@@ -299,3 +303,42 @@ TEST_F(ProfilesTest, AFailedWriteLeavesListAndFileAsTheyWere) {
 }
 
 }  // namespace
+
+// Before, a profile was saved key by key, each key a rewrite of the file: a
+// program killed during a save left a profile of new and old values. Now the
+// list and the profile go in with one replacement of the file.
+TEST_F(ProfilesTest, SaveKilledAtRandomMomentsLeavesTheOldOrTheNewProfileWhole) {
+    const ProfileValues versions[2] = {Changed(), ProfileValues{}};
+    std::string files[2];
+    for (int v = 0; v < 2; ++v) {
+        ProfileList list;
+        list.Save(ini, kFast, versions[v]);
+        files[v] = ReadFileBytes(path);
+    }
+    ASSERT_NE(files[0], files[1]);
+
+    std::mt19937 random(20260517);
+    for (int kill = 0; kill < 50; ++kill) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Saves the two versions in turn until it is killed.
+            try {
+                ProfileList list;
+                list.Read(ini);
+                for (int v = 0;; v = 1 - v) list.Save(ini, kFast, versions[v]);
+            } catch (...) {
+                ::_exit(3);
+            }
+        }
+        ::usleep(std::uniform_int_distribution<useconds_t>(2000, 30000)(random));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the saving process ended by itself";
+        const std::string bytes = ReadFileBytes(path);
+        ASSERT_TRUE(bytes == files[0] || bytes == files[1])
+            << "kill " << kill << ": a profile of old and new values";
+    }
+    EXPECT_EQ(Names(Listed()), std::vector<QString>{kFast});
+}

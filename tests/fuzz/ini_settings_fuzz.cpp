@@ -1,6 +1,7 @@
 // "config.ini" of any bytes through IniFile and Settings: Load stays bounded
 // by what the file holds; Save keeps every key it does not write (in every
-// section); what Save wrote loads back as the same settings.
+// section); what Save wrote loads back as the same settings, every text
+// exactly as it was.
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -23,20 +24,11 @@ std::string Lower(std::string s) {
     return s;
 }
 
-// A value as a read gives it back after "key=value" was written: trimmed of
-// blanks and tabs, one pair of enclosing quotes dropped.
 std::string Trim(const std::string& value) {
     size_t b = 0, e = value.size();
     while (b < e && (value[b] == ' ' || value[b] == '\t')) ++b;
     while (e > b && (value[e - 1] == ' ' || value[e - 1] == '\t')) --e;
     return value.substr(b, e - b);
-}
-
-std::string AsReadBack(const std::string& value) {
-    std::string v = Trim(value);
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
-        v = v.substr(1, v.size() - 2);
-    return v;
 }
 
 // Section names as the ini reader sees them: "[name]" lines.
@@ -61,8 +53,8 @@ std::vector<std::string> Sections(const std::string& bytes) {
 bool SameSettings(const Settings& a, const Settings& b) {
     if (a.Vocabularies.size() != b.Vocabularies.size()) return false;
     for (size_t i = 0; i < a.Vocabularies.size(); ++i) {
-        if (AsReadBack(a.Vocabularies[i].path) != b.Vocabularies[i].path ||
-            AsReadBack(a.Vocabularies[i].active) != b.Vocabularies[i].active)
+        if (a.Vocabularies[i].path != b.Vocabularies[i].path ||
+            a.Vocabularies[i].active != b.Vocabularies[i].active)
             return false;
     }
     const auto& x = a.Stages;
@@ -76,17 +68,17 @@ bool SameSettings(const Settings& a, const Settings& b) {
             return false;
     }
     // "none" read back becomes the language of the locale.
-    const std::string language = AsReadBack(a.InterfaceLanguage);
+    const std::string& language = a.InterfaceLanguage;
     if (language == "none" ? b.InterfaceLanguage != "eng" && b.InterfaceLanguage != "rus"
                            : language != b.InterfaceLanguage)
         return false;
     return a.EngineIndex == b.EngineIndex && a.End_Session_Mode == b.End_Session_Mode &&
            a.Queue_Mode == b.Queue_Mode && a.PopupInMinutes == b.PopupInMinutes &&
            a.WordsInOneSession == b.WordsInOneSession && a.Minimize_To_Tray == b.Minimize_To_Tray &&
-           a.Main_Window_Width == b.Main_Window_Width &&
-           AsReadBack(a.IKnow_Shortcut) == b.IKnow_Shortcut &&
-           AsReadBack(a.ShowAnswer_Shortcut) == b.ShowAnswer_Shortcut && !b.First_Run &&
-           a.Answer_Delay_For_Do_You_Know == b.Answer_Delay_For_Do_You_Know &&
+           a.Main_Window_Width == b.Main_Window_Width && a.IKnow_Shortcut == b.IKnow_Shortcut &&
+           a.ShowAnswer_Shortcut == b.ShowAnswer_Shortcut &&
+           (!a.Vocabularies.empty() || a.DictionaryDirectory == b.DictionaryDirectory) &&
+           !b.First_Run && a.Answer_Delay_For_Do_You_Know == b.Answer_Delay_For_Do_You_Know &&
            a.OfferToAddExamples == b.OfferToAddExamples;
 }
 
@@ -108,7 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Settings settings(program);
     size_t lines = 1;
     for (char c : bytes) lines += c == '\n';
-    Check(settings.Vocabularies.size() <= lines, "more lesson-list entries than lines");
+    // Entries the file lacks are filled in only up to the keys it holds.
+    Check(settings.Vocabularies.size() <= 2 * lines, "lesson list out of bounds");
 
     // The keys Save writes.
     std::vector<std::string> written;

@@ -36,6 +36,11 @@ void Convert(const std::string& input, const char* extension) {
         if (!ReadLutHeader(source, &header)) abort();
     } else if (!ReadUnivocHeader(source, &header)) {
         abort();
+    } else {
+        // The lesson lists show ".univoc" texts trimmed of white space and
+        // control characters.
+        for (const QString& text : {header.title, header.author})
+            if (TrimWhiteSpaceAndControls(text) != text) abort();
     }
 
     OpenLesson lesson;

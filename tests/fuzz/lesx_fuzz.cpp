@@ -4,8 +4,9 @@
 // reader, which stops after the header, reads the same wherever the part of
 // the file it reads first ends, and reads the header of every lesson that
 // reads, as the lesson reader saw it; a lesson that reads is saved as bytes
-// XML allows, reads back with the same cards and header, and saves again
-// byte for byte.
+// XML allows, reads back with the same texts (white space aside, which the
+// writer trims and the reader condenses) and the same cards and header, and
+// saves again byte for byte.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -19,6 +20,38 @@
 using fuzz_support::Check;
 
 namespace {
+
+// A text as a save and a read give it back: no white space at either end,
+// each run of it one blank.
+QString Condensed(const QString& text) {
+    QString out;
+    bool space = false;
+    for (QChar c : text) {
+        if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r') {
+            space = !out.isEmpty();
+            continue;
+        }
+        if (space) out += u' ';
+        space = false;
+        out += c;
+    }
+    return out;
+}
+
+bool SameTexts(const card& read, const card& again) {
+    if (read.examples.size() != again.examples.size()) return false;
+    for (size_t i = 0; i < read.examples.size(); ++i) {
+        const example& x = read.examples[i];
+        const example& y = again.examples[i];
+        if (Condensed(x.value) != y.value || Condensed(x.translation) != y.translation ||
+            Condensed(x.comment) != y.comment)
+            return false;
+    }
+    return Condensed(read.question) == again.question && Condensed(read.answer) == again.answer &&
+           Condensed(read.transcription) == again.transcription &&
+           Condensed(read.question_comment) == again.question_comment &&
+           Condensed(read.answer_comment) == again.answer_comment;
+}
 
 bool SameHeader(const OpenLesson& a, const OpenLesson& b) {
     return a.LessonTitle == b.LessonTitle && a.LessonAuthor == b.LessonAuthor &&
@@ -108,15 +141,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     again.Path = path;
     LessonFiles reader(again);
     Check(reader.ReadLesxLesson(), "a saved lesson does not read again");
-    // Saving trims and condenses texts the first time; from then on a lesson
-    // reads as it was saved.
+    // Saving trims and condenses white space the first time; from then on a
+    // lesson reads as it was saved.
     Check(again.Cards.size() == lesson.Cards.size(), "cards lost");
     for (size_t i = 0; i < again.Cards.size(); ++i) {
         Check(again.Cards[i].stage == lesson.Cards[i].stage &&
                   again.Cards[i].rating == lesson.Cards[i].rating &&
                   again.Cards[i].examples.size() == lesson.Cards[i].examples.size(),
               "card numbers or examples changed");
+        Check(SameTexts(lesson.Cards[i], again.Cards[i]), "a card text reads back otherwise");
     }
+    Check(Condensed(lesson.LessonTitle) == again.LessonTitle &&
+              Condensed(lesson.LessonAuthor) == again.LessonAuthor &&
+              Condensed(lesson.CommentLanguage) == again.CommentLanguage,
+          "a header text reads back otherwise");
     Check(reader.SaveLesxLesson(), "second save failed");
     const std::string savedAgain = fuzz_support::ReadFile(path);
     OpenLesson third;

@@ -27,16 +27,6 @@ void WriteFile(const std::string& path, const uint8_t* data, size_t size) {
     std::fclose(f);
 }
 
-// A text the reader gives back as written: no blank at either end, not
-// enclosed in quotes.
-bool Clean(const QString& text) {
-    if (text.isEmpty()) return true;
-    auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
-    if (blank(text.front()) || blank(text.back())) return false;
-    return !(text.size() >= 2 && (text.front() == u'"' || text.front() == u'\'') &&
-             text.back() == text.front());
-}
-
 void ExpectSame(const ProfileValues& a, const ProfileValues& b) {
     bool same = a.End_Session_Mode == b.End_Session_Mode && a.PopupInMinutes == b.PopupInMinutes &&
                 a.IncrementInterval == b.IncrementInterval && a.EngineIndex == b.EngineIndex &&
@@ -61,9 +51,9 @@ void ExpectSame(const ProfileValues& a, const ProfileValues& b) {
                s.LimitNegativeRating == t.LimitNegativeRating &&
                s.NumAnswersMultiChoice == t.NumAnswersMultiChoice;
     }
-    auto sameText = [](const QString& x, const QString& y) { return !Clean(x) || x == y; };
-    same = same && sameText(a.WordsInOneSession, b.WordsInOneSession) &&
-           sameText(a.Cards_To_Promote_In_Session, b.Cards_To_Promote_In_Session);
+    // The texts of the boxes come back as they were, blanks and quotes too.
+    same = same && a.WordsInOneSession == b.WordsInOneSession &&
+           a.Cards_To_Promote_In_Session == b.Cards_To_Promote_In_Session;
     if (!same) abort();
 }
 

@@ -77,6 +77,22 @@ TEST_F(LegacyHeader, UnivocHeaderWithByteOrderMark) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
+// Before, only TAB, LF, CR and blanks were trimmed, so "\x01deu\x0B" read
+// as "que". The lesson readers that convert such a file keep their own trim.
+TEST_F(LegacyHeader, UnivocLinesLoseWhiteSpaceAndControlCharactersAtBothEnds) {
+    std::string path = Write("c.univoc",
+                             "1\n\x01"
+                             "deu\x0B\n\x7F\xC2\xA0rus\x1F\n\x02Title \xE2\x80\x83\n"
+                             "\x1B"
+                             "Au\x01thor\x7F\n01.02.2009\n");
+    ASSERT_TRUE(ReadUnivocHeader(path, &header));
+    EXPECT_EQ(header.question_language, "deu");
+    EXPECT_EQ(header.answer_language, "rus");
+    EXPECT_EQ(header.title, "Title");
+    EXPECT_EQ(header.author, "Au\x01thor");
+    EXPECT_EQ(DecodeLegacyText(LegacyFormat::Univoc, "\x01Title\t"), "\x01Title");
+}
+
 TEST_F(LegacyHeader, LutLanguagesAreInCodePage1251AndTextsInTheSystemCodePage) {
     std::string path = Write("a.lut",
                              "x\n\xED\xE5\xEC\xE5\xF6\xEA\xE8\xE9\n"  // "немецкий" in 1251

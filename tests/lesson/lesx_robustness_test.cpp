@@ -85,6 +85,32 @@ TEST(LesxRobustness, CharactersXmlDoesNotAllowAreReadAndWrittenAsReplacementChar
     EXPECT_EQ(again.CommentLanguage, "c" + r + "d");
 }
 
+// Before, a text that began with U+FEFF was saved as its raw bytes, which a
+// reader skips where a text begins: "\uFEFFdog" came back as "dog", and an
+// answer of U+FEFF alone as empty.
+TEST(LesxRobustness, ATextBeginningWithU_FEFFReadsBackTheSame) {
+    std::string dir = MakeTempDir();
+    std::string path = dir + "/bom.lesx";
+    WriteFileBytes(path, Lesson("<card><question>&#xFEFF;dog</question><answer>&#xFEFF;</answer>"
+                                "<transcription>a\xEF\xBB\xBF"
+                                "b</transcription></card>",
+                                "<title>&#xFEFF;&#xFEFF;T</title>"));
+    const QString bom(QChar(0xFEFF));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        OpenLesson lesson;
+        lesson.Path = path;
+        LessonFiles files(lesson);
+        ASSERT_TRUE(files.ReadLesxLesson());
+        EXPECT_EQ(lesson.Cards[0].question, bom + "dog");
+        EXPECT_EQ(lesson.Cards[0].answer, bom);
+        EXPECT_EQ(lesson.Cards[0].transcription, "a" + bom + "b");
+        EXPECT_EQ(lesson.LessonTitle, bom + bom + "T");
+        ASSERT_TRUE(files.SaveLesxLesson());
+    }
+    EXPECT_NE(ReadFileBytes(path).find("<question>&#xFEFF;dog</question>"), std::string::npos);
+}
+
 // A file that ends inside a multi-byte sequence, in a name, a text, an
 // attribute or a comment, is refused (as not well-formed, or for want of a
 // "stack") without reading past its end (the valgrind run of this test checks

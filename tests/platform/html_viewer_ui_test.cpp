@@ -136,6 +136,109 @@ TEST_F(HtmlViewerTest, ReportsLinksWithoutFollowingThem) {
     EXPECT_TRUE(viewer.source().isEmpty());
 }
 
+TEST_F(HtmlViewerTest, TheLinkUnderThePointerTakesTheOverLinkColourUntilLeft) {
+    const QColor maroon(0x80, 0, 0);
+    viewer.SetOverLinkColor(maroon);
+    viewer.LoadFromString(CardPage(R"(<p><a href="0">chien</a></p><p><a href="1">chat</a></p>)"));
+    auto colour = [this](const QString& text) {
+        QTextCursor found = viewer.document()->find(text);
+        QTextCursor inside(viewer.document());
+        inside.setPosition(found.selectionStart() + 1);
+        return inside.charFormat().foreground().color();
+    };
+    const QColor own = colour("chien");
+    ASSERT_NE(own, maroon);
+
+    QTest::mouseMove(viewer.viewport(), QPoint(1, 1));
+    QTest::mouseMove(viewer.viewport(), LinkPoint(viewer, "chien"));
+    EXPECT_EQ(colour("chien"), maroon);
+    EXPECT_EQ(colour("chat"), own);
+    QTest::mouseMove(viewer.viewport(), LinkPoint(viewer, "chat"));
+    EXPECT_EQ(colour("chien"), own);
+    EXPECT_EQ(colour("chat"), maroon);
+    QTest::mouseMove(viewer.viewport(), QPoint(1, 1));  // off every link
+    EXPECT_EQ(colour("chat"), own);
+
+    // A viewer without the colour leaves the page's colours.
+    HtmlViewer plain;
+    plain.resize(560, 450);
+    plain.show();
+    plain.LoadFromString(CardPage(R"(<p><a href="0">chien</a></p>)"));
+    QTest::mouseMove(plain.viewport(), QPoint(1, 1));
+    QTest::mouseMove(plain.viewport(), LinkPoint(plain, "chien"));
+    QTextCursor inside(plain.document());
+    inside.setPosition(plain.document()->find("chien").selectionStart() + 1);
+    EXPECT_EQ(inside.charFormat().foreground().color(), own);
+}
+
+// The pages' rule: "hr {    width: 80%;    border: none 0;    border-top: 1px
+// dashed #ccc;    height: 1px;  }", which Qt's rich text draws solid and full
+// width.
+TEST_F(HtmlViewerTest, RulesAreDrawnAsThePageStyleSays) {
+    viewer.LoadFromString(
+        R"(<html><head><style type="text/css">p {    font-size: 14px;}hr {    width: 50%;    border: none 0;    border-top: 1px dashed #FF0000;    height: 1px;  }</head><body><table width="100%" border="0" cellpadding="0"cellspacing="0" ><tr><td align="center"><p>above</p><hr/><p>below</p></td></tr></table></body></html>)");
+    ASSERT_EQ(viewer.Rules().size(), 1u);
+    EXPECT_EQ(viewer.Rules()[0].percent, 50);
+    EXPECT_EQ(viewer.Rules()[0].style, Qt::DashLine);
+    EXPECT_EQ(viewer.Rules()[0].color, QColor(255, 0, 0));
+
+    const QImage shot = viewer.viewport()->grab().toImage();
+    // The row of the rule: the one with the most red pixels.
+    int row = -1, most = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        int red = 0;
+        for (int x = 0; x < shot.width(); ++x) red += shot.pixelColor(x, y) == QColor(255, 0, 0);
+        if (red > most) most = red, row = y;
+    }
+    ASSERT_GE(row, 0);
+    auto red = [&](int x) { return shot.pixelColor(x, row) == QColor(255, 0, 0); };
+    int first = -1, last = -1, gaps = 0;
+    for (int x = 0; x < shot.width(); ++x) {
+        if (red(x) && first < 0) first = x;
+        if (red(x)) last = x;
+    }
+    for (int x = first; x < last; ++x) gaps += !red(x);
+    const int width = viewer.viewport()->width();
+    // Half the width, in the middle, with gaps between the dashes.
+    EXPECT_NEAR(last - first, width / 2, 24);
+    EXPECT_NEAR(first, width - 1 - last, 24);
+    EXPECT_GT(gaps, 10);
+    // Qt's own solid line is gone: no dark pixel on the row.
+    for (int x = 0; x < shot.width(); ++x) EXPECT_GT(qGray(shot.pixel(x, row)), 60) << x;
+
+    // A page without a rule style keeps Qt's own rule.
+    viewer.LoadFromString(CardPage("<p>a</p><hr/><p>b</p>"));
+    EXPECT_TRUE(viewer.Rules().empty());
+}
+
+TEST_F(HtmlViewerTest, ATableOfPartOfACentredCellIsLaidOutInTheMiddle) {
+    auto examplesLine = [this] {
+        QTextCursor found = viewer.document()->find("an example");
+        return viewer.document()->documentLayout()->blockBoundingRect(found.block());
+    };
+    auto page = [](const char* align) {
+        return std::string(
+                   R"(<html><head></head><body><table width="100%" border="0" cellpadding="0"cellspacing="0" ><tr><td )") +
+               align +
+               R"( valign="middle"><p>card</p><table width="80%" border="0" cellpadding="0"cellspacing="0" ><tr><td><p>an example</p></td></tr></table></td></tr></table></body></html>)";
+    };
+    viewer.LoadFromString(page(R"(align="center")"));
+    for (int width : {560, 800, 400}) {
+        SCOPED_TRACE(width);
+        viewer.resize(width, 450);
+        const QRectF line = examplesLine();
+        const qreal cell = viewer.document()->textWidth() - 2 * viewer.document()->documentMargin();
+        // A tenth of the cell on either side, not the edge.
+        EXPECT_NEAR(line.width(), cell * 0.8, 4);
+        EXPECT_NEAR(line.left() - viewer.document()->documentMargin(), cell * 0.1, 4);
+    }
+
+    // In a cell aligned to the left it keeps the whole width, at the edge.
+    viewer.resize(560, 450);
+    viewer.LoadFromString(page(""));
+    EXPECT_LT(examplesLine().left(), 10);
+}
+
 TEST_F(HtmlViewerTest, LoadsNothingThatAPageNames) {
     // A picture and a style sheet on disk, named by a card's text.
     const QString dir = QString::fromStdString(testing_support::MakeTempDir("viewer"));

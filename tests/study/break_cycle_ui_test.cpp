@@ -9,6 +9,7 @@
 
 #include "app/entry.h"
 #include "common/my_messages.h"
+#include "common/number_words.h"
 #include "common/settings.h"
 #include "dialogs/see_you_later_dialog.h"
 #include "platform/exec_modal.h"
@@ -176,8 +177,35 @@ TEST_F(BreakCycleTest, TheNoticeHoldsTheLengthTo1To1000) {
         EXPECT_EQ(noticeShown.back(), c.shown);
         EXPECT_EQ(Form1->BreakMinutes, c.shown);
         EXPECT_FALSE(Form1->tmrMultipleChoice->isActive());  // the pending step is dropped
+        // The word after the number in the number's form.
+        EXPECT_EQ(dlgSeeYouLater->lblMinutes->text(), MinutesWord(c.shown, myMessages));
     }
-    EXPECT_EQ(dlgSeeYouLater->lblMinutes->text(), myMessages.Lookup("Minutes_Genetive"));
+}
+
+TEST_F(BreakCycleTest, TheNoticesWordFollowsTheNumberInBothLanguages) {
+    Start();
+    struct Case {
+        const char* language;
+        int minutes;
+        const char* word;
+    };
+    const Case cases[] = {{"rus", 1, "минуту"}, {"rus", 2, "минуты"},  {"rus", 5, "минут"},
+                          {"rus", 11, "минут"}, {"rus", 21, "минуту"}, {"rus", 34, "минуты"},
+                          {"eng", 1, "minute"}, {"eng", 2, "minutes"}, {"eng", 21, "minutes"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.minutes));
+        myMessages.SetLanguage(c.language);
+        Form1->BreakMinutes = c.minutes;
+        Form1->ShowSeeYouLater();
+        EXPECT_EQ(dlgSeeYouLater->lblMinutes->text(), QString::fromUtf8(c.word));
+    }
+    // While the learner changes the number, the word follows it.
+    myMessages.SetLanguage("rus");
+    dlgSeeYouLater->ceInterval->setValue(3);
+    EXPECT_EQ(dlgSeeYouLater->lblMinutes->text(), QString::fromUtf8("минуты"));
+    dlgSeeYouLater->ceInterval->setValue(25);
+    EXPECT_EQ(dlgSeeYouLater->lblMinutes->text(), QString::fromUtf8("минут"));
+    myMessages.SetLanguage("eng");
 }
 
 TEST_F(BreakCycleTest, OnlyIdleInputOfMoreThanFiveSecondsEndsTheBreak) {

@@ -180,6 +180,51 @@ TEST_F(CourseGrid, TheOpenLessonIsSavedFirst) {
     EXPECT_EQ(form->LessonPath(), LessonFile(2));
 }
 
+// Before, a lesson whose save failed was left for the next one, its
+// progress lost without a word.
+TEST_F(CourseGrid, AnOpenLessonThatCannotBeSavedIsLeftOnlyWhenTheLearnerSaysSo) {
+    MakeCourse(2);
+    OpenRow(1);
+    form->Lesson.Cards[0].rating = 5;
+    boxes.Answer(platform::MbResult::Ok);
+    boxes.Answer(platform::MbResult::No);
+    {
+        testing_support::FileSizeLimit diskFull(0);
+        OpenRow(2);
+    }
+    ASSERT_EQ(boxes.Shown().size(), 2u);
+    EXPECT_EQ(boxes.Shown()[0].text, "Unable to write to " + QString::fromStdString(LessonFile(1)));
+    EXPECT_EQ(boxes.Shown()[1].text, myMessages.Lookup("Lesson_Not_Saved"));
+    EXPECT_EQ(boxes.Shown()[1].buttons, platform::MbButtons::YesNo);
+    EXPECT_EQ(form->LessonPath(), LessonFile(1));
+    EXPECT_EQ(form->Lesson.Cards[0].rating, 5);
+
+    // Yes leaves it; told once, the failing file asks only the question.
+    boxes.Answer(platform::MbResult::Yes);
+    {
+        testing_support::FileSizeLimit diskFull(0);
+        OpenRow(2);
+    }
+    EXPECT_EQ(boxes.Shown().size(), 3u);
+    EXPECT_EQ(form->LessonPath(), LessonFile(2));
+}
+
+// Before, the path went into "config.ini" as the last lesson, line break and
+// all; the part after it became a key of its own.
+TEST_F(CourseGrid, ALessonPathWithALineBreakIsRefused) {
+    MakeCourse(2);
+    OpenRow(1);
+    form->CourseLessons->Items[1].path = "two\rInterface Language=rus.lesx";
+    WriteFileBytes(lessonsFolder + "/two\rInterface Language=rus.lesx", LesxLesson("Two"));
+    OpenRow(2);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_TRUE(boxes.Shown()[0].text.startsWith(myMessages.Lookup("Lesson_Path_Line_Break")));
+    EXPECT_EQ(boxes.Shown()[0].caption, "Error");
+    EXPECT_EQ(form->LessonPath(), LessonFile(1));
+    EXPECT_EQ(settings.DictionaryDirectory, LessonFile(1));
+    EXPECT_EQ(State(2), 0);
+}
+
 TEST_F(CourseGrid, ACourseLessonIsAlwaysReadAsLesx) {
     MakeCourse(2);
     // A failed ".lut" read leaves that reader selected.

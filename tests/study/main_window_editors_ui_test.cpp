@@ -58,11 +58,10 @@ TEST_F(CardEditorTest, OkTakesTheTrimmedTextsAndExamplesIntoTheCardOnShow) {
         EXPECT_TRUE(editor.EditComment->font().italic());
         EXPECT_EQ(editor.edtQuestionComment->font().pointSize(), 10);
         EXPECT_EQ(editor.edtAnswerComment->font().pointSize(), 10);
-        // Centred by the sizes known before it was shown, halves truncated.
-        const QRect main = form.frameGeometry();
-        EXPECT_EQ(editor.frameGeometry().topLeft(),
-                  QPoint(main.left() + (main.width() - editor.width()) / 2,
-                         main.top() + (main.height() - editor.height()) / 2));
+        // Centred over the main window.
+        const QPoint gap = editor.geometry().center() - form.geometry().center();
+        EXPECT_LE(std::abs(gap.x()), 1);
+        EXPECT_LE(std::abs(gap.y()), 1);
         editor.EditAnswer->setText(" cat \t");
         editor.edtQuestionComment->setText("  note");
         editor.SetCurrentCell(1, 0);

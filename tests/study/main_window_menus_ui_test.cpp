@@ -174,8 +174,61 @@ TEST_F(MainWindowMenusTest, EnglishCaptions) {
         {f.btnPlaySound->toolTip(), "Speak - F2"},
         {f.btnEditEntry->toolTip(), "Edit card"},
         {f.btnArchive->toolTip(), "Send card to archive"},
+        // The visible flash-card buttons and the scheduler button, in the
+        // English interface's words.
+        {f.btnShowAnswer2->text(), "Show answer"},
+        {f.btnShowAnswer2->toolTip(), "Show answer - 0"},
+        {f.btnWrongAnswer->text(), "I don't know"},
+        {f.btnWrongAnswer->toolTip(), "I don't know - 4"},
+        {f.btnCorrectAnswer->text(), "I know"},
+        {f.btnCorrectAnswer->toolTip(), "I know - 6"},
+        {f.btnScheduler->toolTip(), "Review"},
     };
     for (const auto& [shown, expected] : captions) EXPECT_EQ(shown, QString::fromUtf8(expected));
+}
+
+TEST_F(MainWindowMenusTest, FlashCardButtonsKeepTheirRussianTexts) {
+    settings.InterfaceLanguage = "rus";
+    CreateWindows();
+    TForm1& f = *Form1;
+    const std::pair<QString, const char*> captions[] = {
+        {f.btnShowAnswer2->text(), "Посмотреть ответ"},
+        {f.btnWrongAnswer->text(), "Ответил(а) неправильно"},
+        {f.btnCorrectAnswer->text(), "Ответил(а) правильно"},
+        {f.btnScheduler->toolTip(), "Повторение"},
+    };
+    for (const auto& [shown, expected] : captions) EXPECT_EQ(shown, QString::fromUtf8(expected));
+}
+
+// The wizard and the help send the learner to File -> "Select Lessons...".
+TEST_F(MainWindowMenusTest, TheFileMenuShowsTheLessonList) {
+    CreateWindows();
+    const QList<QAction*> items = Form1->File1->actions();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items[0], Form1->Open1);
+    EXPECT_TRUE(items[1]->isSeparator());
+    EXPECT_EQ(items[2], Form1->Exit1_old);
+    EXPECT_TRUE(Form1->Open1->isVisible());
+    EXPECT_TRUE(Form1->Open1->isEnabled());
+    QSignalSpy open(Form1->Open1, &QAction::triggered);
+    Form1->Open1->trigger();
+    EXPECT_EQ(open.count(), 1);
+    EXPECT_FALSE(OpenVocs->isHidden());
+}
+
+// Speaking, editing and archiving need a card.
+TEST_F(MainWindowMenusTest, CardToolsWorkOnlyWhileACardIsShown) {
+    CreateWindows();
+    auto enabled = [] {
+        return std::vector<bool>{Form1->btnPlaySound->isEnabled(), Form1->btnEditEntry->isEnabled(),
+                                 Form1->btnArchive->isEnabled()};
+    };
+    EXPECT_EQ(enabled(), std::vector<bool>(3, false));  // the welcome page
+    DestroyWindows();
+    Study(ThreeCards(), 1);
+    EXPECT_EQ(enabled(), std::vector<bool>(3, true));
+    Form1->ShowWelcomePanel();  // no lesson could be opened
+    EXPECT_EQ(enabled(), std::vector<bool>(3, false));
 }
 
 }  // namespace

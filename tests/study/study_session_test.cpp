@@ -325,6 +325,38 @@ TEST_F(SessionTest, SessionEndsByAnsweredCards) {
     EXPECT_FALSE(view.Saw("TakeBreak"));
 }
 
+// Before, a save that failed at the end of a session went unnoticed and the
+// next lesson took the place of the unsaved one. Now the learner is told and
+// the lesson stays, its progress saved by the next save that succeeds.
+TEST_F(SessionTest, ALessonThatCannotBeSavedStaysForABreakAndIsSavedLater) {
+    settings.End_Session_Mode = 0;
+    settings.WordsInOneSession = 1;
+    settings.Queue_Mode = 0;
+    Load({0, 0, 0});
+    ASSERT_TRUE(session.StartSession(false));
+    session.RecordFailedAttempt();
+    {
+        testing_support::FileSizeLimit diskFull(0);
+        testing::internal::CaptureStderr();
+        session.CardAnswered();
+        testing::internal::GetCapturedStderr();
+    }
+    EXPECT_TRUE(view.Saw("TakeBreak"));
+    EXPECT_FALSE(view.Saw("GoToNextLesson(true)"));
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text, QString::fromStdString("Unable to write to " + path));
+    EXPECT_EQ(boxes.Shown()[0].caption, "Error");
+    EXPECT_FALSE(platform::FileExists(path));
+    const std::vector<card> answered = lesson.Cards;
+
+    // The next session's end saves both sessions' answers.
+    session.CardAnswered();
+    EXPECT_TRUE(view.Saw("GoToNextLesson(true)"));
+    EXPECT_NE(lesson.Cards, answered);
+    EXPECT_EQ(Saved().Cards, lesson.Cards);
+    EXPECT_EQ(boxes.Shown().size(), 1u);
+}
+
 TEST_F(SessionTest, QueueMode2TakesABreakAndTheSameLessonGoesOn) {
     settings.End_Session_Mode = 0;
     settings.WordsInOneSession = 1;

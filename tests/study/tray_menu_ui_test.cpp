@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <functional>
 #include <vector>
 
 #include "common/my_messages.h"
@@ -110,16 +111,35 @@ TEST_F(TrayMenuTest, OptionsOnlyWhileTheMainMenusOptionsIsEnabled) {
     EXPECT_FALSE(Form1->miOptions->isEnabled());
 }
 
-TEST_F(TrayMenuTest, RestoreAndDoubleClickDoNothingWhileTheReviewWindowShows) {
+// While the review window is on screen the main window stays hidden: every
+// restore brings the review window back, also from minimised, and is no
+// return from a break.
+TEST_F(TrayMenuTest, RestoreDoubleClickAndSecondStartBringBackTheReviewWindow) {
     Create("eng");
     SchedulerForm = new TSchedulerForm;
-    SchedulerForm->show();
-    Form1->miShowQuartoly->trigger();
-    Form1->TrayIconMessage(QSystemTrayIcon::DoubleClick);
-    EXPECT_TRUE(Form1->isHidden());
+    const std::function<void()> restores[] = {
+        [] { Form1->miShowQuartoly->trigger(); },
+        [] { Form1->TrayIconMessage(QSystemTrayIcon::DoubleClick); },
+        [] { Form1->RestoreFromSecondInstance(); },
+    };
+    for (const auto& restore : restores) {
+        Form1->ShowScheduler();
+        SchedulerForm->showMinimized();
+        ASSERT_TRUE(SchedulerForm->isMinimized());
+        const int breakMinutes = Form1->BreakMinutes;
+        restore();
+        EXPECT_FALSE(SchedulerForm->isHidden());
+        EXPECT_FALSE(SchedulerForm->isMinimized());
+        EXPECT_TRUE(Form1->isHidden());
+        EXPECT_EQ(Form1->BreakMinutes, breakMinutes);  // no return from a break
+        // Shown and not minimised, it stays as it is.
+        restore();
+        EXPECT_FALSE(SchedulerForm->isHidden());
+        EXPECT_TRUE(Form1->isHidden());
+        SchedulerForm->hide();  // brings the main window back
+        EXPECT_FALSE(Form1->isHidden());
+    }
 
-    SchedulerForm->hide();  // brings the main window back
-    EXPECT_FALSE(Form1->isHidden());
     Form1->hide();
     Form1->TrayIconMessage(QSystemTrayIcon::Trigger);  // a single click is ignored
     Form1->TrayIconMessage(QSystemTrayIcon::Context);
@@ -129,6 +149,7 @@ TEST_F(TrayMenuTest, RestoreAndDoubleClickDoNothingWhileTheReviewWindowShows) {
     Form1->hide();
     Form1->miShowQuartoly->trigger();
     EXPECT_FALSE(Form1->isHidden());
+    EXPECT_TRUE(SchedulerForm->isHidden());
 }
 
 TEST_F(TrayMenuTest, ExitEndsTheProgramWithTheLessonSaved) {

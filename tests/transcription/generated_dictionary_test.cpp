@@ -136,6 +136,22 @@ TEST_F(GeneratedDictionaryTest, CommonWordsAsALearnersDictionaryPrintsThem) {
         // the n of a compound's first part, trans- with z
         {"sunglasses", u"ˈsʌnɡlɑːsɪz"},
         {"translate", u"trænzˈleɪt"},
+        // no j after dʒ
+        {"juror", u"ˈdʒʊərə"},
+        // z before a voiced consonant, in -sium, in re- and in compounds
+        {"husband", u"ˈhʌzbənd"},
+        {"gymnasium", u"dʒɪmˈneɪziəm"},
+        {"reside", u"rɪˈzaɪd"},
+        {"salespeople", u"ˈseɪlzpiːpl"},
+        {"lighthouses", u"ˈlaɪthaʊzɪz"},
+        // stress of -teen, of persons in -ee, of learned endings and of bi-
+        {"fifteen", u"ˌfɪfˈtiːn"},
+        {"trainee", u"ˌtreɪˈniː"},
+        {"hexagonal", u"hekˈsæɡənl"},
+        {"biweekly", u"ˌbaɪˈwiːkli"},
+        // common words from the override list
+        {"anxious", u"ˈæŋkʃəs"},
+        {"medieval", u"ˌmediˈiːvl"},
     };
     // Every word where the transcriber differs, with what it gives and why.
     const std::map<QString, QStringView> differences{
@@ -159,6 +175,21 @@ TEST_F(GeneratedDictionaryTest, CommonWordsAsALearnersDictionaryPrintsThem) {
         }
     }
     EXPECT_GE(identical * 100, 95 * static_cast<int>(reference.size()));
+}
+
+// Names as a British learner's dictionary prints them: one for the rule of
+// the possessive s in place names and one for each group of names in the
+// override list (stress, German g and ch, French ch, no j after a consonant
+// in Japanese and African names).
+TEST_F(GeneratedDictionaryTest, NamesAsALearnersDictionaryPrintsThem) {
+    const std::map<QString, QStringView> reference{
+        {"queensland", u"ˈkwiːnzlənd"}, {"copernicus", u"kəˈpɜːnɪkəs"}, {"bergen", u"ˈbɜːɡən"},
+        {"dietrich", u"ˈdiːtrɪk"},      {"champlain", u"ʃæmˈpleɪn"},    {"mugabe", u"mʊˈɡɑːbi"},
+    };
+    for (const auto& [word, expected] : reference) {
+        EXPECT_EQ(AsDictionaryPrintsIt(t.Transcribe(word)), Bracketed(expected))
+            << word.toStdString();
+    }
 }
 
 // The weak forms of "the", "to" and "for" and the linking "r".

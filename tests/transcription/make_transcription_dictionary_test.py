@@ -32,6 +32,18 @@ LEXICON = {
     "under": "'Andq", "go": "gqu", "hither": "'hIDq", "to": "tu",
     "sinclair": ("'sINkleq", "Sinclair"), "sin": "sIn", "clair": "kleq", "settle": "'setl",
     "search": "sE:C",
+    "lis": ("lIs", "Lis"), "band": "bxnd", "beak": "bJk", "side": "saId", "sumptuous": "'sAmpCHqs",
+    "sales": "seIlz", "people": "'pJpl", "on": "Pn", "in": "In", "going": "'gquIN",
+    "crease": "krJs", "spas": "spRz", "tic": "tIk", "ink": "INk",
+    "train": "treIn", "training": "'treInIN", "appoint": "q'pOInt", "appointing": "q'pOIntIN",
+    "retire": "rI'taIq", "retiring": "rI'taIqrIN", "refer": "rI'fE:", "referring": "rI'fE:rIN",
+    "commit": "kq'mIt", "committing": "kq'mItIN", "maltese": ("'mPltJz", "Maltese"),
+    "chinese": ("CaI'nJz", "Chinese"),
+    "weekly": "'wJkli", "lateral": "'lxtqrl", "biting": "'baItIN", "tingly": "'tINgli",
+    "vial": "'vaIql", "attach": "q'txC",
+    "queen": "kwJn", "word": "wE:d", "pitt": ("pIt", "Pitt"), "baker": "'beIkq",
+    "queensland": ("'kwJnslqnd", "Queensland"), "wordsworth": ("'wE:dswE:T", "Wordsworth"),
+    "pittsburgh": ("'pItsbE:g", "Pittsburgh"), "bakersfield": ("'bxkqsfJld", "Bakersfield"),
 }
 WORDS = {w: (v[1] if isinstance(v, tuple) else w) for w, v in LEXICON.items()}
 CODES = {w: (v[0] if isinstance(v, tuple) else v) for w, v in LEXICON.items() if v}
@@ -94,6 +106,16 @@ class WordRulesTest(unittest.TestCase):
             ("graphs", "grRfz", "grRfs"), ("aches", "eIkz", "eIks"), ("faced", "feIsd", "feIst"),
             ("typed", "taIpd", "taIpt"), ("adze", "xdz", "xdz"), ("banged", "bxNd", "bxNd"),
         ],
+        gen.no_yod: [
+            ("juror", "G'juqrq", "'Guqrq"), ("abjure", "qbG'juq", "qb'Guq"),
+            ("cashew", "'kxSjH", "'kxSH"), ("tertiary", "'tE:Sjqri", "'tE:Sqri"),
+            ("churchyard", "'CE:CjRd", "'CE:CjRd"), ("tune", "tjHn", "tjHn"),
+        ],
+        gen.greek_ch: [
+            ("drachma", "'drxCmq", "'drxkmq"), ("lichtenstein", "'lICtqnstaIn", "'lIktqnstaIn"),
+            ("attachment", "q'txCmqnt", "q'txCmqnt"), ("duchy", "'dACi", "'dACi"),
+            ("chechnya", "'CeCnjq", "'CeCnjq"),
+        ],
         gen.single_sound: [
             ("innate", "In'neIt", "I'neIt"), ("focussed", "'fqukqsst", "'fqukqst"),
             ("unnamed", "An'neImd", "An'neImd"), ("cleanness", "'klJnnqs", "'klJnnqs"),
@@ -122,6 +144,9 @@ class WordRulesTest(unittest.TestCase):
             ("banking", "'bxNkIN", "'bxNkIN"), ("mankind", "mxN'kaInd", "mxN'kaInd"),
             ("landscape", "'lxndskeIp", "'lxndskeIp"), ("concave", "'kPNkeIv", "'kPNkeIv"),
             ("sinclair", "'sINkleq", "'sINkleq"), ("pancakes", "'pxNkeIks", "'pxnkeIks"),
+            ("salespeople", "'seIlspJpl", "'seIlzpJpl"), ("spastic", "'spRstIk", "'spRstIk"),
+            ("ongoing", "'PNgquIN", "'PngquIN"), ("increase", "'INkrJs", "'INkrJs"),
+            ("inking", "'INkIN", "'INkIN"),
         ],
         gen.trans_z: [
             ("translate", "trxn'sleIt", "trxnz'leIt"), ("transit", "'trxnsIt", "'trxnzIt"),
@@ -141,10 +166,21 @@ class WordRulesTest(unittest.TestCase):
             ("measly", "'mJsli", "'mJzli"), ("legislate", "'leGIsleIt", "'leGIsleIt"),
             ("dismay", "dIs'meI", "dIs'meI"), ("spokesman", "'spquksmqn", "'spquksmqn"),
             ("anxiously", "'xNkSqsli", "'xNkSqsli"),
+            ("husband", "'hAsbqnd", "'hAzbqnd"), ("lisbon", "'lIsbqn", "'lIzbqn"),
+            ("israel", "'IsreIl", "'IzreIl"), ("asbestos", "xs'bestqs", "xs'bestqs"),
+            ("unsnap", "An'snxp", "An'snxp"), ("grosbeak", "'grPsbJk", "'grPsbJk"),
+        ],
+        gen.latin_z: [
+            ("acquisition", "xkwI'sISn", "xkwI'zISn"), ("exquisite", "ek'skwIsIt", "ek'skwIzIt"),
+            ("partisan", "'pRtIsqn", "'pRtIzqn"), ("mosaic", "mq'seIIk", "mq'zeIIk"),
+            ("gymnasium", "GIm'neIsiqm", "GIm'neIziqm"),
+            ("potassium", "pq'txsiqm", "pq'txsiqm"), ("quisling", "'kwIslIN", "'kwIslIN"),
         ],
         gen.prefix_re_z: [
             ("residue", "'resIdjH", "'rezIdjH"), ("resilient", "rI'sIliqnt", "rI'zIliqnt"),
             ("resettle", "rJ'setl", "rJ'setl"), ("research", "rI'sE:C", "rI'sE:C"),
+            ("reside", "rI'saId", "rI'zaId"), ("presumptuous", "prI'sAmpCHqs", "prI'zAmpCHqs"),
+            ("resurrect", "rIsq'rekt", "rIzq'rekt"), ("resurgence", "rI'sE:Gqns", "rI'sE:Gqns"),
         ],
         gen.stem_s: [
             ("cheesy", "'CJsi", "'CJzi"), ("resistance", "rI'sIstqns", "rI'zIstqns"),
@@ -163,6 +199,40 @@ class WordRulesTest(unittest.TestCase):
         gen.stressed_ean: [
             ("european", "\"juqrq'pIqn", "\"juqrq'pJqn"), ("museums", "mjH'zIqmz", "mjH'zJqmz"),
             ("herculean", "'hE:kjulIqn", "'hE:kjulIqn"), ("idea", "aI'dIq", "aI'dIq"),
+        ],
+        gen.name_z: [
+            ("queensland", "'kwJnslqnd", "'kwJnzlqnd"), ("wordsworth", "'wE:dswE:T", "'wE:dzwE:T"),
+            ("pittsburgh", "'pItsbE:g", "'pItsbE:g"), ("bakersfield", "'bxkqsfJld", "'bxkqsfJld"),
+            ("landsworth", "'lxndswE:T", "'lxndswE:T"),
+        ],
+        gen.house_z: [
+            ("lighthouses", "'laIthausIz", "'laIthauzIz"), ("warehoused", "'weqhaust", "'weqhauzd"),
+            ("roughhousing", "'rAfhausIN", "'rAfhauzIN"), ("mouses", "'mausIz", "'mausIz"),
+        ],
+        gen.teen_stress: [
+            ("fifteen", "'fIftJn", "\"fIf'tJn"), ("seventeenth", "'sevntJnT", "\"sevn'tJnT"),
+            ("canteen", "kxn'tJn", "kxn'tJn"),
+        ],
+        gen.ee_stress: [
+            ("trainee", "'treInJ", "\"treI'nJ"), ("appointees", "q'pOIntJz", "q\"pOIn'tJz"),
+            ("retiree", "rI'taIqrJ", "rI\"taIq'rJ"), ("referee", "\"refq'rJ", "\"refq'rJ"),
+            ("committee", "kq'mIti", "kq'mIti"), ("employee", "em'plOIJ", "em'plOIJ"),
+            ("thee", "DJ", "DJ"),
+        ],
+        gen.ese_stress: [
+            ("maltese", "'mPltJz", "\"mPl'tJz"), ("chinese", "CaI'nJz", "CaI'nJz"),
+            ("cheese", "CJz", "CJz"),
+        ],
+        gen.learned_ending: [
+            ("micrometer", "'maIkrqumJtq", "maI'krPmItq"),
+            ("anemometer", "\"xnI'mPmItq", "\"xnI'mPmItq"),
+            ("hexagonal", "'heksqgqnl", "hek'sxgqnl"),
+            ("protagonist", "'prqutqgqnIst", "prqu'txgqnIst"),
+            ("polygamy", "\"pPlI'gxmi", "pP'lIgqmi"), ("meter", "'mJtq", "'mJtq"),
+        ],
+        gen.number_prefix: [
+            ("biweekly", "'bIwJkli", "\"baI'wJkli"), ("trilateral", "'traIlqtqrl", "\"traI'lxtqrl"),
+            ("bitingly", "'baItINli", "'baItINli"), ("trivial", "'trIviql", "'trIviql"),
         ],
         gen.plural_of_singular: [
             ("ballets", "'bxleIs", "'bxleIz"), ("censuses", "sen'sjHsIz", "'sensqsIz"),

@@ -1,0 +1,56 @@
+// Saving the open lesson: a file that another program changed meanwhile is
+// never overwritten without asking, and a save that fails is told and tried
+// again at the next save, the lesson staying as it is.
+#include <cstdio>
+
+#include "common/my_messages.h"
+#include "lesson/lesson_files.h"
+#include "platform/codepage.h"
+#include "platform/message_box.h"
+
+bool LessonFiles::SaveLesxLesson() {
+    if (lesson_.Path.empty()) return false;  // no lesson open: nothing to save
+    const std::string path = lesson_.Path;
+    if (ChangedOnDisk(path)) {
+        const QString question = myMessages.Lookup("Lesson_Changed_Outside") + "\n\n" +
+                                 platform::FromSystemCodePage(path);
+        if (platform::MessageBox(Owner, question, QString(), platform::MbButtons::YesNo,
+                                 platform::MbIcon::Question) != platform::MbResult::Yes)
+            return SaveBeside(path);
+    }
+    std::string error;
+    if (!WriteLesxFile(path, error)) return SaveFailed(path, error);
+    Remember(path, platform::StampOf(path));
+    return true;
+}
+
+bool LessonFiles::ChangedOnDisk(const std::string& path) const {
+    if (path != stampPath_ || !stamp_) return false;  // not read or written here
+    // A file that is gone is simply written again.
+    const std::optional<platform::FileStamp> now = platform::StampOf(path);
+    return now && *now != *stamp_;
+}
+
+bool LessonFiles::SaveBeside(const std::string& path) {
+    std::string target, error;
+    if (!WriteToFreeName(path, lesson_, target, error)) return SaveFailed(path, error);
+    FollowMovedLesson(path, target);
+    Remember(target, platform::StampOf(target));
+    return true;
+}
+
+void LessonFiles::Remember(const std::string& path, std::optional<platform::FileStamp> stamp) {
+    stampPath_ = path;
+    stamp_ = stamp;
+    toldFailures_.erase(path);
+}
+
+bool LessonFiles::SaveFailed(const std::string& path, const std::string& error) {
+    std::fprintf(stderr, "Error: the lesson was not saved: %s\n", error.c_str());
+    if (toldFailures_.insert(path).second) {
+        platform::MessageBox(
+            Owner, myMessages.Lookup("Unable_To_Write") + platform::FromSystemCodePage(path),
+            myMessages.Lookup("Error"), platform::MbButtons::Ok, platform::MbIcon::Stop);
+    }
+    return false;
+}

@@ -1,0 +1,31 @@
+// Window frames as the desktop shows them.
+#pragma once
+
+#include <optional>
+
+#include "platform/window_frame.h"
+
+class QRect;
+class QWidget;
+
+namespace platform {
+
+// Gives a dialog window its frame: the title bar's buttons (a window asking
+// to stay on top keeps that), and on X11 the Motif hints, written at every
+// showing so the window manager offers no button and no function the frame
+// lacks. A fixed frame cannot be resized by the learner; it takes the size
+// the window has when shown and grows only when its contents need more room.
+// A window without a title shows an empty title bar.
+void SetWindowFrame(QWidget* window, Frame frame);
+
+// The frame given by SetWindowFrame; none for other windows.
+std::optional<Frame> WindowFrameOf(const QWidget* window);
+
+// Places the window, at its present size, centred over `over` (another
+// window's place: its geometry, without the frame) and kept on that screen.
+// Both places are taken without their frames, which the desktop draws later
+// and Qt may not know yet, so a window shown again over the same place lands
+// where it was.
+void CentreWindowOver(QWidget* window, const QRect& over);
+
+}  // namespace platform
