@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QSessionManager>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -28,11 +29,12 @@
 #include "dialogs/wait_dialog.h"
 #include "lesson/starter_course.h"
 #include "platform/file_util.h"
+#include "platform/first_use.h"
 #include "platform/idle.h"
 #include "platform/idle_x11_ui.h"
 #include "platform/keyboard_x11_ui.h"
-#include "platform/sound.h"
 #include "platform/message_box_ui.h"
+#include "platform/sound.h"
 #include "scheduler/scheduler_form.h"
 #include "study/add_entry_dialog.h"
 #include "study/main_window.h"
@@ -40,17 +42,81 @@
 
 namespace {
 
-std::vector<QWidget*> windows;
-// For each window, clears its global variable once it is destroyed.
-std::vector<std::function<void()>> forgetters;
+// The thirteen windows in the order of start-up. The main window is made at
+// start; every other one the first time something needs it, as it would
+// have been made at start.
+struct WindowSlot {
+    std::function<QWidget*()> window;
+    std::function<void()> destroy;  // deletes it and clears its variable
+};
+std::vector<WindowSlot> startWindows;
+
+// The interface language: the setting, the catalogue's language and the
+// language table's column. The learner may switch it during a run (for the
+// next start); a window made later still gets the captions of the start.
+struct InterfaceLanguage {
+    std::string setting;
+    std::string catalogue;
+    int8_t column = 2;
+};
+
+InterfaceLanguage CurrentLanguage() {
+    return {settings.InterfaceLanguage, myMessages.Language, languageCodes.DisplayColumn};
+}
+
+void UseLanguage(const InterfaceLanguage& language) {
+    settings.InterfaceLanguage = language.setting;
+    myMessages.SetLanguage(language.catalogue);
+    languageCodes.SetDisplayColumn(language.column);
+}
+
+InterfaceLanguage startLanguage;
 
 template <typename T>
-void Create(T*& global) {
-    global = new T;
+void Make(T*& global) {
+    const InterfaceLanguage now = CurrentLanguage();
+    UseLanguage(startLanguage);
+    try {
+        global = new T;
+    } catch (...) {
+        UseLanguage(now);
+        throw;
+    }
+    UseLanguage(now);
     global->hide();
-    windows.push_back(global);
-    forgetters.push_back([&global] { global = nullptr; });
 }
+
+template <typename T>
+void Add(T*& global, bool atStart) {
+    startWindows.push_back({[&global] { return static_cast<QWidget*>(global); },
+                            [&global] {
+                                delete global;
+                                global = nullptr;
+                            }});
+    if (atStart)
+        Make(global);
+    else
+        platform::SetFirstUseMaker(&global, [&global] { Make(global); });
+}
+
+// Runs the services start-up does not wait for once the main window has been
+// painted for the first time (StartServicesAfterFirstPaint).
+class AfterFirstPaint : public QObject {
+public:
+    explicit AfterFirstPaint(QObject* parent) : QObject(parent) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched == Form1) {
+            Form1->removeEventFilter(this);
+            // After the paint has reached the screen.
+            QTimer::singleShot(0, this, [this] {
+                StartLoadingTranscriptionDictionary();
+                if (Form1) Form1->EnsurePronunciation();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+};
 
 // For the start-up benchmark (bench/startup_bench): with
 // MNEMORION_BENCH_FIRST_PAINT set, the first paint of the main window prints
@@ -79,7 +145,7 @@ public:
 
 void PrepareServices(const std::string& programFolder) {
     std::string dictionary = programFolder + "data/Fendrel_eng_transcription.txt";
-    if (platform::FileExists(dictionary)) LoadTranscriptionDictionary(dictionary);
+    if (platform::FileExists(dictionary)) LoadTranscriptionDictionaryLater(dictionary);
     myMessages.SetLanguage(settings.InterfaceLanguage);
     if (settings.InterfaceLanguage == "eng") languageCodes.SetDisplayColumn(1);
 }
@@ -94,31 +160,45 @@ void PrepareApplication() {
 }
 
 void CreateWindows() {
-    Create(Form1);
-    Create(AboutBox);
-    Create(frmDeleteProfile);
-    Create(OptionsForm);
-    Create(OpenVocs);
-    Create(frmProfileName);
-    Create(dlgSeeYouLater);
-    Create(dlgDreamExample);
-    Create(dlgExampleAdvice);
-    Create(dlgAddEntry);
-    Create(dlgConfigWizard);
-    Create(dlgWait);
-    Create(SchedulerForm);
+    startLanguage = CurrentLanguage();
+    Add(Form1, true);
+    Add(AboutBox, false);
+    Add(frmDeleteProfile, false);
+    Add(OptionsForm, false);
+    Add(OpenVocs, false);
+    Add(frmProfileName, false);
+    Add(dlgSeeYouLater, false);
+    Add(dlgDreamExample, false);
+    Add(dlgExampleAdvice, false);
+    Add(dlgAddEntry, false);
+    Add(dlgConfigWizard, false);
+    Add(dlgWait, false);
+    Add(SchedulerForm, false);
+    // Making the wizard counts the first start as past: at start, whether or
+    // not the wizard is ever shown in this run.
+    settings.First_Run = false;
+}
+
+void StartServicesAfterFirstPaint() {
+    if (Form1) Form1->installEventFilter(new AfterFirstPaint(Form1));
 }
 
 void DestroyWindows() {
-    while (!windows.empty()) {
-        delete windows.back();
-        windows.pop_back();
-        forgetters.back()();
-        forgetters.pop_back();
+    // Nothing is made any more; then the last in the order of start-up goes
+    // first, the main window last.
+    platform::ClearFirstUseMakers();
+    while (!startWindows.empty()) {
+        startWindows.back().destroy();
+        startWindows.pop_back();
     }
 }
 
-const std::vector<QWidget*>& ApplicationWindows() { return windows; }
+std::vector<QWidget*> ApplicationWindows() {
+    std::vector<QWidget*> made;
+    for (const WindowSlot& slot : startWindows)
+        if (QWidget* window = slot.window()) made.push_back(window);
+    return made;
+}
 
 void ShutDownWindows() {
     // "config.ini" first (the global settings save it once more when they
@@ -170,7 +250,9 @@ int WinMain(int argc, char** argv) {
         try {
             // Before the main window reads the course list.
             InstallStarterCourse(platform::ProgramFolder(), settings.DataFolder);
+            TForm1::DeferPronunciation = true;
             CreateWindows();
+            StartServicesAfterFirstPaint();
             FirstPaintReporter reporter;
             if (std::getenv("MNEMORION_BENCH_FIRST_PAINT")) Form1->installEventFilter(&reporter);
             Form1->show();
@@ -179,6 +261,7 @@ int WinMain(int argc, char** argv) {
             TApplication::ShowException(QString::fromUtf8(e.what()));
         }
         ShutDownWindows();
+        FinishLoadingTranscriptionDictionary();
     }
     // Released last, once "config.ini" and "lesson_list.txt" are written.
     instance.Release();

@@ -9,7 +9,8 @@
 int WinMain(int argc, char** argv);
 
 // Steps before any window: the transcription dictionary (when the program
-// folder has one), the catalogue language and the language table's column.
+// folder has one) is marked to be loaded once the main window is painted or
+// at its first use; the catalogue language and the language table's column.
 void PrepareServices(const std::string& programFolder);
 
 // The application's look, before any window: the program icon on every
@@ -17,13 +18,21 @@ void PrepareServices(const std::string& programFolder);
 // no product name to them). Also finds the program's desktop entry.
 void PrepareApplication();
 
-// Creates the thirteen windows in order, each reachable through its global
-// variable; the application owns them.
+// Makes the main window and registers the other twelve windows, each
+// reachable through its global variable, to be made the first time they are
+// needed (platform::Created), with the captions of the interface language of
+// this start; the application owns them.
 void CreateWindows();
-// Destroys them, the last created first.
+// Once the main window has been painted for the first time, the
+// pronunciation dictionary starts loading on a worker thread and speech and
+// sound are set up (with TForm1::DeferPronunciation set before
+// CreateWindows). Whatever needs one of them earlier sets it up itself.
+void StartServicesAfterFirstPaint();
+// Destroys those that were made, the last in the order of start-up first;
+// none is made after this.
 void DestroyWindows();
-// The windows created by CreateWindows, in creation order.
-const std::vector<QWidget*>& ApplicationWindows();
+// The windows made so far, in the order of start-up.
+std::vector<QWidget*> ApplicationWindows();
 
 // The end of a run of the first instance, after the message loop: the
 // settings are saved, then the windows are destroyed (the main window last,

@@ -1,12 +1,18 @@
 // One running instance per user: a lock file in the runtime folder, and a
 // local socket through which a second start asks the first to come back.
+// The socket is a plain Unix-domain stream socket, served from the event
+// loop (a QLocalSocket client speaks to it as well).
 #pragma once
 
-#include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
+#include <QSocketNotifier>
 #include <QString>
+#include <map>
 #include <memory>
+#include <string>
+
+#include "platform/message_lines.h"
 
 class SingleInstance : public QObject {
     Q_OBJECT
@@ -33,7 +39,16 @@ signals:
 
 private:
     void OnConnection();
+    void OnReadable(int fd);
+    void CloseClient(int fd);
+
     QString base_;
     std::unique_ptr<QLockFile> lock_;
-    std::unique_ptr<QLocalServer> server_;
+    int listener_ = -1;
+    std::unique_ptr<QSocketNotifier> listenerNotifier_;
+    struct Client {
+        std::unique_ptr<QSocketNotifier> notifier;
+        platform::MessageLines received;
+    };
+    std::map<int, Client> clients_;
 };

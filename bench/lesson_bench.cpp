@@ -5,22 +5,32 @@
 // - peak memory of the read against the file size (goal: at most 3 times),
 //   measured in a fresh process of its own;
 // - save time against a raw write of the same bytes to a temporary file in
-//   the same folder, fsync and rename (goal: at most 1.3 times).
+//   the same folder, fsync and rename (goal: at most 1.3 times);
+// - the lesson-list dialog showing a folder of 1,000 lessons (each header
+//   read, the file grid filled), against reading the first 4 KiB of each
+//   file (goal: at most 10 times); beside it, the rows of a lesson list of
+//   those 1,000 lessons (Ctrl+O), the first time and again.
 //
 // Usage: lesson_bench [folder]   (default: a new folder under $TMPDIR or /tmp)
+// Best run inside a temporary home (tests/run_isolated.sh): the dialog reads
+// the settings.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <tinyxml.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "bench/bench_support.h"
+#include "dialogs/lesson_list_dialog.h"
 #include "lesson/lesson_files.h"
 #include "lesson/open_lesson.h"
+#include "study/lesson_queue.h"
 
 namespace {
 
@@ -94,11 +104,106 @@ long PeakInChild(const char* self, const char* mode, const std::string& path) {
     return n > 0 ? std::atol(buf) : -1;
 }
 
+// A folder of count lessons of cards cards each (written plainly, without
+// the saves' sync); their paths.
+std::vector<std::string> WriteLessonFolder(const std::string& folder, int count, int cards) {
+    ::mkdir(folder.c_str(), 0700);
+    OpenLesson lesson;
+    bench::Fill(lesson, cards, false);
+    std::vector<std::string> paths;
+    for (int i = 0; i < count; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "/lesson_%04d.lesx", i);
+        lesson.LessonTitle = QString("Lesson %1").arg(i);
+        const std::string bytes = LessonFiles::LesxDocument(lesson);
+        const std::string path = folder + name;
+        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0 || !bench::WriteAll(fd, bytes) || ::close(fd) != 0) std::exit(1);
+        paths.push_back(path);
+    }
+    return paths;
+}
+
+// The floor: the first 4 KiB of each file read.
+void ReadBeginnings(const std::vector<std::string>& paths) {
+    static char buffer[4096];
+    for (const std::string& path : paths) {
+        int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0 || ::read(fd, buffer, sizeof buffer) <= 0) std::exit(1);
+        ::close(fd);
+    }
+}
+
+void LessonListFigures(const std::string& folder, int cards) {
+    const int count = 1000;
+    const std::string lessons = folder + "/list_" + std::to_string(cards);
+    const std::string empty = folder + "/empty";
+    ::mkdir(empty.c_str(), 0700);
+    const std::vector<std::string> paths = WriteLessonFolder(lessons, count, cards);
+    struct stat st;
+    ::stat(paths[0].c_str(), &st);
+
+    const int runs = 5;
+    const double floor = bench::Time(runs, [&] { ReadBeginnings(paths); });
+    // A new dialog for each run: none has read these headers before.
+    TOpenVocs* dialog = nullptr;
+    size_t rows = 0;
+    const double shown = bench::Time(
+        runs,
+        [&] {
+            dialog->SetFolder(lessons);
+            rows = dialog->FileColumns.size();
+        },
+        [&] {
+            delete dialog;
+            dialog = new TOpenVocs;
+            dialog->show();
+            dialog->SetFolder(empty);
+            QApplication::processEvents();
+        });
+    // The same folder once more in the same dialog.
+    const double again = bench::Time(
+        runs, [&] { dialog->SetFolder(lessons); }, [&] { dialog->SetFolder(empty); });
+    // Ctrl+O: the rows of a lesson list of the same lessons.
+    std::vector<vocabinfo> list(paths.size());
+    for (size_t i = 0; i < paths.size(); ++i) {
+        list[i].path = paths[i];
+        list[i].active = "true";
+    }
+    std::vector<vocabinfo> copy;
+    delete dialog;
+    dialog = new TOpenVocs;
+    const double listedFirst = bench::Time(
+        1, [&] { ListLessonRows(copy, dialog->LessonHeaderReaders(), nullptr); },
+        [&] { copy = list; });
+    const double listedAgain = bench::Time(
+        runs, [&] { ListLessonRows(copy, dialog->LessonHeaderReaders(), nullptr); },
+        [&] { copy = list; });
+    delete dialog;
+    if (rows != paths.size()) {
+        std::fprintf(stderr, "the file grid shows %zu of %zu lessons\n", rows, paths.size());
+        std::exit(1);
+    }
+    std::printf("lesson-list dialog, a folder of %d lessons of %d cards (%.0f kB each)\n", count,
+                cards, st.st_size / 1024.0);
+    std::printf("  shown  %8.1f ms   reading 4 KiB of each %6.1f ms   ratio %.2f (goal <= 10)\n",
+                shown, floor, shown / floor);
+    std::printf(
+        "  the same folder again %6.1f ms; lesson list of them (Ctrl+O) %6.1f ms, again %6.1f ms\n",
+        again, listedFirst, listedAgain);
+    for (const std::string& path : paths) ::unlink(path.c_str());
+    ::rmdir(lessons.c_str());
+    ::rmdir(empty.c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::strncmp(argv[1], "--peak-", 7) == 0) return MeasurePeak(argv[1], argv[2]);
     const std::string folder = argc > 1 ? argv[1] : bench::TempFolder("lesson_bench");
+    if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
     char self[4096];
     ssize_t len = ::readlink("/proc/self/exe", self, sizeof self - 1);
     if (len <= 0) return 1;
@@ -158,6 +263,8 @@ int main(int argc, char** argv) {
                     save, raw, save / raw);
         ::unlink(lesson.Path.c_str());
     }
+    LessonListFigures(folder, 40);
+    LessonListFigures(folder, 150);
     if (argc <= 1) ::rmdir(folder.c_str());
     return 0;
 }

@@ -1,10 +1,14 @@
 // Start-up of the whole program, offscreen, each figure beside its floor
-// measured in the same run:
-// - time from starting "mnemorion" with a 10,000-card last lesson to the
-//   main window's first paint, against a minimal Qt window's first paint
-//   (goal: at most 3 times);
-// - resident memory of the whole program at that paint with a 100,000-card
-//   lesson open, against the lesson file's size (goal: at most 3 times).
+// measured in the same run (medians of interleaved starts):
+// - time from starting "mnemorion" to the main window's first paint, against
+//   a minimal Qt window's first paint: with no lesson (goal: at most 1.5
+//   times) and with a 10,000-card last lesson (goal: at most 2.5 times);
+// - time to the first paint, which shows the first card, with a
+//   100,000-card last lesson, against a process that only loads the file
+//   with bare TinyXML (bench/tinyxml_load; goal: at most 0.25 times);
+// - resident memory of the whole program at that paint with the
+//   100,000-card lesson open, against the lesson file's size (goal: at most
+//   3 times).
 // The program reports its first paint when MNEMORION_BENCH_FIRST_PAINT is
 // set (app/entry.cpp). Each start gets its own temporary home.
 //
@@ -16,10 +20,12 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -49,10 +55,13 @@ public:
     }
 };
 
-int MinimalWindow(int argc, char** argv) {
+// With text, a window also sets up the desktop's fonts (not part of the
+// floor; shown beside it for what it costs).
+int MinimalWindow(int argc, char** argv, bool withText) {
     QApplication app(argc, argv);
     QWidget window;
     window.resize(572, 589);
+    if (withText) (new QLabel("Mnemorion", &window))->move(20, 20);
     PaintReporter reporter;
     window.installEventFilter(&reporter);
     window.show();
@@ -87,7 +96,8 @@ std::vector<std::string> Environment(const std::string& root, const std::string&
     return env;
 }
 
-// Runs program (with one argument, when given) and waits for its paint line.
+// Runs program (with one argument, when given) and waits for its first line:
+// "painted <resident kB> <peak kB>" or "loaded".
 Start Run(const std::string& program, const char* argument, const std::vector<std::string>& env) {
     std::vector<char*> envp;
     for (const std::string& v : env) envp.push_back(const_cast<char*>(v.c_str()));
@@ -113,7 +123,7 @@ Start Run(const std::string& program, const char* argument, const std::vector<st
         if (n <= 0) break;
         line.append(buf, static_cast<size_t>(n));
     }
-    if (line.rfind("painted", 0) == 0) {
+    if (line.rfind("painted", 0) == 0 || line.rfind("loaded", 0) == 0) {
         std::chrono::duration<double, std::milli> took = bench::Clock::now() - start;
         result.ms = took.count();
         std::sscanf(line.c_str(), "painted %ld %ld", &result.rssKb, &result.peakKb);
@@ -141,23 +151,33 @@ std::string WriteLesson(const std::string& root, int cards) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::strcmp(argv[1], "--minimal-window") == 0) return MinimalWindow(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--minimal-window") == 0)
+        return MinimalWindow(argc, argv, false);
+    if (argc > 1 && std::strcmp(argv[1], "--text-window") == 0)
+        return MinimalWindow(argc, argv, true);
     char self[4096];
     ssize_t len = ::readlink("/proc/self/exe", self, sizeof self - 1);
     if (len <= 0) return 1;
     self[len] = 0;
     const std::string folder = std::string(self).substr(0, std::string(self).rfind('/') + 1);
     const std::string program = folder + "mnemorion";
+    const std::string tinyxml = folder + "tinyxml_load";
     const std::string root = bench::TempFolder("startup_bench");
+    // The lessons and homes go at the end, whichever way the run ends.
+    struct Cleanup {
+        std::string folder;
+        ~Cleanup() { std::filesystem::remove_all(folder); }
+    } cleanup{root};
 
     const std::string lesson10k = WriteLesson(root, 10000);
     const std::string lesson100k = WriteLesson(root, 100000);
-    const int runs = 7;
-    std::vector<double> minimal, empty, with10k;
+    const int runs = 11;
+    std::vector<double> minimal, text, empty, with10k;
     for (int i = 0; i < runs; ++i) {
         const std::string home = root + "/run" + std::to_string(i);
         ::mkdir(home.c_str(), 0700);
         minimal.push_back(Run(self, "--minimal-window", Environment(home + "a", "")).ms);
+        text.push_back(Run(self, "--text-window", Environment(home + "d", "")).ms);
         empty.push_back(Run(program, nullptr, Environment(home + "b", "")).ms);
         with10k.push_back(Run(program, nullptr, Environment(home + "c", lesson10k)).ms);
     }
@@ -167,22 +187,41 @@ int main(int argc, char** argv) {
     }
     std::printf("first paint, median of %d starts, offscreen\n", runs);
     std::printf("  minimal Qt window                  %7.1f ms\n", Median(minimal));
-    std::printf("  mnemorion, no lesson               %7.1f ms   ratio %.2f\n", Median(empty),
-                Median(empty) / Median(minimal));
-    std::printf("  mnemorion, 10,000-card last lesson %7.1f ms   ratio %.2f (goal <= 3)\n",
+    std::printf(
+        "  (with a line of text, so with the desktop's fonts set up: %.1f ms, ratio %.2f)\n",
+        Median(text), Median(text) / Median(minimal));
+    std::printf("  mnemorion, no lesson               %7.1f ms   ratio %.2f (goal <= 1.5)\n",
+                Median(empty), Median(empty) / Median(minimal));
+    std::printf("  mnemorion, 10,000-card last lesson %7.1f ms   ratio %.2f (goal <= 2.5)\n",
                 Median(with10k), Median(with10k) / Median(minimal));
 
     struct stat st;
     ::stat(lesson100k.c_str(), &st);
     const double fileMb = static_cast<double>(st.st_size) / (1 << 20);
-    const Start big = Run(program, nullptr, Environment(root + "/big", lesson100k));
-    const Start bare = Run(program, nullptr, Environment(root + "/bare", ""));
-    if (big.ms < 0 || bare.ms < 0) return 1;
-    std::printf("resident memory at first paint, 100,000-card lesson of %.1f MB\n", fileMb);
+    const int bigRuns = 5;
+    std::vector<double> bare, big;
+    Start last;
+    for (int i = 0; i < bigRuns; ++i) {
+        bare.push_back(Run(tinyxml, lesson100k.c_str(), Environment(root + "/tinyxml", "")).ms);
+        last = Run(program, nullptr, Environment(root + "/big" + std::to_string(i), lesson100k));
+        big.push_back(last.ms);
+    }
+    if (Median(bare) < 0 || Median(big) < 0) {
+        std::fprintf(stderr, "the 100,000-card lesson was not loaded or shown\n");
+        return 1;
+    }
+    std::printf("first card shown, 100,000-card last lesson of %.1f MB, median of %d starts\n",
+                fileMb, bigRuns);
+    std::printf("  a process loading it with bare TinyXML %7.1f ms\n", Median(bare));
+    std::printf("  mnemorion                              %7.1f ms   ratio %.2f (goal <= 0.25)\n",
+                Median(big), Median(big) / Median(bare));
+
+    const Start without = Run(program, nullptr, Environment(root + "/bare", ""));
+    if (without.ms < 0) return 1;
+    std::printf("resident memory at first paint, 100,000-card lesson\n");
     std::printf("  resident %7.1f MB = %.2f x the file (goal <= 3); peak %.1f MB = %.2f x\n",
-                big.rssKb / 1024.0, big.rssKb / 1024.0 / fileMb, big.peakKb / 1024.0,
-                big.peakKb / 1024.0 / fileMb);
-    std::printf("  (the program without a lesson: resident %.1f MB; first paint after %.0f ms)\n",
-                bare.rssKb / 1024.0, big.ms);
+                last.rssKb / 1024.0, last.rssKb / 1024.0 / fileMb, last.peakKb / 1024.0,
+                last.peakKb / 1024.0 / fileMb);
+    std::printf("  (the program without a lesson: resident %.1f MB)\n", without.rssKb / 1024.0);
     return 0;
 }

@@ -27,7 +27,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${MNEMORION_HOMEPAGE}")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "espeak-ng-data, xdg-utils")
+# Sound and speech libraries are loaded when first used (not linked), so
+# dpkg-shlibdeps cannot see them: their packages are named here.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "espeak-ng-data, xdg-utils, libespeak-ng1, libsdl2-mixer-2.0-0")
 # The tests, benchmarks and the icon drawing tool have no install rules, so the
 # package holds the program alone.
 include(CPack)

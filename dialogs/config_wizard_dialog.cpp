@@ -13,6 +13,7 @@
 #include "dialogs/options_dialog.h"
 #include "dialogs/options_rules.h"
 #include "platform/exec_modal.h"
+#include "platform/first_use.h"
 #include "platform/link_label_ui.h"
 #include "platform/message_box.h"
 #include "platform/str_to_int.h"
@@ -126,7 +127,7 @@ void TdlgConfigWizard::seCardsInOneSessionChange() {
 }
 
 void TdlgConfigWizard::ShowLessonList() {
-    if (!OpenVocs) return;
+    if (!platform::Created(OpenVocs)) return;
     // The lesson grid holds the learner's lesson list, as when the dialog is
     // opened from the menu: its OK stores the grid as the new list.
     if (Form1) Form1->FillLessonListDialog();

@@ -9,6 +9,7 @@
 #include "platform/codepage.h"
 #include "platform/exec_modal.h"
 #include "platform/file_util.h"
+#include "platform/first_use.h"
 #include "platform/message_box.h"
 #include "study/main_window.h"
 
@@ -126,7 +127,7 @@ bool TdlgDreamExample::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TdlgDreamExample::lblShowExampleAdviceClick() {
-    if (!dlgExampleAdvice) return;
+    if (!platform::Created(dlgExampleAdvice)) return;
     dlgExampleAdvice->setWindowTitle(myMessages.Lookup("Think_Up_Example"));
     dlgExampleAdvice->FileName = platform::ProgramFolder() + "HTML/dreaming_up_examples.rvf";
     platform::ExecModal(dlgExampleAdvice);

@@ -150,10 +150,10 @@ void TOpenVocs::reject() {
 
 HeaderReaders TOpenVocs::LessonHeaderReaders() {
     HeaderReaders readers;
-    readers.lesx = [this](const std::string& path, vocabinfo* header) {
+    readers.lesx = headerCache_.Reading([this](const std::string& path, vocabinfo* header) {
         if (Form1) return Form1->ReadLesxHeader(path, header);
         return LessonFiles::ReadLesxHeader(path, header, this);
-    };
+    });
     readers.univoc = [this](const std::string& path, vocabinfo* header) {
         return ReadUnivocHeader(path, header);
     };

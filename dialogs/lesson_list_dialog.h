@@ -87,7 +87,8 @@ public:
     bool ReadUnivocHeader(const std::string& path, vocabinfo* header);
     bool ReadLutHeader(const std::string& path, vocabinfo* header);
     // The three header readers, each bound to the window that owns its boxes
-    // (".lesx" the main window, the older formats this dialog).
+    // (".lesx" the main window, the older formats this dialog). A ".lesx"
+    // header read before is taken again while its file is unchanged.
     HeaderReaders LessonHeaderReaders();
 
     // The files of the folder on show whose header was read (row k of the
@@ -139,6 +140,7 @@ private:
     const QString& StatusText(const std::string& flag);
 
     std::map<std::string, std::string> folderOfVolume_;  // the last folder seen on each volume
+    HeaderCache headerCache_;
     QString learnText_, skipText_;
     bool statusTextsLooked_ = false;
     bool shownBefore_ = false;

@@ -9,6 +9,7 @@
 #include "platform/file_util.h"
 #include "platform/folder_list_ui.h"
 #include "platform/message_box.h"
+#include "platform/progress_ui.h"
 #include "platform/volumes.h"
 
 namespace {
@@ -97,12 +98,9 @@ void TOpenVocs::FileListBox1Change() {
     FileListBox1->clear();
     for (const std::string& name : names) FileListBox1->addItem(PathText(name));
 
-    ctrlLoadProgress->setValue(0);
-    ctrlLoadProgress->setMaximum(std::max<int>(static_cast<int>(names.size()), 1));
-    FileColumns = ReadFileRows(folder, names, LessonHeaderReaders(), [this] {
-        ctrlLoadProgress->setValue(ctrlLoadProgress->value() + 1);
-        if (isVisible()) ctrlLoadProgress->repaint();
-    });
+    platform::StepProgress progress(ctrlLoadProgress, static_cast<int>(names.size()));
+    FileColumns =
+        ReadFileRows(folder, names, LessonHeaderReaders(), [&progress] { progress.Step(); });
     ctrlLoadProgress->setValue(0);
     DrawGrid1DrawCell();
 }

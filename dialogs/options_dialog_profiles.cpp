@@ -11,6 +11,7 @@
 #include "dialogs/options_dialog.h"
 #include "dialogs/options_rules.h"
 #include "dialogs/profile_name_dialog.h"
+#include "platform/first_use.h"
 #include "platform/ini_file.h"
 #include "platform/window_frame_ui.h"
 
@@ -121,9 +122,9 @@ void TOptionsForm::ShowOver(QDialog* window, bool centred) {
 }
 
 void TOptionsForm::miSaveProfileClick() {
-    if (frmProfileName) ShowOver(frmProfileName, true);
+    if (platform::Created(frmProfileName)) ShowOver(frmProfileName, true);
 }
 
 void TOptionsForm::miManageProfilesClick() {
-    if (frmDeleteProfile) ShowOver(frmDeleteProfile, false);
+    if (platform::Created(frmDeleteProfile)) ShowOver(frmDeleteProfile, false);
 }

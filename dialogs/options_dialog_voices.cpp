@@ -36,8 +36,10 @@ void TOptionsForm::BuildVoiceCalls() {
 }
 
 void TOptionsForm::ShowVoicePage() {
-    // Whether speech works is settled once, when the main window starts.
-    if (!Form1 || !Form1->SpeechAvailable) return;
+    // Whether speech works is settled once, when the main window sets it up.
+    if (!Form1) return;
+    Form1->EnsurePronunciation();
+    if (!Form1->SpeechAvailable) return;
     gbSelectLanguages->setEnabled(true);
     txtTTSWarning->setText(myMessages.Lookup("Download_Speech_Components"));
     const std::vector<int> order = VoiceListOrder(Form1->VoiceList);

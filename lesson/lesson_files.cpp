@@ -99,13 +99,15 @@ int32_t IntAttribute(const TiXmlElement* element, const char* name) {
     return value;
 }
 
-// Loads path with the card-by-card parser. A missing, unreadable, empty or
-// not well-formed file shows "File_Not_Found" + path.
-bool LoadDocument(const std::string& path, LesxParser& doc, QObject* owner) {
+// Loads path with the card-by-card parser, or only as far as its header. A
+// missing, unreadable, empty or not well-formed file shows "File_Not_Found"
+// + path.
+bool LoadDocument(const std::string& path, LesxParser& doc, QObject* owner,
+                  bool headerOnly = false) {
     bool loaded = false;
     if (platform::FileExists(path)) {
         try {
-            loaded = doc.Load(path);
+            loaded = headerOnly ? doc.LoadHeader(path) : doc.Load(path);
         } catch (const std::exception&) {
             loaded = false;
         }
@@ -174,6 +176,9 @@ public:
     FastCardReader() {
         // TinyXML's white space: isspace() in the current locale, LF and CR.
         for (int b = 0; b < 256; ++b) space_[b] = std::isspace(b) || b == '\n' || b == '\r';
+        // ASCII characters that stand for themselves in a text.
+        for (int b = 0; b < 256; ++b)
+            copied_[b] = b >= 0x20 && b < 0x80 && !space_[b] && b != '&' && b != '<';
     }
 
     const char* Read(const char* p, card& c) {
@@ -254,7 +259,7 @@ private:
         };
         if (*p != '<') return nullptr;
         for (const Slot& slot : kFields) {
-            if (Starts(p + 1, slot.tag) && p[1 + slot.tag.size()] == '>') {
+            if (p[1] == slot.tag[0] && p[1 + slot.tag.size()] == '>' && Starts(p + 1, slot.tag)) {
                 tag_ = slot.tag;
                 return &(c.*slot.field);
             }
@@ -268,6 +273,95 @@ private:
     const char* Text(const char* p, QString& out) {
         p = SkipSpace(p);
         if (!p) return nullptr;
+        bool plain = false;
+        const char* end = PlainText(p, plain);
+        if (plain) {
+            out = QString(reinterpret_cast<const QChar*>(units_.data()), unitCount_);
+            return EndTag(end);
+        }
+        return ExactText(p, out);
+    }
+
+    // The common case quickly: ASCII, the five named entities, white space
+    // and well-formed two- and three-byte sequences of characters XML allows
+    // (no surrogate, nothing from U+F000 on), decoded straight into units_.
+    // plain is false when the text holds anything else; ExactText reads it.
+    const char* PlainText(const char* p, bool& plain) {
+        const char* end = ::strchrnul(p, '<');
+        const size_t most = static_cast<size_t>(end - p);
+        if (units_.size() < most) units_.resize(most * 2);
+        char16_t* o = units_.data();
+        bool space = false;
+        while (p < end) {
+            const auto b = static_cast<unsigned char>(*p);
+            if (space_[b]) {
+                space = true;
+                ++p;
+                continue;
+            }
+            if (space) {
+                *o++ = u' ';
+                space = false;
+            }
+            if (copied_[b]) {
+                // A run of ASCII characters taken as they are.
+                unsigned char c = b;
+                do {
+                    *o++ = c;
+                    c = static_cast<unsigned char>(*++p);
+                } while (copied_[c]);
+                continue;
+            }
+            if (b < 0x80) {
+                if (b != '&') return p;  // a control character
+                const char* q = Entity(p, *o);
+                if (!q) return p;
+                ++o;
+                p = q;
+                continue;
+            }
+            const auto c1 = static_cast<unsigned char>(p[1]);
+            if (b >= 0xC2 && b <= 0xDF && (c1 & 0xC0) == 0x80) {
+                *o++ = static_cast<char16_t>(((b & 0x1F) << 6) | (c1 & 0x3F));
+                p += 2;
+                continue;
+            }
+            const auto c2 = static_cast<unsigned char>(p[2]);
+            const bool three =
+                ((b >= 0xE1 && b <= 0xEC) || b == 0xEE || (b == 0xE0 && c1 >= 0xA0)) &&
+                (c1 & 0xC0) == 0x80 && (c2 & 0xC0) == 0x80;
+            if (!three) return p;
+            *o++ = static_cast<char16_t>(((b & 0x0F) << 12) | ((c1 & 0x3F) << 6) | (c2 & 0x3F));
+            p += 3;
+        }
+        unitCount_ = o - units_.data();
+        plain = true;
+        return p;
+    }
+
+    // One of the five named entities at p into unit; nullptr for any other.
+    static const char* Entity(const char* p, char16_t& unit) {
+        static constexpr std::pair<std::string_view, char> entities[] = {
+            {"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&quot;", '"'}, {"&apos;", '\''}};
+        for (const auto& [name, character] : entities) {
+            if (Starts(p, name)) {
+                unit = static_cast<char16_t>(character);
+                return p + name.size();
+            }
+        }
+        return nullptr;
+    }
+
+    // The end tag "</tag_>" at p; what follows it, or nullptr.
+    const char* EndTag(const char* p) const {
+        if (!Starts(p, "</") || !Starts(p + 2, tag_)) return nullptr;
+        p = SkipSpace(p + 2 + tag_.size());
+        if (!p || *p != '>') return nullptr;
+        return p + 1;
+    }
+
+    // Any text, byte by byte as TinyXML steps through it, then decoded.
+    const char* ExactText(const char* p, QString& out) {
         bytes_.clear();
         bool space = false;
         // Only these bytes can make a character XML refuses: control
@@ -308,12 +402,11 @@ private:
             bytes_.append(p, static_cast<size_t>(length));
             p += length;
         }
-        if (!Starts(p, "</") || !Starts(p + 2, tag_)) return nullptr;
-        p = SkipSpace(p + 2 + tag_.size());
-        if (!p || *p != '>') return nullptr;
+        p = EndTag(p);
+        if (!p) return nullptr;
         out = platform::Utf8Decode(bytes_);
         if (suspect) out = LessonFiles::XmlSafeText(std::move(out));
-        return p + 1;
+        return p;
     }
 
     const char* Element(const char* p, std::string_view tag, QString& out) {
@@ -351,8 +444,11 @@ private:
     }
 
     bool space_[256];
+    bool copied_[256];
     std::string_view tag_;
     std::string bytes_;
+    std::vector<char16_t> units_;
+    qsizetype unitCount_ = 0;
 };
 
 }  // namespace
@@ -556,8 +652,10 @@ bool LessonFiles::CheckLesxVersion(const std::string& path, double version) {
 }
 
 bool LessonFiles::ReadLesxHeader(const std::string& path, vocabinfo* header, QObject* owner) {
-    LesxParser doc;  // the cards are only checked, never kept
-    if (!LoadDocument(path, doc, owner)) return false;
+    // The cards are not read: a lesson whose cards are broken is listed, and
+    // refused by the lesson reader when it is opened.
+    LesxParser doc;
+    if (!LoadDocument(path, doc, owner, true)) return false;
     try {
         const TiXmlElement* stack = StackElement(doc);
         if (!CheckLesxVersion(path, StackVersion(stack))) return false;

@@ -112,11 +112,12 @@ public:
     // strikeout, character set); the colour is dropped and the size kept.
     static void ReadLegacyFont(platform::TextLineReader& in, platform::Font& font);
 
-    // Reads only the header of the ".lesx" file at path. True on success;
-    // on failure (reported as by the lesson reader, the load failure in a box
-    // owned by owner) header is not changed. Fields of missing elements keep
-    // their values; the languages stay as written. Never touches the open
-    // lesson.
+    // Reads only the header of the ".lesx" file at path, and of the file
+    // only as far as the header: what follows it is not looked at. True on
+    // success; on failure (reported as by the lesson reader, the load
+    // failure in a box owned by owner) header is not changed. Fields of
+    // missing elements keep their values; the languages stay as written.
+    // Never touches the open lesson.
     static bool ReadLesxHeader(const std::string& path, vocabinfo* header,
                                QObject* owner = nullptr);
 

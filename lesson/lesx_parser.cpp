@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -17,6 +19,11 @@ namespace {
 constexpr size_t kPadding = 64;
 // Parsed cards free the buffer pages behind them in steps of this size.
 constexpr size_t kReleaseStep = 4 << 20;
+// Buffers up to this size come from the heap, bigger ones are mapped.
+constexpr size_t kHeapBufferSize = 1 << 20;
+// A header read from the beginning of a file counts only when it ends this
+// far before the end of what was read: TinyXML looks no further ahead.
+constexpr size_t kLookahead = 64;
 
 size_t PageSize() {
     static const size_t size = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
@@ -41,6 +48,14 @@ LesxParser::~LesxParser() {
 
 bool LesxParser::AllocateBuffer(size_t size) {
     FreeBuffer();
+    released_ = 0;
+    if (size + kPadding <= kHeapBufferSize) {
+        // Small: from the heap, without a system call each time (a lesson
+        // list reads the beginning of many files). Parsing never frees
+        // pages of a buffer this small.
+        buffer_ = static_cast<char*>(std::calloc(size + kPadding, 1));
+        return buffer_ != nullptr;
+    }
     const size_t page = PageSize();
     mapped_ = (size + kPadding + page - 1) / page * page;
     void* memory =
@@ -50,12 +65,14 @@ bool LesxParser::AllocateBuffer(size_t size) {
         return false;
     }
     buffer_ = static_cast<char*>(memory);  // zero-filled
-    released_ = 0;
     return true;
 }
 
 void LesxParser::FreeBuffer() {
-    if (buffer_) ::munmap(buffer_, mapped_);
+    if (buffer_ && mapped_ > 0)
+        ::munmap(buffer_, mapped_);
+    else
+        std::free(buffer_);
     buffer_ = nullptr;
     mapped_ = 0;
     released_ = 0;
@@ -63,7 +80,7 @@ void LesxParser::FreeBuffer() {
 
 // As TinyXML's LoadFile: CR LF and a lone CR become LF; the text ends at the
 // first zero byte.
-void LesxParser::NormalizeLineEnds(size_t size) {
+size_t LesxParser::NormalizeLineEnds(size_t size) {
     // Runs up to the next CR (or the end of the text) move down in one go;
     // the buffer's zero padding ends the search at the latest.
     char* q = buffer_;
@@ -82,6 +99,7 @@ void LesxParser::NormalizeLineEnds(size_t size) {
         if (p < end && *p == '\n') ++p;
     }
     std::memset(q, 0, static_cast<size_t>(end - q));
+    return static_cast<size_t>(q - buffer_);
 }
 
 void LesxParser::ReleaseBefore(const char* p) {
@@ -93,41 +111,59 @@ void LesxParser::ReleaseBefore(const char* p) {
     released_ = aligned;
 }
 
-bool LesxParser::Load(const std::string& path) {
+long LesxParser::ReadInto(int fd, size_t size) {
+    if (!AllocateBuffer(size)) return -1;
+    size_t got = 0;
+    while (got < size) {
+        ssize_t n = ::pread(fd, buffer_ + got, size - got, static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            FreeBuffer();
+            return -1;
+        }
+        if (n == 0) break;
+        got += static_cast<size_t>(n);
+    }
+    return static_cast<long>(got);
+}
+
+int LesxParser::OpenDocument(const std::string& path, size_t& size) {
     Clear();
     ClearError();
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         SetError(TIXML_ERROR_OPENING_FILE, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
-        return false;
+        return -1;
     }
     struct stat st;
-    if (::fstat(fd, &st) != 0 || st.st_size <= 0 ||
-        !AllocateBuffer(static_cast<size_t>(st.st_size))) {
+    if (::fstat(fd, &st) != 0 || st.st_size <= 0) {
         ::close(fd);
         SetError(TIXML_ERROR_DOCUMENT_EMPTY, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
-        return false;
+        return -1;
     }
-    const size_t want = static_cast<size_t>(st.st_size);
-    size_t got = 0;
-    bool failed = false;
-    while (got < want) {
-        ssize_t n = ::read(fd, buffer_ + got, want - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) failed = true;
-        if (n <= 0) break;
-        got += static_cast<size_t>(n);
-    }
-    ::close(fd);
-    if (failed) {
-        FreeBuffer();
+    size = static_cast<size_t>(st.st_size);
+    return fd;
+}
+
+bool LesxParser::ParseRead(long got) {
+    bool ok = false;
+    if (got < 0) {
         SetError(TIXML_ERROR_OPENING_FILE, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
-        return false;
+    } else {
+        NormalizeLineEnds(static_cast<size_t>(got));
+        ok = ParseBuffer();
     }
-    NormalizeLineEnds(got);
-    bool ok = ParseBuffer();
     FreeBuffer();
     return ok;
+}
+
+bool LesxParser::Load(const std::string& path) {
+    size_t size = 0;
+    const int fd = OpenDocument(path, size);
+    if (fd < 0) return false;
+    const long got = ReadInto(fd, size);
+    ::close(fd);
+    return ParseRead(got);
 }
 
 bool LesxParser::LoadBytes(const char* data, size_t size) {
@@ -138,9 +174,52 @@ bool LesxParser::LoadBytes(const char* data, size_t size) {
         return false;
     }
     std::memcpy(buffer_, data, size);
-    NormalizeLineEnds(size);
-    bool ok = ParseBuffer();
-    FreeBuffer();
+    return ParseRead(static_cast<long>(size));
+}
+
+bool LesxParser::LoadHeader(const std::string& path) {
+    size_t size = 0;
+    const int fd = OpenDocument(path, size);
+    if (fd < 0) return false;
+    const bool ok = LoadHeaderWith(size, [this, fd](size_t n) { return ReadInto(fd, n); });
+    ::close(fd);
+    return ok;
+}
+
+bool LesxParser::LoadHeaderBytes(const char* data, size_t size) {
+    Clear();
+    ClearError();
+    if (size == 0) {
+        SetError(TIXML_ERROR_DOCUMENT_EMPTY, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
+        return false;
+    }
+    return LoadHeaderWith(size, [this, data, size](size_t n) -> long {
+        if (!AllocateBuffer(n)) return -1;
+        std::memcpy(buffer_, data, std::min(n, size));
+        return static_cast<long>(std::min(n, size));
+    });
+}
+
+bool LesxParser::LoadHeaderWith(size_t size, const std::function<long(size_t)>& fill) {
+    headerOnly_ = true;
+    bool ok = false;
+    bool done = false;
+    if (size > HeaderPrefixSize) {
+        // The beginning first: it holds the header of any ordinary lesson.
+        const long got = fill(HeaderPrefixSize);
+        if (got == static_cast<long>(HeaderPrefixSize)) {
+            const size_t length = NormalizeLineEnds(HeaderPrefixSize);
+            ok = ParseBuffer();
+            done = ok && stopped_ && stoppedAt_ + kLookahead <= buffer_ + length;
+        }
+        FreeBuffer();
+        if (!done) {
+            Clear();
+            ClearError();
+        }
+    }
+    if (!done) ok = ParseRead(fill(size));
+    headerOnly_ = false;
     return ok;
 }
 
@@ -160,6 +239,8 @@ bool LesxParser::ParseBuffer() {
     cardsFound_ = false;
     cardsHoldElement_ = false;
     collecting_ = false;
+    stopped_ = false;
+    stoppedAt_ = nullptr;
     const char* p = buffer_;
     if (!p || !*p) {
         SetError(TIXML_ERROR_DOCUMENT_EMPTY, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
@@ -183,6 +264,7 @@ bool LesxParser::ParseBuffer() {
             auto* stack = new StreamedElement;
             LinkEndChild(stack);
             p = ParseStreamed(stack, p, encoding, 0);
+            if (stopped_) break;  // the header is read
             node = stack;
         } else {
             p = node->Parse(p, nullptr, encoding);
@@ -248,6 +330,7 @@ const char* LesxParser::ParseStreamed(StreamedElement* element, const char* p,
         if (*p == '>') {
             if (level == 0 && OnStack) OnStack(*element);
             p = ReadStreamedValue(element, p + 1, encoding, level);
+            if (stopped_) return p;
             if (!p || !*p) {
                 SetError(TIXML_ERROR_READING_END_TAG, p, nullptr, encoding);
                 return nullptr;
@@ -302,6 +385,7 @@ const char* LesxParser::ReadStreamedValue(StreamedElement* element, const char* 
             TiXmlNode* node = element->IdentifyChild(p, encoding);
             if (!node) return nullptr;
             p = ParseChild(element, node, p, encoding, level);
+            if (stopped_) return p;
         }
         pWithWhiteSpace = p;
         p = SkipWhiteSpace(p, encoding);
@@ -328,6 +412,10 @@ const char* LesxParser::ParseChild(StreamedElement* parent, TiXmlNode* node, con
         }
         p = node->Parse(p, nullptr, encoding);
         parent->LinkEndChild(node);
+        if (headerOnly_ && p && !Error() && node->ToElement() && node->ValueStr() == "info") {
+            stopped_ = true;
+            stoppedAt_ = p;
+        }
         return p;
     }
     p = node->Parse(p, nullptr, encoding);

@@ -41,6 +41,22 @@ public:
     // The same on bytes in memory.
     bool LoadBytes(const char* data, size_t size);
 
+    // Reads only as far as the lesson's header: parsing stops once the first
+    // "info" child of the "stack" element has been read. Everything up to
+    // there is accepted or refused as by Load, and the tree holds the same
+    // "stack" start tag and "info" element; what follows is not looked at
+    // (a file broken after its header loads). Only the beginning of the file
+    // is read when the header lies in it.
+    bool LoadHeader(const std::string& path);
+    // The same on bytes in memory.
+    bool LoadHeaderBytes(const char* data, size_t size);
+    // After a successful LoadHeader: whether parsing stopped after the
+    // header (false when the document has no such "info").
+    bool StoppedAfterHeader() const { return stopped_; }
+    // How much of a longer file LoadHeader reads first; the whole file only
+    // when the header does not end well inside it.
+    static inline size_t HeaderPrefixSize = 4096;
+
     // After a successful load: whether the "stack" element had a "cards"
     // child, and whether the first one held any element.
     bool CardsFound() const { return cardsFound_; }
@@ -50,6 +66,18 @@ private:
     class StreamedElement;
 
     bool ParseBuffer();
+    // Clears the document and opens path: the open file and its size, or -1
+    // with TinyXML's error set.
+    int OpenDocument(const std::string& path, size_t& size);
+    // Parses the got bytes read into the buffer (-1: reading failed), then
+    // frees the buffer.
+    bool ParseRead(long got);
+    // Reads up to size bytes of the open file fd into a new buffer; the
+    // number read, or -1 on a read error.
+    long ReadInto(int fd, size_t size);
+    // LoadHeader on a document of size bytes; fill(n) puts its first n bytes
+    // into a new buffer and returns how many it put (-1 on failure).
+    bool LoadHeaderWith(size_t size, const std::function<long(size_t)>& fill);
     const char* ParseStreamed(StreamedElement* element, const char* p, TiXmlEncoding encoding,
                               int level);
     const char* ReadStreamedValue(StreamedElement* element, const char* p, TiXmlEncoding encoding,
@@ -58,15 +86,19 @@ private:
                            TiXmlEncoding encoding, int level);
     std::string PeekName(const char* p, TiXmlEncoding encoding);
     bool AllocateBuffer(size_t size);
-    void NormalizeLineEnds(size_t size);
+    // Returns the length of the text afterwards.
+    size_t NormalizeLineEnds(size_t size);
     void ReleaseBefore(const char* p);
     void FreeBuffer();
 
     char* buffer_ = nullptr;
-    size_t mapped_ = 0;
+    size_t mapped_ = 0;  // 0: the buffer is from the heap
     size_t released_ = 0;
     bool stackSeen_ = false;
     bool cardsFound_ = false;
     bool cardsHoldElement_ = false;
     bool collecting_ = false;  // reading the children of the lesson's "cards"
+    bool headerOnly_ = false;  // stop after the first "info" of "stack"
+    bool stopped_ = false;     // ... and it has been read
+    const char* stoppedAt_ = nullptr;
 };

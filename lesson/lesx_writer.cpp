@@ -7,6 +7,10 @@
 #include <cstdio>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "lesson/lesson_files.h"
 #include "platform/atomic_file.h"
 #include "platform/byte_sink.h"
@@ -129,6 +133,12 @@ private:
             o += n;
         };
         for (; i < stop; ++i) {
+            // Runs of plain ASCII characters, eight at a time.
+            while (stop - i >= 8 && p[i] < 0x80 && EightPlain(p + i, o)) {
+                o += 8;
+                i += 8;
+            }
+            if (i == stop) break;
             const char16_t u = p[i];
             if (u < 0x80) {
                 if (kPlain[u]) {
@@ -180,6 +190,29 @@ private:
         return i;
     }
 
+    // Writes the eight units at p to o as bytes when each is a printable
+    // ASCII character other than the five markup characters; false (nothing
+    // written) otherwise.
+    static bool EightPlain(const char16_t* p, char* o) {
+#if defined(__SSE2__)
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i high = _mm_and_si128(units, _mm_set1_epi16(static_cast<short>(0xFF80)));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(high, _mm_setzero_si128())) != 0xFFFF) return false;
+        const __m128i bytes = _mm_packus_epi16(units, units);
+        __m128i special = _mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20));
+        for (char c : {'<', '>', '&', '"', '\''})
+            special = _mm_or_si128(special, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)));
+        if ((_mm_movemask_epi8(special) & 0xFF) != 0) return false;
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(o), bytes);
+        return true;
+#else
+        for (int k = 0; k < 8; ++k)
+            if (p[k] < 0x20 || p[k] >= 0x80 || !kPlain[p[k]]) return false;
+        for (int k = 0; k < 8; ++k) o[k] = static_cast<char>(p[k]);
+        return true;
+#endif
+    }
+
     // ASCII characters written as they are: all printable ones but the five
     // markup characters, and TAB and CR.
     static constexpr auto kPlain = [] {
@@ -203,29 +236,37 @@ private:
         Close(tag);
     }
 
+    // The card block, its fixed parts written whole.
     void Card(const card& c) {
         out_.Append("  <card stage=\"");
         Number(c.stage);
         out_.Append("\" rating=\"");
         Number(c.rating);
-        out_.Append("\">\r\n");
-        TextElement(5, "question", c.question);
-        TextElement(5, "answer", c.answer);
-        TextElement(5, "transcription", c.transcription);
-        TextElement(5, "question_comment", c.question_comment);
-        TextElement(5, "answer_comment", c.answer_comment);
+        out_.Append("\">\r\n     <question>");
+        Text(c.question);
+        out_.Append("</question>\r\n     <answer>");
+        Text(c.answer);
+        out_.Append("</answer>\r\n     <transcription>");
+        Text(c.transcription);
+        out_.Append("</transcription>\r\n     <question_comment>");
+        Text(c.question_comment);
+        out_.Append("</question_comment>\r\n     <answer_comment>");
+        Text(c.answer_comment);
+        out_.Append("</answer_comment>\r\n");
         if (!c.examples.empty()) {
-            Line(5, "<examples>");
+            out_.Append("     <examples>\r\n");
             for (const example& e : c.examples) {
-                Line(8, "<example>");
-                TextElement(11, "value", e.value);
-                TextElement(11, "translation", e.translation);
-                TextElement(11, "comment", e.comment);
-                Line(8, "</example>");
+                out_.Append("        <example>\r\n           <value>");
+                Text(e.value);
+                out_.Append("</value>\r\n           <translation>");
+                Text(e.translation);
+                out_.Append("</translation>\r\n           <comment>");
+                Text(e.comment);
+                out_.Append("</comment>\r\n        </example>\r\n");
             }
-            Line(5, "</examples>");
+            out_.Append("     </examples>\r\n");
         }
-        Line(2, "</card>");
+        out_.Append("  </card>\r\n");
     }
 
     void Number(long long value) {

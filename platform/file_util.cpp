@@ -82,6 +82,19 @@ bool DirectoryExists(const std::string& path) {
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool GetFileVersion(const std::string& path, FileVersion& version) {
+    struct stat st;
+    if (path.empty() || ::stat(path.c_str(), &st) != 0) return false;
+    version.device = st.st_dev;
+    version.inode = st.st_ino;
+    version.size = st.st_size;
+    version.modifiedSec = st.st_mtim.tv_sec;
+    version.modifiedNsec = st.st_mtim.tv_nsec;
+    version.changedSec = st.st_ctim.tv_sec;
+    version.changedNsec = st.st_ctim.tv_nsec;
+    return true;
+}
+
 std::optional<FileStamp> StampOf(const std::string& path) {
     struct stat st;
     if (path.empty() || ::stat(path.c_str(), &st) != 0) return std::nullopt;

@@ -28,6 +28,18 @@ bool RenameNoReplace(const std::string& from, const std::string& to, std::string
 // file) when it cannot be opened or read.
 bool ReadWholeFile(const std::string& path, std::string& bytes);
 
+// What tells one version of a file from another: a file rewritten in place
+// changes its size or times, one replaced by a rename is another file.
+struct FileVersion {
+    unsigned long long device = 0, inode = 0;
+    long long size = 0;
+    long long modifiedSec = 0, modifiedNsec = 0, changedSec = 0, changedNsec = 0;
+    bool operator==(const FileVersion&) const = default;
+};
+// The version of the file at path (links followed); false when it cannot
+// be looked at.
+bool GetFileVersion(const std::string& path, FileVersion& version);
+
 // What tells one version of a file from another: its size and the time of
 // its last change.
 struct FileStamp {

@@ -45,6 +45,66 @@ HeaderReader ChooseHeaderReader(const HeaderReaders& readers, const std::string&
     return {};
 }
 
+namespace {
+
+std::shared_ptr<platform::Font> FontCopy(const std::shared_ptr<platform::Font>& font) {
+    return font ? std::make_shared<platform::Font>(*font) : nullptr;
+}
+
+// The header fields of from into to; fonts by value, into to's own objects.
+void CopyHeader(const vocabinfo& from, vocabinfo& to) {
+    to.title = from.title;
+    to.author = from.author;
+    to.date = from.date;
+    to.stage = from.stage;
+    to.font_size = from.font_size;
+    to.question_language = from.question_language;
+    to.answer_language = from.answer_language;
+    to.comment_language = from.comment_language;
+    auto font = [](const std::shared_ptr<platform::Font>& source,
+                   std::shared_ptr<platform::Font>& target) {
+        if (!source) return;
+        if (target)
+            *target = *source;
+        else
+            target = std::make_shared<platform::Font>(*source);
+    };
+    font(from.question_font, to.question_font);
+    font(from.answer_font, to.answer_font);
+    font(from.comment_font, to.comment_font);
+}
+
+}  // namespace
+
+HeaderReader HeaderCache::Reading(HeaderReader reader) {
+    if (!reader) return reader;
+    return [this, reader = std::move(reader)](const std::string& path, vocabinfo* header) {
+        platform::FileVersion version;
+        const bool known = platform::GetFileVersion(path, version);
+        if (known) {
+            auto kept = entries_.find(path);
+            if (kept != entries_.end() && kept->second.version == version) {
+                CopyHeader(kept->second.header, *header);
+                return true;
+            }
+        }
+        if (!reader(path, header)) {
+            entries_.erase(path);
+            return false;
+        }
+        // What was read must not change with the caller's record later.
+        if (known) {
+            Entry& entry = entries_[path];
+            entry.version = version;
+            entry.header = *header;
+            entry.header.question_font = FontCopy(header->question_font);
+            entry.header.answer_font = FontCopy(header->answer_font);
+            entry.header.comment_font = FontCopy(header->comment_font);
+        }
+        return true;
+    };
+}
+
 QString LanguagesText(const QString& questionLanguage, const QString& answerLanguage) {
     return languageCodes.NameOf(questionLanguage) + "-" + languageCodes.NameOf(answerLanguage);
 }

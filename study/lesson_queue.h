@@ -5,11 +5,13 @@
 
 #include <QString>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "common/vocabinfo.h"
 #include "platform/date_time.h"
+#include "platform/file_util.h"
 
 // An entry takes part in the queue only when its flag is exactly "true".
 bool IsActiveLesson(const vocabinfo& entry);
@@ -47,6 +49,25 @@ struct HeaderReaders {
 // The reader of path by the text after its last "." ("lesx", "univoc",
 // "lut", letter case counting); an empty one for any other.
 HeaderReader ChooseHeaderReader(const HeaderReaders& readers, const std::string& path);
+
+// Headers read before, each kept while its file is unchanged (the same
+// file, size and times), so that the lesson lists read again only what
+// changed.
+class HeaderCache {
+public:
+    // reader, looking here first: the header of an unchanged file is copied
+    // from here (title, author, date, stage, font size, languages, fonts);
+    // one read anew is kept. A failed read is not kept, so it is read (and
+    // reported) again next time.
+    HeaderReader Reading(HeaderReader reader);
+
+private:
+    struct Entry {
+        platform::FileVersion version;
+        vocabinfo header;
+    };
+    std::map<std::string, Entry> entries_;
+};
 
 // One lesson of the lesson grid.
 struct LessonRow {

@@ -7,6 +7,7 @@
 
 #include "common/settings.h"
 #include "platform/file_util.h"
+#include "platform/first_use.h"
 #include "platform/link_label_ui.h"
 #include "platform/program_icon_paint.h"
 #include "scheduler/scheduler_form.h"
@@ -194,5 +195,5 @@ void TForm1::EnableCardTools() {
 void TForm1::ShowScheduler() {
     Timer3->stop();
     hide();
-    if (SchedulerForm) SchedulerForm->show();
+    if (platform::Created(SchedulerForm)) SchedulerForm->show();
 }

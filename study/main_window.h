@@ -24,6 +24,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -113,8 +114,18 @@ public:
     // True when speech can run; otherwise asks the learner to choose a voice
     // or to install speech.
     bool CheckSpeechReady();
+    // The automatic pronunciation timer and the pronounce button; the audio
+    // device and the speech voices too unless DeferPronunciation is set.
     void CreatePronunciation();
+    // Opens the audio device and sets up the speech voices, once; a voice
+    // asked for before is selected then. Everything that plays or speaks
+    // calls it first.
+    void EnsurePronunciation();
     void ReleasePronunciation();
+    // Set before the window is made, the audio device and the voices wait
+    // for EnsurePronunciation (the program calls it after the first paint),
+    // so they cost the start nothing.
+    static inline bool DeferPronunciation = false;
     std::shared_ptr<platform::AudioDevice> AudioDevice;
     std::shared_ptr<platform::Sound> CurrentSound;
     bool VoiceSelected = false;
@@ -663,6 +674,11 @@ private:
     void AnswerAfterExamples();
     // The revealed options page has no links of its own.
     bool choicesRevealed_ = false;
+
+    // Pronunciation: whether the device and voices are set up, and the voice
+    // language asked for before they were.
+    bool pronunciationReady_ = false;
+    std::optional<int> voiceAsked_;
 
     // Break cycle.
     void BuildBreakTimers();

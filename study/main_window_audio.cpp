@@ -5,6 +5,7 @@
 #include "common/speech.h"
 #include "dialogs/examples_dialog.h"
 #include "dialogs/options_dialog.h"
+#include "platform/first_use.h"
 #include "platform/message_box.h"
 #include "platform/shell.h"
 #include "platform/utf8.h"
@@ -13,8 +14,6 @@
 #include "study/main_window.h"
 
 void TForm1::CreatePronunciation() {
-    AudioDevice = platform::OpenAudioDevice();
-    CurrentSound.reset();
     if (!Timer3) {
         Timer3 = new QTimer(this);
         Timer3->setObjectName("Timer3");
@@ -23,6 +22,15 @@ void TForm1::CreatePronunciation() {
         connect(Timer3, &QTimer::timeout, this, &TForm1::Timer3Timer);
         connect(btnPlaySound, &QAction::triggered, this, &TForm1::btnPlaySoundClick);
     }
+    CurrentSound.reset();
+    pronunciationReady_ = false;
+    if (!DeferPronunciation) EnsurePronunciation();
+}
+
+void TForm1::EnsurePronunciation() {
+    if (pronunciationReady_) return;
+    pronunciationReady_ = true;
+    AudioDevice = platform::OpenAudioDevice();
 
     // Item 0 of the voice list stands for "no voice"; voice i is item i + 1.
     VoiceList.clear();
@@ -33,6 +41,10 @@ void TForm1::CreatePronunciation() {
     VoiceList.append(myMessages.Lookup("Not_Selected"));
     bool listed = enumerated && SpeechListVoices(VoiceList);
     SpeechAvailable = started && enumerated && listed;
+
+    // The voice asked for while speech was not set up yet.
+    if (voiceAsked_) SelectVoiceForLanguage(*voiceAsked_);
+    voiceAsked_.reset();
 }
 
 void TForm1::ReleasePronunciation() {
@@ -44,6 +56,7 @@ void TForm1::ReleasePronunciation() {
     VoiceList.clear();
     VoiceSelected = false;
     SpeechAvailable = false;
+    voiceAsked_.reset();
 }
 
 QString TForm1::AudioFileName(const QString& text) {
@@ -54,6 +67,7 @@ bool TForm1::PlayCardAudio(const QString& text, const QString& languageCode) {
     std::string path = FindAudioFile(ProgramFolder, languageCode, text);
     // No recording: a sound that is playing goes on.
     if (path.empty()) return false;
+    EnsurePronunciation();
     if (CurrentSound && CurrentSound->IsPlaying()) CurrentSound->Stop();
     CurrentSound = AudioDevice ? AudioDevice->OpenSound(path) : nullptr;
     if (!CurrentSound) return false;
@@ -84,6 +98,10 @@ void TForm1::btnPlaySoundClick() {
 
 void TForm1::SelectVoiceForLanguage(int langId) {
     VoiceSelected = false;
+    if (!pronunciationReady_) {
+        voiceAsked_ = langId;  // selected once speech is set up
+        return;
+    }
     if (!SpeechAvailable) return;
     for (size_t i = 0; i < kVoiceLanguages.size(); ++i) {
         if (kVoiceLanguages[i].langId != langId) continue;
@@ -116,6 +134,7 @@ int TForm1::SelectVoiceByName(const QString& name) {
 }
 
 void TForm1::SpeakText(const QString& text, const QString& /*languageCode*/) {
+    EnsurePronunciation();
     if (!VoiceSelected) return;
     bool active = isActiveWindow() || (SchedulerForm && SchedulerForm->isActiveWindow()) ||
                   (dlgDreamExample && dlgDreamExample->isActiveWindow());
@@ -128,11 +147,13 @@ bool TForm1::CheckSpeechReady() {
     using platform::MbButtons;
     using platform::MbIcon;
     using platform::MbResult;
+    EnsurePronunciation();
     if (SpeechAvailable) {
         if (VoiceSelected) return true;
         if (platform::MessageBox(this, myMessages.Lookup("Select_Speech_Engine"), QString(),
                                  MbButtons::YesNo, MbIcon::None) == MbResult::Yes) {
-            if (OptionsForm && OptionsForm->PageControl1 && OptionsForm->TeTabSheet5)
+            if (platform::Created(OptionsForm) && OptionsForm->PageControl1 &&
+                OptionsForm->TeTabSheet5)
                 OptionsForm->PageControl1->setCurrentWidget(OptionsForm->TeTabSheet5);
             // As a click on the menu item: nothing while it is disabled.
             if (Options->isEnabled()) OptionsClick();

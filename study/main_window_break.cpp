@@ -11,6 +11,7 @@
 #include "common/settings.h"
 #include "dialogs/see_you_later_dialog.h"
 #include "platform/exec_modal.h"
+#include "platform/first_use.h"
 #include "scheduler/scheduler_form.h"
 #include "study/main_window.h"
 
@@ -47,7 +48,7 @@ void TForm1::BuildBreakTimers() {
 
 void TForm1::ShowSeeYouLater() {
     tmrMultipleChoice->stop();  // a pending multiple-choice step is dropped
-    if (!dlgSeeYouLater) return;
+    if (!platform::Created(dlgSeeYouLater)) return;
     dlgSeeYouLater->ceInterval->setValue(BreakMinutes);  // held to 1..1000
     // The word after the number in the number's form ("5 минут", "1 минуту").
     dlgSeeYouLater->ceIntervalChange();
@@ -128,7 +129,7 @@ void TForm1::PopUpFromTray() {
     UpdateStatistics();
 
     // Due review cards come first (the store answers 0 when it is unusable).
-    const int32_t due = SchedulerForm && SchedulerForm->scheduler
+    const int32_t due = platform::Created(SchedulerForm) && SchedulerForm->scheduler
                             ? SchedulerForm->scheduler->CountAllDueCards()
                             : 0;
     if (due > 0 && settings.Display_Scheduler) ShowScheduler();

@@ -6,6 +6,7 @@
 #include "common/settings.h"
 #include "dialogs/examples_dialog.h"
 #include "platform/exec_modal.h"
+#include "platform/first_use.h"
 #include "platform/html_viewer_ui.h"
 #include "platform/str_to_int.h"
 #include "study/card_pages.h"
@@ -104,6 +105,6 @@ bool TForm1::ShowExamplesDialog() {
         SpeakText(current->question, Lesson.QuestionLanguage);
     // The dialog works on the current card in place; what it returns does
     // not matter.
-    if (dlgDreamExample) platform::ExecModal(dlgDreamExample);
+    if (platform::Created(dlgDreamExample)) platform::ExecModal(dlgDreamExample);
     return true;
 }

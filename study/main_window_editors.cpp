@@ -2,6 +2,7 @@
 #include "common/my_messages.h"
 #include "common/settings.h"
 #include "platform/exec_modal.h"
+#include "platform/first_use.h"
 #include "platform/ini_file.h"
 #include "platform/message_box.h"
 #include "platform/shell.h"
@@ -74,7 +75,7 @@ void TForm1::btnEditEntryClick() {
 
 void TForm1::TntSpeedButton3Click() {
     // Only while a lesson is studied and its current card exists.
-    if (pnlStudy->isHidden() || !Lesson.CurrentCard() || !dlgAddEntry) return;
+    if (pnlStudy->isHidden() || !Lesson.CurrentCard() || !platform::Created(dlgAddEntry)) return;
     platform::ExecModal(dlgAddEntry);
     // However the dialog was closed, the cards it added join the session.
     Lesson.CountStages();

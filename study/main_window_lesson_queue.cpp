@@ -7,7 +7,9 @@
 #include "common/my_messages.h"
 #include "common/settings.h"
 #include "dialogs/lesson_list_dialog.h"
+#include "platform/first_use.h"
 #include "platform/message_box.h"
+#include "platform/progress_ui.h"
 #include "study/lesson_queue.h"
 #include "study/main_window.h"
 
@@ -99,7 +101,7 @@ void TForm1::CloseUnreadLesson() {
 }
 
 void TForm1::ShowLessonListDialog() {
-    if (!OpenVocs) return;
+    if (!platform::Created(OpenVocs)) return;
     OpenVocs->show();
     OpenVocs->raise();
     OpenVocs->activateWindow();
@@ -108,18 +110,13 @@ void TForm1::ShowLessonListDialog() {
 }
 
 void TForm1::FillLessonListDialog() {
-    if (!OpenVocs) return;
+    if (!platform::Created(OpenVocs)) return;
     OpenVocs->SetFolder(LessonListFolder(*Lessons, LessonIndex, settings.CardsFolder));
 
     OpenVocs->LessonColumns.clear();
-    QProgressBar* progress = OpenVocs->ctrlLoadProgress;
-    progress->setValue(0);
-    progress->setMaximum(std::max<int>(static_cast<int>(Lessons->size()), 1));
-    OpenVocs->LessonColumns =
-        ListLessonRows(*Lessons, OpenVocs->LessonHeaderReaders(), &LessonIndex, [progress] {
-            progress->setValue(progress->value() + 1);
-            progress->repaint();
-        });
-    progress->setValue(0);
+    platform::StepProgress progress(OpenVocs->ctrlLoadProgress, static_cast<int>(Lessons->size()));
+    OpenVocs->LessonColumns = ListLessonRows(*Lessons, OpenVocs->LessonHeaderReaders(),
+                                             &LessonIndex, [&progress] { progress.Step(); });
+    OpenVocs->ctrlLoadProgress->setValue(0);
     OpenVocs->DrawGrid2DrawCell();
 }

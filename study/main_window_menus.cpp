@@ -1,4 +1,5 @@
 // Menu items, links and the welcome pages.
+#include "platform/first_use.h"
 #include "study/main_window.h"
 
 #include <QFile>
@@ -58,7 +59,7 @@ void TForm1::Exit1_oldClick() {
 }
 
 void TForm1::AboutClick() {
-    if (AboutBox) platform::ExecModal(AboutBox);
+    if (platform::Created(AboutBox)) platform::ExecModal(AboutBox);
 }
 
 void TForm1::N6Click() {
@@ -74,7 +75,7 @@ void TForm1::QuartolyVocsClick() {
 }
 
 void TForm1::miConfigWizardClick() {
-    if (dlgConfigWizard) platform::ExecModal(dlgConfigWizard);
+    if (platform::Created(dlgConfigWizard)) platform::ExecModal(dlgConfigWizard);
 }
 
 void TForm1::miShowIntroClick() {

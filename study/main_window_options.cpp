@@ -1,11 +1,12 @@
 // The options dialog as the main window opens it.
 #include "dialogs/options_dialog.h"
 #include "platform/exec_modal.h"
+#include "platform/first_use.h"
 #include "platform/window_frame_ui.h"
 #include "study/main_window.h"
 
 void TForm1::OptionsClick() {
-    if (!OptionsForm) return;
+    if (!platform::Created(OptionsForm)) return;
     // Centred over the main window (a dialog wider or taller than it stays
     // on its screen), in the same place at every showing; with the penalties
     // it shows, so at the size it shows with.

@@ -4,6 +4,7 @@
 #include "common/my_messages.h"
 #include "common/settings.h"
 #include "platform/codepage.h"
+#include "platform/first_use.h"
 #include "platform/message_box.h"
 #include "scheduler/scheduler_form.h"
 #include "study/main_window.h"
@@ -35,11 +36,9 @@ public:
     void ShowCoursePage() override { form_.pgcMain->setCurrentWidget(form_.tsSelectLesson); }
     bool StudyPanelShown() override { return !form_.pnlStudy->isHidden(); }
     QObject* MessageOwner() override { return &form_; }
-    // The review window is created after the main window; until then (the
-    // first session starts inside the main window's creation) no card can
-    // have been learned.
+    // The review window owns the store; it is made for the first hand-over.
     Scheduler* ReviewStore() override {
-        return SchedulerForm ? SchedulerForm->scheduler.get() : nullptr;
+        return platform::Created(SchedulerForm) ? SchedulerForm->scheduler.get() : nullptr;
     }
 
 private:

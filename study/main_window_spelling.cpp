@@ -194,6 +194,7 @@ void TForm1::SetHintLineColor(const QColor& color) {
 }
 
 void TForm1::PlayWrongLetterSound() {
+    EnsurePronunciation();
     platform::PlaySystemSound(AudioDevice.get(), ProgramFolder + "Wrong.wav");
 }
 

@@ -14,8 +14,9 @@ const QString& UnknownWord() {
 
 // The word's code when it is listed (held with a non-empty code), else null.
 const QString* ListedCode(QStringView word) {
-    auto it = TranscriptionDictionary.find(word);
-    if (it == TranscriptionDictionary.end() || it->second.isEmpty()) return nullptr;
+    const TranscriptionMap& dictionary = TranscriptionEntries();
+    auto it = dictionary.find(word);
+    if (it == dictionary.end() || it->second.isEmpty()) return nullptr;
     return &it->second;
 }
 
@@ -76,8 +77,9 @@ QString Transcriber::EndingCode(QChar last, const QString& ending) {
 }
 
 QString Transcriber::ComposeCode(const QString& stem, const QString& ending) {
-    auto it = TranscriptionDictionary.find(stem);
-    QString code = it == TranscriptionDictionary.end() ? QString() : it->second;
+    const TranscriptionMap& dictionary = TranscriptionEntries();
+    auto it = dictionary.find(stem);
+    QString code = it == dictionary.end() ? QString() : it->second;
     if (EndsWith(stem, u'r') && (ending == u"est" || ending == u"er")) {
         code += u'r';  // near -> nearer keeps its "r" before the ending
     } else if (EndsWith(stem, u'l') && ending == u"ly") {

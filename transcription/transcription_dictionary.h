@@ -20,9 +20,15 @@ struct TranscriptionKeyLess {
 
 using TranscriptionMap = std::map<QString, QString, TranscriptionKeyLess>;
 
-// Filled once at start-up by LoadTranscriptionDictionary and only read
-// afterwards. An entry with an empty code counts as absent.
+// Filled once by LoadTranscriptionDictionary and only read afterwards. An
+// entry with an empty code counts as absent. Readers go through
+// TranscriptionEntries, which waits for a load still under way.
 extern TranscriptionMap TranscriptionDictionary;
+
+// The dictionary once any load asked for by LoadTranscriptionDictionaryLater
+// has finished: a load not started yet runs now, on the calling thread, and
+// one under way on the worker is waited for. Cheap once settled.
+const TranscriptionMap& TranscriptionEntries();
 
 // Replaces the whole dictionary by the entries of the file at `path`.
 // The file is read one byte per character (ISO 8859-1) in text mode: CR bytes
@@ -30,4 +36,16 @@ extern TranscriptionMap TranscriptionDictionary;
 // TAB-separated fields (ignored, word, code) is an entry keyed by the word in
 // lower case; other lines are skipped, and the first line of a word wins.
 // A file that cannot be opened leaves the dictionary empty. Reports nothing.
+// Settles a load asked for before, then loads.
 void LoadTranscriptionDictionary(const std::string& path);
+
+// Start-up does not wait for the dictionary. This marks the file at path as
+// the dictionary to load; it is loaded exactly once, either by
+// StartLoadingTranscriptionDictionary on a worker thread or by the first
+// reader (TranscriptionEntries), whichever comes first. Both give the same
+// entries as LoadTranscriptionDictionary.
+void LoadTranscriptionDictionaryLater(const std::string& path);
+// Starts the load asked for on a worker thread; nothing when none is pending.
+void StartLoadingTranscriptionDictionary();
+// Waits for a load under way (the end of the run joins the worker here).
+void FinishLoadingTranscriptionDictionary();

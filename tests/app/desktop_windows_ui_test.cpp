@@ -15,12 +15,15 @@
 #include "dialogs/about_box.h"
 #include "dialogs/config_wizard_dialog.h"
 #include "dialogs/delete_profile_dialog.h"
+#include "dialogs/example_advice_dialog.h"
 #include "dialogs/examples_dialog.h"
 #include "dialogs/lesson_list_dialog.h"
 #include "dialogs/options_dialog.h"
 #include "dialogs/profile_name_dialog.h"
 #include "dialogs/see_you_later_dialog.h"
+#include "dialogs/wait_dialog.h"
 #include "platform/exec_modal.h"
+#include "platform/first_use.h"
 #include "platform/message_box.h"
 #include "platform/message_box_ui.h"
 #include "platform/window_frame_ui.h"
@@ -44,6 +47,11 @@ protected:
         previousModal_ = platform::SetExecModalHandler([](QDialog*) { return 0; });
         PrepareApplication();
         CreateWindows();
+        // Every window, as the learner's first use of each makes it.
+        auto make = [](auto*&... windows) { (platform::Created(windows), ...); };
+        make(AboutBox, frmDeleteProfile, OptionsForm, OpenVocs, frmProfileName, dlgSeeYouLater,
+             dlgDreamExample, dlgExampleAdvice, dlgAddEntry, dlgConfigWizard, dlgWait,
+             SchedulerForm);
     }
     void TearDown() override {
         DestroyWindows();

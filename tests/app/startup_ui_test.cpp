@@ -9,11 +9,14 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include <QTimer>
 #include "app/application.h"
 #include "app/entry.h"
 #include "app/single_instance.h"
+#include "common/language_codes.h"
 #include "common/my_messages.h"
 #include "common/settings.h"
+#include "common/speech.h"
 #include "dialogs/about_box.h"
 #include "dialogs/config_wizard_dialog.h"
 #include "dialogs/delete_profile_dialog.h"
@@ -24,16 +27,18 @@
 #include "dialogs/profile_name_dialog.h"
 #include "dialogs/see_you_later_dialog.h"
 #include "dialogs/wait_dialog.h"
-#include <QTimer>
 
 #include "platform/exec_modal.h"
 #include "platform/file_util.h"
+#include "platform/first_use.h"
 #include "platform/ini_file.h"
 #include "scheduler/scheduler_form.h"
 #include "study/add_entry_dialog.h"
 #include "study/edit_entry_form.h"
 #include "study/main_window.h"
+#include "tests/support/fake_pronunciation.h"
 #include "tests/support/test_support.h"
+#include "transcription/transcriber.h"
 
 using testing_support::MakeTempDir;
 using testing_support::ReadFileBytes;
@@ -51,6 +56,28 @@ const char* const kLesson =
     "  <card stage=\"0\" rating=\"0\">\r\n     <question>cat</question>\r\n     <answer>kot</answer>\r\n"
     "  </card>\r\n  <card stage=\"1\" rating=\"2\">\r\n     <question>dog</question>\r\n"
     "     <answer>pies</answer>\r\n  </card>\r\n</cards>\r\n</stack>";
+
+// The same with the languages of an English lesson.
+const char* const kEnglishLesson =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<stack version=\"2.0\">\r\n<info>\r\n"
+    "  <title>English</title>\r\n  <stage>0</stage>\r\n  <font_size>12</font_size>\r\n"
+    "  <languages>\r\n"
+    "     <question_language><name>eng</name><font><name>Sans</name><charset>0</charset>"
+    "<bold>false</bold><italic>false</italic><underline>false</underline><strikeout>false</"
+    "strikeout>"
+    "</font></question_language>\r\n"
+    "     <answer_language><name>rus</name><font><name>Sans</name><charset>204</charset>"
+    "<bold>false</bold><italic>false</italic><underline>false</underline><strikeout>false</"
+    "strikeout>"
+    "</font></answer_language>\r\n"
+    "     <comment_language><name>rus</name><font><name>Sans</name><charset>204</charset>"
+    "<bold>false</bold><italic>false</italic><underline>false</underline><strikeout>false</"
+    "strikeout>"
+    "</font></comment_language>\r\n"
+    "  </languages>\r\n</info>\r\n<cards>\r\n"
+    "  <card stage=\"0\" rating=\"0\">\r\n     <question>heron</question>\r\n     "
+    "<answer>tsaplya</answer>\r\n"
+    "  </card>\r\n</cards>\r\n</stack>";
 
 // Every test starts the windows on its own settings values and ends them.
 class StartupTest : public ::testing::Test {
@@ -76,9 +103,9 @@ protected:
         auto* stack = static_cast<QStackedLayout*>(Form1->tsStudy->layout());
         return stack->currentWidget() == Form1->pnlWelcome;
     }
-    std::string WriteLesson(const std::string& name = "lesson.lesx") {
+    std::string WriteLesson(const std::string& name = "lesson.lesx", const char* bytes = kLesson) {
         std::string path = dir + "/" + name;
-        WriteFileBytes(path, kLesson);
+        WriteFileBytes(path, bytes);
         return path;
     }
 
@@ -93,23 +120,86 @@ private:
 
 }  // namespace
 
-TEST_F(StartupTest, CreatesTheThirteenWindowsInOrderAndHidden) {
+TEST_F(StartupTest, MakesTheMainWindowAtStartAndEveryOtherWindowOnFirstUse) {
     settings.DictionaryDirectory.clear();
     CreateWindows();
+    ASSERT_NE(Form1, nullptr);
+    EXPECT_EQ(ApplicationWindows(), std::vector<QWidget*>{Form1});
+    EXPECT_EQ(SchedulerForm, nullptr);
+    EXPECT_EQ(OptionsForm, nullptr);
+
+    // Asked for in any order, each is made once, hidden, and they keep the
+    // order of start-up.
+    TSchedulerForm* review = platform::Created(SchedulerForm);
+    ASSERT_NE(review, nullptr);
+    EXPECT_EQ(platform::Created(SchedulerForm), review);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             platform::Created(dlgWait), platform::Created(dlgConfigWizard),
+             platform::Created(dlgAddEntry), platform::Created(dlgExampleAdvice),
+             platform::Created(dlgDreamExample), platform::Created(dlgSeeYouLater),
+             platform::Created(frmProfileName), platform::Created(OpenVocs),
+             platform::Created(OptionsForm), platform::Created(frmDeleteProfile),
+             platform::Created(AboutBox)}) {
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+    }
     std::vector<QWidget*> expected = {Form1,          AboutBox,        frmDeleteProfile, OptionsForm, OpenVocs,
                                       frmProfileName, dlgSeeYouLater,  dlgDreamExample,  dlgExampleAdvice,
                                       dlgAddEntry,    dlgConfigWizard, dlgWait,          SchedulerForm};
     EXPECT_EQ(ApplicationWindows(), expected);
-    for (QWidget* w : expected) {
-        ASSERT_NE(w, nullptr);
-        EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
-    }
     ASSERT_NE(SchedulerForm->scheduler, nullptr);
     EXPECT_EQ(Form1->Lessons, &settings.Vocabularies);
+
     DestroyWindows();
     EXPECT_EQ(Form1, nullptr);
     EXPECT_EQ(SchedulerForm, nullptr);
     EXPECT_TRUE(ApplicationWindows().empty());
+    // Nothing is made once the run has ended.
+    EXPECT_EQ(platform::Created(OptionsForm), nullptr);
+}
+
+// A window the learner opens for the first time looks as it would have, had
+// it been made at start: the settings stored, and the interface language of
+// the start even when the learner has switched it since (for the next start).
+TEST_F(StartupTest, AWindowOpenedForTheFirstTimeShowsTheSettingsAndTheLanguageOfTheStart) {
+    const std::string language = settings.InterfaceLanguage;
+    const int8_t column = languageCodes.DisplayColumn;
+    settings.InterfaceLanguage = "eng";
+    myMessages.SetLanguage("eng");
+    languageCodes.SetDisplayColumn(1);
+    settings.DictionaryDirectory = WriteLesson();
+    settings.PopupInMinutes = 37;
+    CreateWindows();
+    Form1->miRussianInterfaceClick();  // "restart the program"
+    ASSERT_EQ(settings.InterfaceLanguage, "rus");
+    ASSERT_EQ(OptionsForm, nullptr);
+
+    QString title;
+    int minutes = 0;
+    platform::SetExecModalHandler([&](QDialog* dialog) {
+        dialog->show();
+        title = dialog->windowTitle();
+        minutes = OptionsForm->seInterval->value();
+        dialog->hide();
+        return 0;
+    });
+    Form1->Options->trigger();
+    EXPECT_EQ(title, "Options");
+    EXPECT_EQ(minutes, 37);
+
+    // The review window, from the tool bar, likewise.
+    Form1->btnScheduler->trigger();
+    ASSERT_NE(SchedulerForm, nullptr);
+    EXPECT_FALSE(SchedulerForm->isHidden());
+    EXPECT_EQ(SchedulerForm->windowTitle(), "Spaced Repetition");
+    EXPECT_EQ(SchedulerForm->lblQueue->text(), "Overdue cards:");
+    // The language chosen for the next start is kept.
+    EXPECT_EQ(settings.InterfaceLanguage, "rus");
+    EXPECT_EQ(myMessages.Language, "rus");
+    SchedulerForm->hide();
+    settings.InterfaceLanguage = language;
+    myMessages.SetLanguage("eng");
+    languageCodes.SetDisplayColumn(column);
 }
 
 TEST_F(StartupTest, EveryLabelOfEveryWindowShowsItsTextAsItStands) {
@@ -226,6 +316,89 @@ TEST_F(StartupTest, FirstStartOpensTheWizardOnceTheWindowIsShown) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(Form1->FirstStart);
     EXPECT_TRUE(modals.empty());
+}
+
+// Start-up does not wait for the pronunciation dictionary: a transcription
+// asked for before it has loaded gives the same text as one asked for after,
+// whether the worker has started or not.
+TEST_F(StartupTest, ATranscriptionAskedBeforeTheDictionaryHasLoadedIsTheSameAsAfter) {
+    const std::string program = platform::ProgramFolder();
+    const std::string dictionary = program + "data/Fendrel_eng_transcription.txt";
+    ASSERT_TRUE(platform::FileExists(dictionary));
+    settings.DictionaryDirectory = WriteLesson();
+    CreateWindows();
+    Form1->Lesson.QuestionLanguage = "eng";
+    card c;
+    c.question = "race";
+    c.examples = {{"She took part in the race.", "translation", ""}};
+    auto page = [&c] {
+        Form1->BuildFullCardHtml(c);
+        return Form1->htmlCard->toPlainText();
+    };
+
+    LoadTranscriptionDictionary(dictionary);
+    const QString after = page();
+    ASSERT_TRUE(after.contains(transcriber.Transcribe("She took part in the race.")));
+    ASSERT_TRUE(after.contains(QString::fromUtf8("ʃi")));  // the dictionary was used
+
+    for (bool workerStarted : {false, true}) {
+        SCOPED_TRACE(workerStarted);
+        TranscriptionDictionary.clear();
+        PrepareServices(program);
+        EXPECT_TRUE(TranscriptionDictionary.empty());  // nothing read yet
+        if (workerStarted) StartLoadingTranscriptionDictionary();
+        EXPECT_EQ(page(), after);
+    }
+}
+
+// Speech and sound are set up once the main window has been painted; a card
+// pronounced before then is spoken once they are ready, and only once.
+TEST_F(StartupTest, ACardSpokenBeforeSpeechIsReadyIsSpokenOnce) {
+    auto speech = std::make_shared<testing_support::FakeSpeechBackend>();
+    speech->voices = {{QString::fromUtf8(kVoiceLanguages[0].defaultVoice), "en-gb", true}};
+    testing_support::ScopedSpeechBackend speechInstalled(speech);
+    testing_support::ScopedSoundBackend soundInstalled(
+        std::make_shared<testing_support::FakeSoundBackend>());
+    const bool autoSpeak = settings.Auto_Speak;
+    const auto engines = settings.EngineIndex;
+    settings.Auto_Speak = true;
+    settings.EngineIndex = {};
+    settings.DictionaryDirectory = WriteLesson("english.lesx", kEnglishLesson);
+
+    for (bool paintedFirst : {false, true}) {
+        SCOPED_TRACE(paintedFirst);
+        speech->spoken.clear();
+        TForm1::DeferPronunciation = true;
+        CreateWindows();
+        StartServicesAfterFirstPaint();
+        TForm1::DeferPronunciation = false;
+        EXPECT_FALSE(Form1->SpeechAvailable);
+        EXPECT_TRUE(Form1->VoiceList.isEmpty());
+
+        Form1->show();
+        QApplication::setActiveWindow(Form1);
+        if (paintedFirst) {
+            // The first paint, then the set-up.
+            for (int i = 0; i < 20 && !Form1->SpeechAvailable; ++i)
+                QCoreApplication::processEvents();
+            EXPECT_TRUE(Form1->SpeechAvailable);
+        }
+        // A card presented on the shown window: pronounced a moment later.
+        Form1->StartSession(false);
+        ASSERT_TRUE(Form1->Timer3->isActive());
+        const QString question = Form1->CurrentCard()->question;
+        Form1->Timer3Timer();
+        ASSERT_EQ(speech->spoken.size(), 1u);
+        EXPECT_EQ(speech->spoken[0].voice, "en-gb");
+        EXPECT_EQ(speech->spoken[0].text, question.toStdString());
+        // The set-up after the first paint, if still to come, speaks nothing.
+        for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+        EXPECT_TRUE(Form1->SpeechAvailable);
+        EXPECT_EQ(speech->spoken.size(), 1u);
+        DestroyWindows();
+    }
+    settings.Auto_Speak = autoSpeak;
+    settings.EngineIndex = engines;
 }
 
 namespace {

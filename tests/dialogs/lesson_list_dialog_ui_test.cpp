@@ -1,13 +1,16 @@
 // The lesson-list dialog on the offscreen platform: the folder browser and
 // its file grid, adding, marking, moving and removing lessons, OK with and
 // without a marked lesson, Cancel, and the dialog as the main window fills it.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDate>
 #include <QHeaderView>
 #include <QLocale>
 #include <QTest>
 
+#include "platform/clock.h"
 #include "platform/folder_list_ui.h"
 #include "platform/volumes.h"
 #include "tests/dialogs/lesson_list_fixture.h"
@@ -319,6 +322,72 @@ TEST_F(LessonListDialogTest, OkOnALessonThatCannotBeReadLeavesNoLessonOpen) {
         EXPECT_FALSE(OpenVocs->isHidden());
         DestroyWindows();
     }
+}
+
+// Only a lesson's header is read for its row: a lesson whose cards are
+// broken is listed, and refused with the reader's message when it is opened.
+TEST_F(LessonListDialogTest, ALessonWithBrokenCardsIsListedAndRefusedWhenOpened) {
+    std::string bytes = ReadFileBytes(Path("animals.lesx"));
+    bytes.resize(bytes.find("</cards>") - 20);  // cut inside the last card
+    WriteFileBytes(Path("cut.lesx"), bytes);
+    Open();
+    ChooseFile("cut.lesx");
+    const int row = OpenVocs->DrawGrid1->currentRow();
+    EXPECT_EQ(Cell(OpenVocs->DrawGrid1, row, 1), "Animals");
+    EXPECT_EQ(Cell(OpenVocs->DrawGrid1, row, 2), "A. Writer");
+    const size_t before = boxes.Shown().size();
+    AddFile("cut.lesx");
+    QTest::mouseClick(OpenVocs->BitBtn1, Qt::LeftButton);
+    ASSERT_EQ(boxes.Shown().size(), before + 1);
+    EXPECT_EQ(boxes.Shown()[before].text,
+              "File not found: " + QString::fromStdString(Path("cut.lesx")));
+    EXPECT_TRUE(Form1->LessonPath().empty());
+    EXPECT_TRUE(WelcomePanelShown());
+}
+
+// Reading many headers, the dialog repaints its progress bar at most every
+// 50 ms (each repaint costs more than many headers).
+TEST_F(LessonListDialogTest, TheProgressBarRepaintsAtMostEvery50Ms) {
+    const std::string many = testing_support::MakeTempDir("many");
+    const std::string lesson = ReadFileBytes(Path("animals.lesx"));
+    for (int i = 0; i < 200; ++i)
+        WriteFileBytes(many + "/" + std::to_string(1000 + i) + ".lesx", lesson);
+    Open();
+    QCoreApplication::processEvents();  // on the screen
+    // Each reading of the clock is 7 ms later: 200 headers take 1.4 s.
+    uint32_t now = 0;
+    platform::ClockSource previous = platform::SetClockSource({{}, [&now] { return now += 7; }});
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) ++paints;
+            return false;
+        }
+    } counter;
+    OpenVocs->ctrlLoadProgress->installEventFilter(&counter);
+    ASSERT_TRUE(OpenVocs->SetFolder(many));
+    platform::SetClockSource(previous);
+    EXPECT_EQ(OpenVocs->FileColumns.size(), 200u);
+    ASSERT_GE(now, 1400u);
+    EXPECT_GE(counter.paints, 10);
+    EXPECT_LE(counter.paints, static_cast<int>(now / 50) + 2);
+    EXPECT_EQ(OpenVocs->ctrlLoadProgress->value(), 0);
+}
+
+// Ctrl+O reads again the header of a lesson that has changed since.
+TEST_F(LessonListDialogTest, CtrlOShowsTheHeaderOfALessonChangedSince) {
+    settings.Vocabularies = {Entry(Path("animals.lesx")), Entry(Path("verbs.lesx"))};
+    Start();
+    Form1->Open1->trigger();
+    EXPECT_EQ(Column(OpenVocs->DrawGrid2, 2), (QStringList{"Animals", "Verbs"}));
+    std::string bytes = ReadFileBytes(Path("verbs.lesx"));
+    bytes.replace(bytes.find("<title>Verbs</title>"), 20, "<title>Nouns</title>");
+    WriteFileBytes(Path("verbs.lesx"), bytes);  // the same size, in place
+    const timespec later[2] = {{2000000000, 0}, {2000000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, Path("verbs.lesx").c_str(), later, 0), 0);
+    OpenVocs->BitBtn2->click();
+    Form1->Open1->trigger();
+    EXPECT_EQ(Column(OpenVocs->DrawGrid2, 2), (QStringList{"Animals", "Nouns"}));
 }
 
 TEST_F(LessonListDialogTest, CancelKeepsTheListButNotTheQueueModeChoice) {

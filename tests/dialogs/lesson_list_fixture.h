@@ -18,6 +18,7 @@
 #include "common/settings.h"
 #include "dialogs/lesson_list_dialog.h"
 #include "platform/exec_modal.h"
+#include "platform/first_use.h"
 #include "study/main_window.h"
 #include "tests/dialogs/fixture_lessons.h"
 #include "tests/support/test_support.h"
@@ -67,10 +68,12 @@ protected:
         settings.Vocabman_Form_Width = saved_.geometry[3];
     }
 
-    // The windows of a start whose last lesson was lesson (none when empty).
+    // The windows of a start whose last lesson was lesson (none when empty),
+    // and the lesson-list dialog, made as its first use makes it.
     void Start(const std::string& lesson = "") {
         settings.DictionaryDirectory = lesson;
         CreateWindows();
+        platform::Created(OpenVocs);
     }
     std::string Path(const char* name) const { return folder + "/" + name; }
     static vocabinfo Entry(const std::string& path, const char* active = "true") {

@@ -1,14 +1,19 @@
 // The ".lesx" reader and header reader on any bytes: the card-by-card parser
 // accepts exactly what TinyXML's whole-tree parse accepts and sees the same
-// lesson; the quick card reader reads what TinyXML's tree gives; a lesson
-// that reads is saved as bytes XML allows, reads back with the same texts
-// (white space aside, which the writer trims and the reader condenses) and
-// the same cards and header, and saves again byte for byte.
+// lesson; the quick card reader reads what TinyXML's tree gives; the header
+// reader, which stops after the header, reads the same wherever the part of
+// the file it reads first ends, and reads the header of every lesson that
+// reads, as the lesson reader saw it; a lesson that reads is saved as bytes
+// XML allows, reads back with the same texts (white space aside, which the
+// writer trims and the reader condenses) and the same cards and header, and
+// saves again byte for byte.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "lesson/language_names.h"
 #include "lesson/lesson_files.h"
+#include "lesson/lesx_parser.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/support/lesx_reference.h"
 
@@ -57,6 +62,29 @@ bool SameHeader(const OpenLesson& a, const OpenLesson& b) {
            *a.CommentFont == *b.CommentFont;
 }
 
+bool SameFont(const std::shared_ptr<platform::Font>& a, const std::shared_ptr<platform::Font>& b) {
+    return a && b && *a == *b;
+}
+
+bool SameInfo(const vocabinfo& a, const vocabinfo& b) {
+    return a.title == b.title && a.author == b.author && a.date == b.date && a.stage == b.stage &&
+           a.font_size == b.font_size && a.question_language == b.question_language &&
+           a.answer_language == b.answer_language && a.comment_language == b.comment_language &&
+           SameFont(a.question_font, b.question_font) && SameFont(a.answer_font, b.answer_font) &&
+           SameFont(a.comment_font, b.comment_font);
+}
+
+// The header as the lesson reader takes it over into the open lesson.
+bool HeaderOfLesson(const vocabinfo& h, const OpenLesson& l) {
+    return h.title == l.LessonTitle && h.author == l.LessonAuthor && h.date == l.LessonDate &&
+           ((h.stage >= 0 && h.stage <= 4) ? h.stage : 0) == l.Mode &&
+           h.font_size == l.LessonFontSize &&
+           NormalizeLanguage(h.question_language) == l.QuestionLanguage &&
+           NormalizeLanguage(h.answer_language) == l.AnswerLanguage &&
+           h.comment_language == l.CommentLanguage && SameFont(h.question_font, l.QuestionFont) &&
+           SameFont(h.answer_font, l.AnswerFont) && SameFont(h.comment_font, l.CommentFont);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -72,7 +100,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz_support::QuietStderr quiet;
 
     vocabinfo header;
-    LessonFiles::ReadLesxHeader(path, &header);
+    const bool headerRead = LessonFiles::ReadLesxHeader(path, &header);
+    // Read first from a short beginning of the file, of a length the input
+    // chooses.
+    const size_t prefix = LesxParser::HeaderPrefixSize;
+    LesxParser::HeaderPrefixSize = 8 + (size > 0 ? data[size - 1] : 0) * 3;
+    vocabinfo fromBeginning;
+    const bool readFromBeginning = LessonFiles::ReadLesxHeader(path, &fromBeginning);
+    LesxParser::HeaderPrefixSize = prefix;
+    Check(readFromBeginning == headerRead && (!headerRead || SameInfo(fromBeginning, header)),
+          "the header reads differently from a short beginning of the file");
 
     // The same file through TinyXML's tree alone, for the quick card reader.
     OpenLesson tree;
@@ -92,6 +129,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Check(lesson.Path.empty() && lesson.Cards.empty(), "a failed read leaves a lesson open");
         return 0;
     }
+    Check(headerRead && HeaderOfLesson(header, lesson),
+          "the header reader does not read the header of a lesson that reads");
     Check(lesson.CardCount == static_cast<int>(lesson.Cards.size()), "card count");
     Check(files.SaveLesxLesson(), "save failed");
     const std::string saved = fuzz_support::ReadFile(path);

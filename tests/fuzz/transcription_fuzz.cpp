@@ -1,6 +1,8 @@
 // The pronunciation dictionary reader and the transcriber on any bytes: the
-// file is read without a crash, and every text, of the dictionary's words or
-// of the input itself, is transcribed into a bracketed text.
+// file is read without a crash, read later (at the first use or on the
+// worker thread) it gives the same dictionary, and every text, of the
+// dictionary's words or of the input itself, is transcribed into a bracketed
+// text.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -24,6 +26,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string path = fuzz_support::ScratchFolder() + "/dictionary.txt";
     fuzz_support::WriteFile(path, std::string_view(reinterpret_cast<const char*>(data), size));
     LoadTranscriptionDictionary(path);
+    const TranscriptionMap now = TranscriptionDictionary;
+    TranscriptionDictionary.clear();
+    LoadTranscriptionDictionaryLater(path);
+    if (size > 0 && (data[0] & 1)) StartLoadingTranscriptionDictionary();
+    Check(TranscriptionEntries() == now, "the dictionary read later differs");
 
     Transcriber transcriber;
     // The input as a sentence, one byte per character.

@@ -19,7 +19,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for need in espeak-ng-data xdg-utils libqt6widgets6 libc6; do
+for need in espeak-ng-data xdg-utils libqt6widgets6 libc6 libespeak-ng1 libsdl2-mixer-2.0-0; do
     case ", $depends," in *", $need"[\ ,]*) ;; *) fail "the package does not depend on $need" ;; esac
 done
 

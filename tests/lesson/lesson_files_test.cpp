@@ -535,6 +535,73 @@ TEST(LesxFile, HeaderReader) {
     EXPECT_EQ(boxes.Shown().size(), 3u);
 }
 
+// A lesson whose header follows a comment of length blanks.
+std::string Commented(size_t length, const std::string& info, const std::string& cards) {
+    return kHead + "<stack version=\"2.0\"><!--" + std::string(length, ' ') + " --><info>" + info +
+           "</info><cards>" + cards + "</cards></stack>";
+}
+
+// The header reader reads only as far as the header: cards that are broken
+// do not keep a lesson from its list (the lesson reader refuses it when it
+// is opened), and a header that does not end near the beginning of a big file
+// is read all the same.
+TEST(LesxFile, HeaderReaderStopsAfterTheHeader) {
+    std::string dir = MakeTempDir();
+    ScriptedMessageBoxes boxes;
+    const std::string info = "<title>Birds</title><stage>1</stage><font_size>14</font_size>";
+
+    std::string broken = dir + "/broken.lesx";
+    WriteFileBytes(broken, kHead + "<stack version=\"2.0\"><info>" + info +
+                               "</info><cards><card><question>q</question><answer>a");
+    vocabinfo header;
+    EXPECT_TRUE(LessonFiles::ReadLesxHeader(broken, &header));
+    EXPECT_EQ(header.title, "Birds");
+    EXPECT_TRUE(boxes.Shown().empty());
+    OpenLesson lesson;
+    lesson.Path = broken;
+    EXPECT_FALSE(LessonFiles(lesson).ReadLesxLesson());
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text,
+              myMessages.Lookup("File_Not_Found") + QString::fromStdString(broken));
+
+    // Headers that end far into the file, or follow thousands of cards.
+    std::string cards;
+    for (int i = 0; i < 2000; ++i) cards += kCard;
+    const std::string longTitle(20000, 'x');
+    struct Case {
+        const char* name;
+        std::string bytes;
+        QString title;
+    };
+    const Case cases[] = {
+        {"long title", Doc("<title>" + longTitle + "</title>", cards),
+         QString::fromStdString(longTitle)},
+        {"info after the cards",
+         kHead + "<stack version=\"2.0\"><cards>" + cards + "</cards><info>" + info +
+             "</info></stack>",
+         "Birds"},
+        // The first 4 KiB are read first: a header that ends well inside
+        // them, one that ends just before their end, and one past it.
+        {"header ending inside 4 KiB", Commented(3890, info, cards), "Birds"},
+        {"header ending just before 4 KiB", Commented(3933, info, cards), "Birds"},
+        {"header going past 4 KiB", Commented(4024, info, cards), "Birds"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string path = dir + "/long.lesx";
+        WriteFileBytes(path, c.bytes);
+        vocabinfo read;
+        ASSERT_TRUE(LessonFiles::ReadLesxHeader(path, &read));
+        EXPECT_EQ(read.title, c.title);
+    }
+    // A document without its "info" is read to its end and refused.
+    std::string noInfo = dir + "/no_info.lesx";
+    WriteFileBytes(noInfo, kHead + "<stack version=\"2.0\"><cards>" + cards + "</cards></stack>");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(LessonFiles::ReadLesxHeader(noInfo, &header));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("info"), std::string::npos);
+}
+
 TEST(LesxFile, SaveReportsFailureAndKeepsTheOldFile) {
     std::string dir = MakeTempDir();
     OpenLesson lesson;

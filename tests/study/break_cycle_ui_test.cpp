@@ -13,6 +13,7 @@
 #include "common/settings.h"
 #include "dialogs/see_you_later_dialog.h"
 #include "platform/exec_modal.h"
+#include "platform/first_use.h"
 #include "platform/idle.h"
 #include "scheduler/scheduler_form.h"
 #include "study/main_window.h"
@@ -254,7 +255,7 @@ TEST_F(BreakCycleTest, MinimisingStartsABreakOnlyWithALessonTheSettingOnAndNoRev
         SCOPED_TRACE(c.name);
         settings.Minimize_To_Tray = c.toTray;
         Restart(c.lesson);
-        if (c.reviewShown) SchedulerForm->show();
+        if (c.reviewShown) platform::Created(SchedulerForm)->show();
         if (c.lesson) Form1->Timer2->start();  // no countdown runs without a lesson
         Form1->ProgressBar1->setValue(7);
         Form1->setWindowState(Qt::WindowMinimized);
@@ -319,7 +320,7 @@ TEST_F(BreakCycleTest, AReturnOnTheWelcomePageLeavesTheCardPagesAlone) {
 TEST_F(BreakCycleTest, ADoubleClickWhileTheReviewWindowShowsDoesNothing) {
     Start();
     AnswerAndTakeABreak();
-    SchedulerForm->show();
+    platform::Created(SchedulerForm)->show();
     Form1->TrayIconMessage(QSystemTrayIcon::DoubleClick);
     Form1->miShowQuartoly->trigger();
     EXPECT_TRUE(Form1->isHidden());
@@ -342,7 +343,8 @@ TEST_F(BreakCycleTest, DueReviewCardsOpenTheReviewWindowOnlyWithDisplayScheduler
         learned.question = "heron";
         learned.answer = "tsaplya";
         // One card per run: the store keeps the first.
-        SchedulerForm->scheduler->InsertCard(learned, "eng", "birds.lesx", "Birds");
+        platform::Created(SchedulerForm)
+            ->scheduler->InsertCard(learned, "eng", "birds.lesx", "Birds");
         AnswerAndTakeABreak();
         TicksOfTheBreak();
         clock.AddSecs(2 * 24 * 3600);  // the card is due

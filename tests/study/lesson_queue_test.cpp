@@ -3,7 +3,9 @@
 // folder the lesson-list dialog opens on.
 #include "study/lesson_queue.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDate>
 #include <QLocale>
@@ -193,3 +195,71 @@ TEST(LessonQueue, TheDialogOpensOnTheFolderOfTheOpenLessonWhenItExists) {
 }
 
 }  // namespace
+
+// Sets the file's modification time to second s of 2001, as a write at
+// another moment would (writes within one tick of the file system's clock
+// keep the time).
+void Touch(const std::string& path, int s) {
+    const timespec times[2] = {{1000000000 + s, 0}, {1000000000 + s, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+// A header read before is taken again while its file is unchanged; a file
+// rewritten (in place or by a new file renamed over it) is read again, and
+// a failed read is not kept.
+TEST(HeaderCacheTest, AnUnchangedFileIsNotReadAgain) {
+    const std::string dir = MakeTempDir("cache");
+    const std::string path = dir + "/a.lesx";
+    testing_support::WriteFileBytes(path, "first");
+    int reads = 0;
+    bool fails = false;
+    HeaderCache cache;
+    HeaderReader reader = cache.Reading([&](const std::string& p, vocabinfo* header) {
+        ++reads;
+        if (fails) return false;
+        std::string bytes = testing_support::ReadFileBytes(p);
+        header->title = QString::fromStdString(bytes);
+        header->stage = static_cast<int32_t>(bytes.size());
+        header->question_font->name = bytes;
+        return true;
+    });
+
+    vocabinfo first;
+    ASSERT_TRUE(reader(path, &first));
+    vocabinfo again;
+    again.question_font = std::make_shared<platform::Font>();
+    const auto font = again.question_font;
+    ASSERT_TRUE(reader(path, &again));
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(again.title, "first");
+    EXPECT_EQ(again.stage, 5);
+    EXPECT_EQ(again.question_font, font);  // the record's own font, given the value
+    EXPECT_EQ(font->name, "first");
+    first.question_font->name = "changed by its owner";
+    vocabinfo third;
+    ASSERT_TRUE(reader(path, &third));
+    EXPECT_EQ(third.question_font->name, "first");
+
+    // Rewritten in place, the same size: read again.
+    testing_support::WriteFileBytes(path, "other");
+    Touch(path, 1);
+    ASSERT_TRUE(reader(path, &again));
+    EXPECT_EQ(reads, 2);
+    EXPECT_EQ(again.title, "other");
+
+    // A failed read is reported each time and forgets the file.
+    fails = true;
+    testing_support::WriteFileBytes(path, "broken!");
+    Touch(path, 2);
+    EXPECT_FALSE(reader(path, &again));
+    EXPECT_FALSE(reader(path, &again));
+    EXPECT_EQ(reads, 4);
+    fails = false;
+    EXPECT_TRUE(reader(path, &again));
+    EXPECT_TRUE(reader(path, &again));
+    EXPECT_EQ(reads, 5);
+
+    // A file that cannot be looked at is simply read.
+    reader(dir + "/gone.lesx", &again);
+    EXPECT_EQ(reads, 6);
+}

@@ -5,6 +5,7 @@
 
 #include "dialogs/examples_dialog.h"
 #include "dialogs/options_dialog.h"
+#include "platform/first_use.h"
 #include "scheduler/scheduler_form.h"
 #include "tests/study/studied_lesson_test_util.h"
 #include "tests/support/key_places_ui.h"
@@ -36,7 +37,7 @@ TEST_F(MainWindowKeysTest, CtrlCCopiesTheCardFromAnyWindowAndAnEditBoxStillCopie
     // Another window of the program has the focus: the card all the same.
     current.transcription.clear();
     QGuiApplication::clipboard()->clear();
-    Activate(SchedulerForm);
+    Activate(platform::Created(SchedulerForm));
     Press(SchedulerForm, Qt::Key_C, "\x03", Qt::ControlModifier);
     EXPECT_EQ(Clipboard(), current.question + "  " + current.answer);
 
@@ -86,12 +87,12 @@ TEST_F(MainWindowKeysTest, F2PronouncesWhileTheMainWindowOrTheExamplesDialogIsAc
     Press(&form, Qt::Key_F2);
     ASSERT_EQ(sound->log->played, std::vector<std::string>{recording});
 
-    Activate(dlgDreamExample);
+    Activate(platform::Created(dlgDreamExample));
     Press(dlgDreamExample, Qt::Key_F2);
     EXPECT_EQ(sound->log->played.size(), 2u);
 
     // The review window pronounces its own card, not through this window.
-    SchedulerForm->hide();
+    platform::Created(SchedulerForm)->hide();
     QWidget other;
     Activate(&other);
     Press(&other, Qt::Key_F2);
@@ -140,7 +141,7 @@ TEST_F(MainWindowKeysTest, AnswerKeysByPageStateSettingAndActiveWindow) {
         if (c.answerShown) form.btnShowAnswerForFlashCardsClick();
         QWidget other;
         if (c.active == Case::Options) {
-            OptionsForm->show();
+            platform::Created(OptionsForm)->show();
         } else if (c.active == Case::Other) {
             Activate(&other);
         }
@@ -237,7 +238,7 @@ TEST_F(MainWindowKeysTest, ShiftShowsCapitalSpecialCharactersWhileHeld) {
 
     // Any key without Shift shows the small ones, in any window.
     form.ShowCapitalSymbols();
-    Activate(SchedulerForm);
+    Activate(platform::Created(SchedulerForm));
     QTest::sendKeyEvent(QTest::Press, SchedulerForm->windowHandle(), Qt::Key_A, "a",
                         Qt::NoModifier);
     EXPECT_EQ(grave->text(), QString::fromUtf8("à"));

@@ -153,13 +153,16 @@ TEST_F(MainWindowSessionTest, TheLastLessonStartsWithTheViewSettingsAndItsStatis
 TEST_F(MainWindowSessionTest, AnswersReachTheReviewStoreAndTheStatistics) {
     settings.End_Session_Mode = 2;
     StartOn({2, 0, 0}, 0);
-    ASSERT_NE(SchedulerForm, nullptr);
+    EXPECT_EQ(SchedulerForm, nullptr);  // made when it is first needed
     Form1->SetCurrentCardIndex(2);  // the stage-2 card, at the end of the groups
     ASSERT_EQ(Form1->CurrentCard()->question, "q0");
     Form1->CurrentCard()->rating = 11;
     Form1->Mode = 4;  // as if the other cards were learned
     Form1->LoadModeSettings();
     Form1->CardAnswered();
+    // The hand-over made the review window, which owns the store; it stays hidden.
+    ASSERT_NE(SchedulerForm, nullptr);
+    EXPECT_TRUE(SchedulerForm->isHidden());
     EXPECT_EQ(SchedulerForm->scheduler->CountAllDueCards(), 0);  // due tomorrow
     EXPECT_EQ(SchedulerForm->scheduler->GetLanguageList().size(), 0);
     scheduler_test::Sql sql(settings.DataFolder + "/scheduler.db");
@@ -235,8 +238,8 @@ TEST_F(MainWindowSessionTest, ArchiveButtonLearnsTheCardOnShow) {
     EXPECT_EQ(Form1->Cards.back().question, question);
     EXPECT_EQ(Form1->Cards.back().stage, 3);
     EXPECT_EQ(Form1->lblLearned->text(), "1");
-    scheduler_test::Sql sql(settings.DataFolder + "/scheduler.db");
-    EXPECT_EQ(sql.Int("SELECT COUNT(*) FROM cards"), 0);  // nothing handed over
+    // Nothing handed over: the review store was not even needed.
+    EXPECT_EQ(SchedulerForm, nullptr);
 }
 
 TEST_F(MainWindowSessionTest, ANextLessonThatCannotBeReadLeavesNoLessonOpen) {

@@ -6,7 +6,11 @@ namespace {
 
 class DictionaryLoadTest : public ::testing::Test {
 protected:
-    void TearDown() override { TranscriptionDictionary.clear(); }
+    void TearDown() override {
+        FinishLoadingTranscriptionDictionary();
+        TranscriptionDictionary.clear();
+    }
+    Transcriber t;
 };
 
 const QString* Code(const QString& word) {
@@ -46,7 +50,6 @@ TEST_F(DictionaryLoadTest, SkipsMalformedLinesAndKeepsTheFirstOfRepeatedWords) {
     EXPECT_EQ(Code("dog"), nullptr);  // a TAB after the code makes four fields
     EXPECT_EQ(Code("two"), nullptr);
 
-    Transcriber t;
     EXPECT_FALSE(t.IsListedWord("ghost"));
     EXPECT_EQ(t.TranscribeWord("ghost"), "(---)");
     EXPECT_EQ(t.TranscribeWord("ghosts"), "(---)");
@@ -83,6 +86,53 @@ TEST_F(DictionaryLoadTest, Utf8BytesAreReadOneCharacterEach) {
     LoadTranscriptionDictionary(dir + "/d.txt");
     EXPECT_EQ(TranscriptionDictionary,
               (TranscriptionMap{{QString::fromUtf16(u"n\u00C3\u00A9"), "ne"}}));
+}
+
+// Start-up asks for the dictionary to be loaded later: it is loaded once,
+// at its first use or on the worker thread, whichever comes first, and a
+// reader waits for the worker. A file changed afterwards is not read again.
+TEST_F(DictionaryLoadTest, ALoadAskedForLaterHappensOnceAtTheFirstUseOrOnTheWorker) {
+    const std::string dir = testing_support::MakeTempDir("dict");
+    const std::string path = dir + "/d.txt";
+    const TranscriptionMap cat{{"cat", "kxt"}}, dog{{"dog", "dQg"}};
+    testing_support::WriteFileBytes(path, "1\tcat\tkxt\n");
+
+    LoadTranscriptionDictionaryLater(path);
+    EXPECT_TRUE(TranscriptionDictionary.empty());  // nothing read yet
+    EXPECT_EQ(t.TranscribeWord("cats"), "kxts");   // the first use reads it
+    testing_support::WriteFileBytes(path, "1\tdog\tdQg\n");
+    StartLoadingTranscriptionDictionary();  // read already: no worker
+    FinishLoadingTranscriptionDictionary();
+    EXPECT_EQ(TranscriptionEntries(), cat);
+
+    LoadTranscriptionDictionaryLater(path);
+    StartLoadingTranscriptionDictionary();
+    StartLoadingTranscriptionDictionary();        // one worker
+    EXPECT_EQ(t.TranscribeWord("dogs"), "dQgz");  // waits for it
+    testing_support::WriteFileBytes(path, "1\tcat\tkxt\n");
+    StartLoadingTranscriptionDictionary();
+    EXPECT_EQ(TranscriptionEntries(), dog);
+
+    // A load of its own replaces one asked for later, which is dropped.
+    LoadTranscriptionDictionaryLater(dir + "/missing.txt");
+    LoadTranscriptionDictionary(path);
+    StartLoadingTranscriptionDictionary();
+    EXPECT_EQ(TranscriptionEntries(), cat);
+}
+
+// The worker and a reader that comes at once: the reader sees the whole
+// dictionary (a run under ThreadSanitizer sees no race).
+TEST_F(DictionaryLoadTest, AReaderRacingTheWorkerSeesTheWholeDictionary) {
+    LoadTranscriptionDictionary(TranscriptionFixture("dictionary.txt"));
+    const TranscriptionMap whole = TranscriptionDictionary;
+    const QString sentence = t.Transcribe("The cats were running faster");
+    for (int i = 0; i < 20; ++i) {
+        TranscriptionDictionary.clear();
+        LoadTranscriptionDictionaryLater(TranscriptionFixture("dictionary.txt"));
+        StartLoadingTranscriptionDictionary();
+        EXPECT_EQ(t.Transcribe("The cats were running faster"), sentence);
+        EXPECT_EQ(TranscriptionEntries(), whole);
+    }
 }
 
 }  // namespace
