@@ -32,6 +32,7 @@
 #include "dialogs/wait_dialog.h"
 #include "lesson/starter_course.h"
 #include "platform/exec_modal.h"
+#include "platform/first_use.h"
 #include "scheduler/scheduler.h"
 #include "scheduler/scheduler_form.h"
 #include "study/help_window_ui.h"
@@ -246,7 +247,7 @@ protected:
         help->hide();
 
         // Nothing shows the wait dialog; it is measured as laid out.
-        Check(dlgWait, "wait");
+        Check(platform::Created(dlgWait), "wait");
         dlgWait->hide();
     }
 
