@@ -208,7 +208,7 @@ bool LessonFiles::ConvertLegacyLesson(bool lut) {
     lesson_.UpdateStageBounds();
 
     FollowMovedLesson(source, target);
-    Remember(target, platform::StampOf(target));
+    Remember(target, platform::VersionOf(target));
     Reader = LessonFormat::Lesx;
     if (LessonRead) LessonRead();
     return true;

@@ -524,7 +524,7 @@ bool LessonFiles::ReadLesxLesson() {
         }
     };
     // Taken before reading: a change while reading shows as one at the save.
-    const std::optional<platform::FileStamp> stamp = platform::StampOf(path);
+    const std::optional<platform::FileVersion> stamp = platform::VersionOf(path);
     if (!LoadDocument(path, doc, Owner)) return fail();
     try {
         const TiXmlElement* stack = StackElement(doc);

@@ -192,13 +192,13 @@ private:
     bool SaveBeside(const std::string& path);
     // The file at path holds the lesson as it is now: a save of it succeeded,
     // or it was just read (stamp taken before reading).
-    void Remember(const std::string& path, std::optional<platform::FileStamp> stamp);
+    void Remember(const std::string& path, std::optional<platform::FileVersion> stamp);
     bool SaveFailed(const std::string& path, const std::string& error);
 
     OpenLesson& lesson_;
     // The file as it was last read or written here.
     std::string stampPath_;
-    std::optional<platform::FileStamp> stamp_;
+    std::optional<platform::FileVersion> stamp_;
     // Files whose failed save the learner has been told of.
     std::set<std::string> toldFailures_;
 };

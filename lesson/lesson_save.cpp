@@ -20,14 +20,14 @@ bool LessonFiles::SaveLesxLesson() {
     }
     std::string error;
     if (!WriteLesxFile(path, error)) return SaveFailed(path, error);
-    Remember(path, platform::StampOf(path));
+    Remember(path, platform::VersionOf(path));
     return true;
 }
 
 bool LessonFiles::ChangedOnDisk(const std::string& path) const {
     if (path != stampPath_ || !stamp_) return false;  // not read or written here
     // A file that is gone is simply written again.
-    const std::optional<platform::FileStamp> now = platform::StampOf(path);
+    const std::optional<platform::FileVersion> now = platform::VersionOf(path);
     return now && *now != *stamp_;
 }
 
@@ -35,11 +35,11 @@ bool LessonFiles::SaveBeside(const std::string& path) {
     std::string target, error;
     if (!WriteToFreeName(path, lesson_, target, error)) return SaveFailed(path, error);
     FollowMovedLesson(path, target);
-    Remember(target, platform::StampOf(target));
+    Remember(target, platform::VersionOf(target));
     return true;
 }
 
-void LessonFiles::Remember(const std::string& path, std::optional<platform::FileStamp> stamp) {
+void LessonFiles::Remember(const std::string& path, std::optional<platform::FileVersion> stamp) {
     stampPath_ = path;
     stamp_ = stamp;
     toldFailures_.erase(path);

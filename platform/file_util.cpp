@@ -82,9 +82,10 @@ bool DirectoryExists(const std::string& path) {
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool GetFileVersion(const std::string& path, FileVersion& version) {
+std::optional<FileVersion> VersionOf(const std::string& path) {
     struct stat st;
-    if (path.empty() || ::stat(path.c_str(), &st) != 0) return false;
+    if (path.empty() || ::stat(path.c_str(), &st) != 0) return std::nullopt;
+    FileVersion version;
     version.device = st.st_dev;
     version.inode = st.st_ino;
     version.size = st.st_size;
@@ -92,14 +93,7 @@ bool GetFileVersion(const std::string& path, FileVersion& version) {
     version.modifiedNsec = st.st_mtim.tv_nsec;
     version.changedSec = st.st_ctim.tv_sec;
     version.changedNsec = st.st_ctim.tv_nsec;
-    return true;
-}
-
-std::optional<FileStamp> StampOf(const std::string& path) {
-    struct stat st;
-    if (path.empty() || ::stat(path.c_str(), &st) != 0) return std::nullopt;
-    return FileStamp{static_cast<long long>(st.st_size),
-                     static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
+    return version;
 }
 
 bool FileExists(const std::string& path) {

@@ -36,20 +36,9 @@ struct FileVersion {
     long long modifiedSec = 0, modifiedNsec = 0, changedSec = 0, changedNsec = 0;
     bool operator==(const FileVersion&) const = default;
 };
-// The version of the file at path (links followed); false when it cannot
-// be looked at.
-bool GetFileVersion(const std::string& path, FileVersion& version);
-
-// What tells one version of a file from another: its size and the time of
-// its last change.
-struct FileStamp {
-    long long size = 0;
-    long long modifiedNs = 0;  // nanoseconds since the epoch
-    bool operator==(const FileStamp&) const = default;
-};
-// The stamp of the file at path (links followed); none when it cannot be
-// found.
-std::optional<FileStamp> StampOf(const std::string& path);
+// The version of the file at path (links followed); none when it cannot be
+// looked at.
+std::optional<FileVersion> VersionOf(const std::string& path);
 
 bool DirectoryExists(const std::string& path);
 bool FileExists(const std::string& path);  // exists and is not a directory

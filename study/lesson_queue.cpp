@@ -79,11 +79,10 @@ void CopyHeader(const vocabinfo& from, vocabinfo& to) {
 HeaderReader HeaderCache::Reading(HeaderReader reader) {
     if (!reader) return reader;
     return [this, reader = std::move(reader)](const std::string& path, vocabinfo* header) {
-        platform::FileVersion version;
-        const bool known = platform::GetFileVersion(path, version);
-        if (known) {
+        const std::optional<platform::FileVersion> version = platform::VersionOf(path);
+        if (version) {
             auto kept = entries_.find(path);
-            if (kept != entries_.end() && kept->second.version == version) {
+            if (kept != entries_.end() && kept->second.version == *version) {
                 CopyHeader(kept->second.header, *header);
                 return true;
             }
@@ -93,9 +92,9 @@ HeaderReader HeaderCache::Reading(HeaderReader reader) {
             return false;
         }
         // What was read must not change with the caller's record later.
-        if (known) {
+        if (version) {
             Entry& entry = entries_[path];
-            entry.version = version;
+            entry.version = *version;
             entry.header = *header;
             entry.header.question_font = FontCopy(header->question_font);
             entry.header.answer_font = FontCopy(header->answer_font);
