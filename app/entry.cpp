@@ -27,6 +27,7 @@
 #include "dialogs/profile_name_dialog.h"
 #include "dialogs/see_you_later_dialog.h"
 #include "dialogs/wait_dialog.h"
+#include "lesson/lesson_files.h"
 #include "lesson/starter_course.h"
 #include "platform/file_util.h"
 #include "platform/first_use.h"
@@ -159,8 +160,15 @@ void PrepareApplication() {
     QGuiApplication::setDesktopFileName(MN_APP_ID);
 }
 
+void StartReadingLastLesson() {
+    LessonFiles::PrefetchLesxLesson(settings.DictionaryDirectory);
+}
+
 void CreateWindows() {
     startLanguage = CurrentLanguage();
+    // While the main window's controls are made (when WinMain has not begun
+    // it already).
+    StartReadingLastLesson();
     Add(Form1, true);
     Add(AboutBox, false);
     Add(frmDeleteProfile, false);
@@ -222,6 +230,9 @@ int WinMain(int argc, char** argv) {
         return 0;
     }
 
+    // The last lesson is read on a worker thread meanwhile; the main window
+    // takes it over when it opens the lesson.
+    StartReadingLastLesson();
     {
         TApplication app(argc, argv);
         TApplication::Title = settings.ProductTitle;

@@ -18,7 +18,12 @@ void PrepareServices(const std::string& programFolder);
 // no product name to them). Also finds the program's desktop entry.
 void PrepareApplication();
 
-// Makes the main window and registers the other twelve windows, each
+// Starts reading the last lesson (a ".lesx" file) of the settings on a
+// worker thread; the main window takes it over when it reads that lesson at
+// start. Nothing is shown from the worker: a lesson that did not read whole
+// is read again by the window, which shows why as ever.
+void StartReadingLastLesson();
+// Makes the main window (after StartReadingLastLesson) and registers the other twelve windows, each
 // reachable through its global variable, to be made the first time they are
 // needed (platform::Created), with the captions of the interface language of
 // this start; the application owns them.

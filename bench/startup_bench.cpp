@@ -13,6 +13,8 @@
 // set (app/entry.cpp). Each start gets its own temporary home.
 //
 // Usage: startup_bench
+//        startup_bench --lessons <folder>   (only writes the two lessons, for
+//                                            profiling a start by hand)
 #include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -74,20 +76,28 @@ std::vector<std::string> Environment(const std::string& root, const std::string&
                           "/data/Tarvelium/Lexivant", "/config", "/cache", "/runtime"})
         ::mkdir((root + d).c_str(), 0700);
     FILE* ini = std::fopen((root + "/data/Tarvelium/Lexivant/config.ini").c_str(), "wb");
-    std::fprintf(ini, "[User]\r\nDictionary Directory=%s\r\nInterface Language=eng\r\n", lesson.c_str());
+    std::fprintf(ini, "[User]\r\nDictionary Directory=%s\r\nInterface Language=eng\r\n",
+                 lesson.c_str());
     std::fclose(ini);
     std::vector<std::string> env;
-    const char* replaced[] = {"HOME=", "XDG_", "QT_QPA_PLATFORM=", "SDL_AUDIODRIVER=", "DISPLAY=",
-                              "WAYLAND_DISPLAY=", "DBUS_SESSION_BUS_ADDRESS=", "LANG=", "LC_"};
+    const char* replaced[] = {"HOME=",
+                              "XDG_",
+                              "QT_QPA_PLATFORM=",
+                              "SDL_AUDIODRIVER=",
+                              "DISPLAY=",
+                              "WAYLAND_DISPLAY=",
+                              "DBUS_SESSION_BUS_ADDRESS=",
+                              "LANG=",
+                              "LC_"};
     for (char** e = environ; *e; ++e) {
         bool keep = true;
         for (const char* r : replaced) keep = keep && std::strncmp(*e, r, std::strlen(r)) != 0;
         if (keep) env.push_back(*e);
     }
-    for (std::string v : {"HOME=" + root + "/home", "XDG_DATA_HOME=" + root + "/data",
-                          "XDG_CONFIG_HOME=" + root + "/config", "XDG_CACHE_HOME=" + root + "/cache",
-                          "XDG_RUNTIME_DIR=" + root + "/runtime",
-                          "XDG_DOCUMENTS_DIR=" + root + "/home/Documents"})
+    for (std::string v :
+         {"HOME=" + root + "/home", "XDG_DATA_HOME=" + root + "/data",
+          "XDG_CONFIG_HOME=" + root + "/config", "XDG_CACHE_HOME=" + root + "/cache",
+          "XDG_RUNTIME_DIR=" + root + "/runtime", "XDG_DOCUMENTS_DIR=" + root + "/home/Documents"})
         env.push_back(v);
     env.push_back("QT_QPA_PLATFORM=offscreen");
     env.push_back("SDL_AUDIODRIVER=dummy");
@@ -155,6 +165,11 @@ int main(int argc, char** argv) {
         return MinimalWindow(argc, argv, false);
     if (argc > 1 && std::strcmp(argv[1], "--text-window") == 0)
         return MinimalWindow(argc, argv, true);
+    if (argc > 2 && std::strcmp(argv[1], "--lessons") == 0) {
+        std::printf("%s\n%s\n", WriteLesson(argv[2], 10000).c_str(),
+                    WriteLesson(argv[2], 100000).c_str());
+        return 0;
+    }
     char self[4096];
     ssize_t len = ::readlink("/proc/self/exe", self, sizeof self - 1);
     if (len <= 0) return 1;

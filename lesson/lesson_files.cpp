@@ -6,7 +6,9 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <future>
 #include <locale>
+#include <optional>
 #include <sstream>
 
 #include "common/my_messages.h"
@@ -102,16 +104,19 @@ int32_t IntAttribute(const TiXmlElement* element, const char* name) {
 // Loads path with the card-by-card parser, or only as far as its header. A
 // missing, unreadable, empty or not well-formed file shows "File_Not_Found"
 // + path.
+// Shows nothing, so that any thread may call it.
+bool TryLoadDocument(const std::string& path, LesxParser& doc, bool headerOnly = false) {
+    if (!platform::FileExists(path)) return false;
+    try {
+        return headerOnly ? doc.LoadHeader(path) : doc.Load(path);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 bool LoadDocument(const std::string& path, LesxParser& doc, QObject* owner,
                   bool headerOnly = false) {
-    bool loaded = false;
-    if (platform::FileExists(path)) {
-        try {
-            loaded = headerOnly ? doc.LoadHeader(path) : doc.Load(path);
-        } catch (const std::exception&) {
-            loaded = false;
-        }
-    }
+    const bool loaded = TryLoadDocument(path, doc, headerOnly);
     if (!loaded) LessonFiles::ShowFileNotFound(owner, path);
     return loaded;
 }
@@ -482,18 +487,26 @@ bool LessonFiles::LessonReader() {
 
 // --- the ".lesx" reader ---------------------------------------------------
 
-bool LessonFiles::ReadLesxLesson() {
-    const std::string path = lesson_.Path;
-    // Whatever goes wrong, no lesson stays open: nothing half-read is kept
-    // and nothing can be saved over the file.
-    auto fail = [this] {
-        lesson_.Clear();
-        return false;
-    };
+namespace {
+
+// What reading a ".lesx" file gave, before anything is shown or taken over.
+struct LesxFileRead {
+    enum class Outcome { Read, NotLoaded, TooNew, Broken };
+    Outcome outcome = Outcome::NotLoaded;
+    std::vector<card> cards;
+    vocabinfo header;
+    std::optional<platform::FileVersion> stamp;
+    double version = 0;
+    std::string error;  // Broken: what is wrong
+};
+
+// Reads path without a window and without showing anything, so that any
+// thread may run it.
+LesxFileRead ReadLesxFile(const std::string& path) {
+    LesxFileRead read;
     // Cards are converted as the parser meets them. Whether the file is
     // well-formed is known only at its end, and a wrong version or a broken
     // header is reported before a broken card, so the first card error waits.
-    std::vector<card> cards;
     std::string cardError;
     bool collect = false;
     LesxParser doc;
@@ -505,7 +518,8 @@ bool LessonFiles::ReadLesxLesson() {
         }
     };
     FastCardReader fast;
-    if (UseFastCardReader) {
+    std::vector<card>& cards = read.cards;
+    if (LessonFiles::UseFastCardReader) {
         doc.FastCard = [&](const char* p) -> const char* {
             if (!collect || !cardError.empty()) return nullptr;
             card c;
@@ -524,22 +538,101 @@ bool LessonFiles::ReadLesxLesson() {
         }
     };
     // Taken before reading: a change while reading shows as one at the save.
-    const std::optional<platform::FileVersion> stamp = platform::VersionOf(path);
-    if (!LoadDocument(path, doc, Owner)) return fail();
+    read.stamp = platform::VersionOf(path);
+    if (!TryLoadDocument(path, doc)) {
+        read.outcome = LesxFileRead::Outcome::NotLoaded;
+        return read;
+    }
     try {
         const TiXmlElement* stack = StackElement(doc);
-        if (!CheckLesxVersion(path, StackVersion(stack))) return fail();
-
-        vocabinfo header;
-        ReadLesxInfo(Required(stack, "info"), &header);
+        read.version = StackVersion(stack);
+        if (read.version > kLesxVersion) {
+            read.outcome = LesxFileRead::Outcome::TooNew;
+            return read;
+        }
+        LessonFiles::ReadLesxInfo(Required(stack, "info"), &read.header);
         if (!doc.CardsFound()) throw LesxError("element \"cards\" missing in \"stack\"");
         if (!doc.CardsHoldElement()) throw LesxError("element \"cards\" holds no element");
         if (!cardError.empty()) throw LesxError(cardError);
-        doc.Clear();
+    } catch (const std::exception& e) {
+        read.outcome = LesxFileRead::Outcome::Broken;
+        read.error = e.what();
+        return read;
+    }
+    doc.Clear();
+    cards.shrink_to_fit();
+    read.outcome = LesxFileRead::Outcome::Read;
+    return read;
+}
 
+// The read started by PrefetchLesxLesson, for the path it reads.
+struct Prefetch {
+    std::string path;
+    std::future<LesxFileRead> read;
+};
+std::optional<Prefetch>& Prefetched() {
+    static std::optional<Prefetch> prefetched;
+    return prefetched;
+}
+
+// The prefetched read of path when it went well (after waiting for it);
+// nothing otherwise, and the file is read again where it is needed, failures
+// shown as ever.
+std::optional<LesxFileRead> TakePrefetched(const std::string& path) {
+    std::optional<Prefetch>& prefetched = Prefetched();
+    if (!prefetched) return std::nullopt;
+    std::optional<LesxFileRead> read;
+    try {
+        read = prefetched->read.get();
+    } catch (const std::exception&) {
+        read.reset();
+    }
+    const bool same = prefetched->path == path;
+    prefetched.reset();
+    if (!same || !read || read->outcome != LesxFileRead::Outcome::Read) return std::nullopt;
+    return read;
+}
+
+}  // namespace
+
+void LessonFiles::PrefetchLesxLesson(const std::string& path) {
+    if (FileExtension(path) != "lesx") return;
+    if (Prefetched() && Prefetched()->path == path) return;  // under way
+    TakePrefetched(std::string());  // an earlier one is dropped
+    try {
+        Prefetched() = Prefetch{path, std::async(std::launch::async, ReadLesxFile, path)};
+    } catch (const std::exception&) {
+        Prefetched().reset();  // no thread: read when needed
+    }
+}
+
+bool LessonFiles::ReadLesxLesson() {
+    const std::string path = lesson_.Path;
+    // Whatever goes wrong, no lesson stays open: nothing half-read is kept
+    // and nothing can be saved over the file.
+    auto fail = [this] {
+        lesson_.Clear();
+        return false;
+    };
+    std::optional<LesxFileRead> prefetched = TakePrefetched(path);
+    LesxFileRead read = prefetched ? std::move(*prefetched) : ReadLesxFile(path);
+    switch (read.outcome) {
+        case LesxFileRead::Outcome::NotLoaded:
+            ShowFileNotFound(Owner, path);
+            return fail();
+        case LesxFileRead::Outcome::TooNew:
+            CheckLesxVersion(path, read.version);
+            return fail();
+        case LesxFileRead::Outcome::Broken:
+            ReportError(path, read.error.c_str());
+            return fail();
+        case LesxFileRead::Outcome::Read:
+            break;
+    }
+    try {
         // Everything is read: replace the open lesson in one go.
-        cards.shrink_to_fit();
-        lesson_.Cards = std::move(cards);
+        const vocabinfo& header = read.header;
+        lesson_.Cards = std::move(read.cards);
         lesson_.LessonTitle = header.title;
         lesson_.LessonAuthor = header.author;
         lesson_.Mode = (header.stage >= 0 && header.stage <= 4) ? header.stage : 0;
@@ -561,7 +654,7 @@ bool LessonFiles::ReadLesxLesson() {
         ReportError(path, e.what());
         return fail();
     }
-    Remember(path, stamp);
+    Remember(path, read.stamp);
     if (LessonRead) LessonRead();
     return true;
 }

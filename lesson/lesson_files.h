@@ -73,6 +73,12 @@ public:
     // asks the version question; a structural or conversion error writes
     // "Error: " and the reason to stderr.
     bool ReadLesxLesson();
+    // Starts reading the ".lesx" lesson at path on a worker thread (another
+    // extension: nothing). The next ReadLesxLesson of that path, on this
+    // thread, waits for it and takes the lesson over when it was read whole;
+    // otherwise it reads the file itself and shows what went wrong as
+    // always. Nothing is shown from the worker; one such read at a time.
+    static void PrefetchLesxLesson(const std::string& path);
     // Writes the whole open lesson to its path through an atomic replace
     // (streamed through a 1 MB buffer, synced, renamed over the file; a
     // symbolic link is followed). False when no lesson is open (empty path)

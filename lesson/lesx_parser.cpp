@@ -103,6 +103,7 @@ size_t LesxParser::NormalizeLineEnds(size_t size) {
 }
 
 void LesxParser::ReleaseBefore(const char* p) {
+    if (windowed_) return;  // the sliding buffer is used again
     const size_t offset = static_cast<size_t>(p - buffer_);
     const size_t aligned = offset / PageSize() * PageSize();
     if (aligned < released_ + kReleaseStep) return;
@@ -161,20 +162,146 @@ bool LesxParser::Load(const std::string& path) {
     size_t size = 0;
     const int fd = OpenDocument(path, size);
     if (fd < 0) return false;
-    const long got = ReadInto(fd, size);
+    const Source source = [fd](char* dst, size_t n, size_t offset) -> long {
+        size_t got = 0;
+        while (got < n) {
+            ssize_t k = ::pread(fd, dst + got, n - got, static_cast<off_t>(offset + got));
+            if (k < 0 && errno == EINTR) continue;
+            if (k < 0) return -1;
+            if (k == 0) break;
+            got += static_cast<size_t>(k);
+        }
+        return static_cast<long>(got);
+    };
+    const bool ok = LoadFrom(size, source);
     ::close(fd);
-    return ParseRead(got);
+    return ok;
 }
 
 bool LesxParser::LoadBytes(const char* data, size_t size) {
     Clear();
     ClearError();
-    if (size == 0 || !AllocateBuffer(size)) {
+    if (size == 0) {
         SetError(TIXML_ERROR_DOCUMENT_EMPTY, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
         return false;
     }
-    std::memcpy(buffer_, data, size);
-    return ParseRead(static_cast<long>(size));
+    const Source source = [data, size](char* dst, size_t n, size_t offset) -> long {
+        if (offset >= size) return 0;
+        n = std::min(n, size - offset);
+        std::memcpy(dst, data + offset, n);
+        return static_cast<long>(n);
+    };
+    return LoadFrom(size, source);
+}
+
+bool LesxParser::LoadFrom(size_t size, const Source& source) {
+    delivered_ = 0;
+    passBy_ = 0;
+    if (size > WindowSize && WindowAhead > 0 && WindowAhead < WindowSize) {
+        const bool ok = LoadWindowed(size, source);
+        // Decided: read to the end, or refused where the rest of the text
+        // was in the buffer.
+        const bool decided = !readFailed_ && !cut_ && (ok || windowEnd_);
+        windowed_ = false;
+        source_ = nullptr;
+        FreeBuffer();
+        if (decided) return ok;
+        passBy_ = delivered_;
+        Clear();
+        ClearError();
+    }
+    return LoadWhole(size, source);
+}
+
+bool LesxParser::LoadWhole(size_t size, const Source& source) {
+    if (!AllocateBuffer(size)) return ParseRead(-1);
+    return ParseRead(source(buffer_, size, 0));
+}
+
+bool LesxParser::LoadWindowed(size_t size, const Source& source) {
+    FreeBuffer();
+    buffer_ = static_cast<char*>(std::calloc(WindowSize + kPadding, 1));
+    if (!buffer_) return false;
+    windowed_ = true;
+    source_ = &source;
+    sourceSize_ = size;
+    sourceRead_ = 0;
+    windowLength_ = 0;
+    windowEnd_ = false;
+    pendingCr_ = false;
+    readFailed_ = false;
+    cut_ = false;
+    if (!FillWindow(0)) return false;
+    return ParseBuffer();
+}
+
+bool LesxParser::FillWindow(size_t from) {
+    size_t length = from;
+    while (length < WindowSize && !windowEnd_) {
+        if (sourceRead_ >= sourceSize_) {
+            windowEnd_ = true;
+            break;
+        }
+        char* piece = buffer_ + length;
+        const long got = (*source_)(piece, std::min(WindowSize - length, sourceSize_ - sourceRead_),
+                                    sourceRead_);
+        if (got < 0) {
+            readFailed_ = true;
+            break;
+        }
+        if (got == 0) {
+            windowEnd_ = true;
+            break;
+        }
+        sourceRead_ += static_cast<size_t>(got);
+        size_t n = static_cast<size_t>(got);
+        // As in one buffer: the text ends at the first zero byte, and CR LF
+        // or a lone CR becomes LF, also where a piece ends between them.
+        if (const void* zero = std::memchr(piece, 0, n)) {
+            n = static_cast<size_t>(static_cast<const char*>(zero) - piece);
+            windowEnd_ = true;
+        }
+        size_t in = 0, out = 0;
+        if (pendingCr_ && n > 0 && piece[0] == '\n') in = 1;
+        if (n > 0) pendingCr_ = false;
+        while (in < n) {
+            const void* cr = std::memchr(piece + in, '\r', n - in);
+            const size_t stop = cr ? static_cast<size_t>(static_cast<const char*>(cr) - piece) : n;
+            if (out != in) std::memmove(piece + out, piece + in, stop - in);
+            out += stop - in;
+            in = stop;
+            if (in == n) break;
+            piece[out++] = '\n';
+            ++in;
+            if (in == n)
+                pendingCr_ = true;
+            else if (piece[in] == '\n')
+                ++in;
+        }
+        length += out;
+    }
+    windowLength_ = length;
+    std::memset(buffer_ + length, 0, WindowSize + kPadding - length);
+    return !readFailed_;
+}
+
+size_t LesxParser::Slide(const char* keep) {
+    if (!windowed_ || windowEnd_ || readFailed_) return 0;
+    const size_t offset = static_cast<size_t>(keep - buffer_);
+    const size_t left = windowLength_ - offset;
+    if (left >= WindowAhead) return 0;
+    std::memmove(buffer_, keep, left);
+    FillWindow(left);
+    return offset;
+}
+
+bool LesxParser::Cut(const char* p) {
+    if (!windowed_ || windowEnd_ || (p && p != buffer_ + windowLength_)) return false;
+    // A node that ends where the buffer does may go on after it; TinyXML
+    // gives up on some without an error when their text ends.
+    cut_ = true;
+    SetError(TIXML_ERROR_PARSING_ELEMENT, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
+    return true;
 }
 
 bool LesxParser::LoadHeader(const std::string& path) {
@@ -255,7 +382,9 @@ bool LesxParser::ParseBuffer() {
         SetError(TIXML_ERROR_DOCUMENT_EMPTY, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
         return false;
     }
-    while (p && *p) {
+    for (;;) {
+        if (p) p -= Slide(p);
+        if (!p || !*p) break;
         TiXmlNode* node = Identify(p, encoding);
         if (!node) break;
         if (!stackSeen_ && node->ToElement() && PeekName(p, encoding) == "stack") {
@@ -269,6 +398,7 @@ bool LesxParser::ParseBuffer() {
         } else {
             p = node->Parse(p, nullptr, encoding);
             node = LinkEndChild(node);
+            if (Cut(p)) return false;
         }
         if (encoding == TIXML_ENCODING_UNKNOWN && node && node->ToDeclaration()) {
             const char* declared = node->ToDeclaration()->Encoding();
@@ -363,20 +493,30 @@ const char* LesxParser::ParseStreamed(StreamedElement* element, const char* p,
 // and "cards" carries nothing the lesson uses and is dropped once parsed.
 const char* LesxParser::ReadStreamedValue(StreamedElement* element, const char* p,
                                           TiXmlEncoding encoding, int level) {
+    const bool condensed = TiXmlBase::IsWhiteSpaceCondensed();
     const char* pWithWhiteSpace = p;
     p = SkipWhiteSpace(p, encoding);
-    while (p && *p) {
+    for (;;) {
+        if (p) {
+            const size_t moved = Slide(condensed ? p : pWithWhiteSpace);
+            p -= moved;
+            pWithWhiteSpace -= moved;
+        }
+        if (!p || !*p) break;
         if (*p != '<') {
             TiXmlText text("");
-            p = text.Parse(TiXmlBase::IsWhiteSpaceCondensed() ? p : pWithWhiteSpace, nullptr,
-                           encoding);
+            p = text.Parse(condensed ? p : pWithWhiteSpace, nullptr, encoding);
         } else {
             if (StringEqual(p, "</", false, encoding)) return p;
+            const bool passing = level == 1 && collecting_ && passBy_ > 0;
             const char* fast = nullptr;
-            if (level == 1 && collecting_ && FastCard && encoding == TIXML_ENCODING_UTF8 && !Error())
+            if (level == 1 && collecting_ && !passing && FastCard &&
+                encoding == TIXML_ENCODING_UTF8 && !Error())
                 fast = FastCard(p);
             if (fast) {
                 cardsHoldElement_ = true;
+                ++delivered_;
+                if (Cut(fast)) return nullptr;
                 ReleaseBefore(fast);
                 pWithWhiteSpace = p = fast;
                 p = SkipWhiteSpace(p, encoding);
@@ -387,6 +527,7 @@ const char* LesxParser::ReadStreamedValue(StreamedElement* element, const char* 
             p = ParseChild(element, node, p, encoding, level);
             if (stopped_) return p;
         }
+        if (Cut(p)) return nullptr;
         pWithWhiteSpace = p;
         p = SkipWhiteSpace(p, encoding);
     }
@@ -421,7 +562,14 @@ const char* LesxParser::ParseChild(StreamedElement* parent, TiXmlNode* node, con
     p = node->Parse(p, nullptr, encoding);
     if (collecting_ && node->ToElement()) {
         cardsHoldElement_ = true;
-        if (p && !Error() && OnCard) OnCard(*node->ToElement());
+        if (p && !Error()) {
+            if (passBy_ > 0) {
+                --passBy_;  // handed over by the sliding parse already
+            } else {
+                ++delivered_;
+                if (OnCard) OnCard(*node->ToElement());
+            }
+        }
     }
     delete node;
     if (p) ReleaseBefore(p);

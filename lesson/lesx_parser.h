@@ -34,12 +34,22 @@ public:
     std::function<const char*(const char* p)> FastCard;
 
     // Reads and parses the file. False when it cannot be read, is empty or
-    // is not well-formed (TinyXML's verdict). The file is read once into a
-    // buffer of our own with zero bytes after its end, so no parse runs off
-    // the end of the data.
+    // is not well-formed (TinyXML's verdict). The text lies in a buffer of
+    // our own with zero bytes after its end, so no parse runs off the end of
+    // the data. A file longer than WindowSize is read piece by piece into a
+    // buffer of that size that slides over it (fresh memory costs more than
+    // the parse): before each child of "stack" and "cards" and each node of
+    // the document, the rest of the buffer is moved to its start and filled
+    // up again once less than WindowAhead is left. Should the parse of a
+    // piece fail before the end of the file (a node longer than that, or a
+    // broken file), the whole file is parsed once more in one buffer, the
+    // cards already handed over passed by without the callbacks: the verdict,
+    // the tree and the cards are those of a parse of the whole text.
     bool Load(const std::string& path);
     // The same on bytes in memory.
     bool LoadBytes(const char* data, size_t size);
+    static inline size_t WindowSize = 1 << 20;
+    static inline size_t WindowAhead = 256 << 10;
 
     // Reads only as far as the lesson's header: parsing stops once the first
     // "info" child of the "stack" element has been read. Everything up to
@@ -64,6 +74,27 @@ public:
 
 private:
     class StreamedElement;
+    // Reads up to n bytes from offset of the document into dst: the number
+    // read (0 at its end), or -1 on a read error.
+    using Source = std::function<long(char* dst, size_t n, size_t offset)>;
+
+    // Load and LoadBytes: the sliding buffer for a long document, else (or
+    // when that cannot decide) the whole document in one buffer.
+    bool LoadFrom(size_t size, const Source& source);
+    bool LoadWhole(size_t size, const Source& source);
+    bool LoadWindowed(size_t size, const Source& source);
+    // Fills the buffer from `from` on to its end with the next bytes of the
+    // document, line ends normalised; the end of the text at the end of the
+    // document or at its first zero byte. False on a read error.
+    bool FillWindow(size_t from);
+    // In the sliding buffer: when less than WindowAhead is left after keep,
+    // moves the rest to the start and fills the buffer up again; returns how
+    // far the text moved down (0 when it did not move).
+    size_t Slide(const char* keep);
+    // In the sliding buffer, a node parsed up to p (null: given up) may have
+    // been cut off by the end of the buffer: then the sliding parse fails,
+    // undecided.
+    bool Cut(const char* p);
 
     bool ParseBuffer();
     // Clears the document and opens path: the open file and its size, or -1
@@ -101,4 +132,18 @@ private:
     bool headerOnly_ = false;  // stop after the first "info" of "stack"
     bool stopped_ = false;     // ... and it has been read
     const char* stoppedAt_ = nullptr;
+    // The sliding buffer.
+    bool windowed_ = false;
+    const Source* source_ = nullptr;
+    size_t sourceSize_ = 0;
+    size_t sourceRead_ = 0;    // bytes of the document read so far
+    size_t windowLength_ = 0;  // text in the buffer
+    bool windowEnd_ = false;   // the buffer holds the end of the text
+    bool pendingCr_ = false;   // the last piece ended with a CR
+    bool readFailed_ = false;
+    bool cut_ = false;
+    // Cards handed over by the sliding parse, and how many of them the whole
+    // parse after it still passes by.
+    size_t delivered_ = 0;
+    size_t passBy_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 void UpdateStageBounds(const StageArray& count, StageArray& first, StageArray& last) {
     first[0] = 0;
@@ -82,13 +83,71 @@ int OpenLesson::IndexOfHighestRating(int first, int last) const {
     return best;
 }
 
-void OpenLesson::SelectionSortByStage(int first, int last) {
-    if (!ClampRange(first, last)) return;
+namespace {
+
+// The sorts by stage move cards about a great deal; they run on a list of
+// (stage, position) pairs, and the cards are moved once at the end.
+struct StageKey {
+    int stage;
+    int from;
+};
+
+void SelectionSort(std::vector<StageKey>& keys, int first, int last) {
     while (first < last) {
-        int m = IndexOfHighestStage(first, last);
-        std::swap(Cards[m], Cards[last]);
+        int m = first;
+        for (int k = first; k <= last; ++k) {
+            if (keys[k].stage > keys[m].stage) m = k;
+        }
+        std::swap(keys[m], keys[last]);
         --last;
     }
+}
+
+void QuickSort(std::vector<StageKey>& keys, int first, int last) {
+    if (first > last) return;
+    if (last - first <= 12) {
+        SelectionSort(keys, first, last);
+        return;
+    }
+    int mid = (first + last) / 2;
+    const StageKey pivot = keys[mid];
+    const int p = pivot.stage;
+    keys[mid] = keys[first];
+    int i = first + 1;
+    int j = last;
+    for (;;) {
+        while (i < j && keys[i].stage < p) ++i;
+        while (i <= j && keys[j].stage > p) --j;
+        if (j <= i) break;
+        std::swap(keys[i], keys[j]);
+        --j;
+        ++i;
+    }
+    if (j != first) keys[first] = keys[j];
+    keys[j] = pivot;
+    if (j > first) QuickSort(keys, first, j);
+    if (i < last) QuickSort(keys, i, last);
+}
+
+}  // namespace
+
+void OpenLesson::SortByStage(int first, int last, bool quick) {
+    if (!ClampRange(first, last)) return;
+    std::vector<StageKey> keys(static_cast<size_t>(last - first + 1));
+    for (int k = first; k <= last; ++k) keys[k - first] = {Cards[k].stage, k};
+    // The key list is indexed from 0 for the range.
+    if (quick)
+        QuickSort(keys, 0, last - first);
+    else
+        SelectionSort(keys, 0, last - first);
+    std::vector<card> sorted;
+    sorted.reserve(keys.size());
+    for (const StageKey& key : keys) sorted.push_back(std::move(Cards[key.from]));
+    std::move(sorted.begin(), sorted.end(), Cards.begin() + first);
+}
+
+void OpenLesson::SelectionSortByStage(int first, int last) {
+    SortByStage(first, last, false);
 }
 
 void OpenLesson::SelectionSortByRating(int first, int last) {
@@ -101,29 +160,7 @@ void OpenLesson::SelectionSortByRating(int first, int last) {
 }
 
 void OpenLesson::QuickSortByStage(int first, int last) {
-    if (!ClampRange(first, last)) return;
-    if (last - first <= 12) {
-        SelectionSortByStage(first, last);
-        return;
-    }
-    int mid = (first + last) / 2;
-    card pivot = std::move(Cards[mid]);
-    const int p = pivot.stage;
-    Cards[mid] = Cards[first];
-    int i = first + 1;
-    int j = last;
-    for (;;) {
-        while (i < j && Cards[i].stage < p) ++i;
-        while (i <= j && Cards[j].stage > p) --j;
-        if (j <= i) break;
-        std::swap(Cards[i], Cards[j]);
-        --j;
-        ++i;
-    }
-    if (j != first) Cards[first] = std::move(Cards[j]);
-    Cards[j] = std::move(pivot);
-    if (j > first) QuickSortByStage(first, j);
-    if (i < last) QuickSortByStage(i, last);
+    SortByStage(first, last, true);
 }
 
 bool OpenLesson::IsGrouped() const {

@@ -108,6 +108,8 @@ private:
     }
     // Clamps first..last to the list; false when nothing is left to sort.
     bool ClampRange(int& first, int& last) const;
+    // The two sorts by stage above, on first..last.
+    void SortByStage(int first, int last, bool quick);
 
     int currentCardIndex_ = 0;
 };

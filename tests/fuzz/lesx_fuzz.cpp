@@ -1,6 +1,7 @@
 // The ".lesx" reader and header reader on any bytes: the card-by-card parser
 // accepts exactly what TinyXML's whole-tree parse accepts and sees the same
-// lesson; the quick card reader reads what TinyXML's tree gives; the header
+// lesson, in one buffer or in a small sliding one; the quick card reader (in
+// a small sliding buffer) reads what TinyXML's tree gives; the header
 // reader, which stops after the header, reads the same wherever the part of
 // the file it reads first ends, and reads the header of every lesson that
 // reads, as the lesson reader saw it; a lesson that reads is saved as bytes
@@ -92,8 +93,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)ready;
     const std::string bytes(reinterpret_cast<const char*>(data), size);
 
-    Check(lesx_reference::Streamed(bytes) == lesx_reference::WholeTree(bytes),
+    const lesx_reference::View whole = lesx_reference::WholeTree(bytes);
+    Check(lesx_reference::Streamed(bytes) == whole,
           "card-by-card parse differs from the whole tree");
+    // In a sliding buffer of a size the input chooses.
+    const size_t window = 2 + (size > 1 ? data[size - 2] : 0);
+    const size_t ahead = 1 + (size > 2 ? data[size - 3] % (window - 1) : 0);
+    Check(lesx_reference::Streamed(bytes, window, ahead) == whole,
+          "card-by-card parse in a sliding buffer differs from the whole tree");
 
     const std::string path = fuzz_support::ScratchFolder() + "/lesson.lesx";
     fuzz_support::WriteFile(path, bytes);
@@ -121,7 +128,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     OpenLesson lesson;
     lesson.Path = path;
     LessonFiles files(lesson);
-    const bool read = files.ReadLesxLesson();
+    bool read = false;
+    {
+        const lesx_reference::Window sliding(window, ahead);
+        read = files.ReadLesxLesson();
+    }
     Check(read == treeRead, "quick card reader and tree disagree on the outcome");
     Check(lesson.Cards == tree.Cards && (!read || SameHeader(lesson, tree)),
           "quick card reader and tree read different lessons");

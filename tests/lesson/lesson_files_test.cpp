@@ -483,6 +483,50 @@ TEST(LesxFile, FailureAfterSomeCardsLeavesNoHalfReadLesson) {
                   kCard + kCard + "<card><question>q</question><examples/></card>"));
 }
 
+// A lesson read ahead on a worker is taken over only by a read of the same
+// path; a read that went wrong is done again here, so it is shown as ever.
+TEST(LesxFile, ReadStartedAheadIsTakenOverOrDoneAgain) {
+    std::string dir = MakeTempDir();
+    const std::string good = dir + "/good.lesx", other = dir + "/other.lesx",
+                      broken = dir + "/broken.lesx", missing = dir + "/missing.lesx";
+    WriteFileBytes(good, Doc("<title>Good</title>", kCard + kCard));
+    WriteFileBytes(other, Doc("<title>Other</title>", kCard));
+    WriteFileBytes(broken, Doc("<title>Broken</title>", kCard + "<card><examples/></card>"));
+    struct Case {
+        std::string ahead, read;
+        bool ok;
+        std::string title;
+        size_t boxes;
+    };
+    for (const Case& c : std::vector<Case>{{good, good, true, "Good", 0},
+                                           {good, other, true, "Other", 0},
+                                           {broken, broken, false, "", 0},
+                                           {missing, missing, false, "", 1}}) {
+        LessonFiles::PrefetchLesxLesson(c.ahead);
+        if (c.ahead == good) WriteFileBytes(other, Doc("<title>Other</title>", kCard));
+        OpenLesson lesson;
+        FillOldLesson(lesson, c.read);
+        LessonFiles files(lesson);
+        ScriptedMessageBoxes boxes;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(files.ReadLesxLesson(), c.ok) << c.read;
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(lesson.LessonTitle, QString::fromStdString(c.title)) << c.read;
+        EXPECT_EQ(boxes.Shown().size(), c.boxes) << c.read;
+        EXPECT_EQ(err.find("Error: ") != std::string::npos, c.read == broken) << err;
+        if (!c.ok) ExpectNoLessonOpen(lesson, c.read);
+        // A second read of the same file reads it again, from the disk.
+        if (c.ok) {
+            WriteFileBytes(c.read, Doc("<title>Changed</title>", kCard));
+            EXPECT_TRUE(files.ReadLesxLesson());
+            EXPECT_EQ(lesson.LessonTitle, QString("Changed"));
+            EXPECT_EQ(lesson.Cards.size(), 1u);
+        }
+    }
+    // A read of another extension is not started.
+    LessonFiles::PrefetchLesxLesson(dir + "/old.univoc");
+}
+
 TEST(LesxFile, HeaderReader) {
     std::string dir = MakeTempDir();
     std::string path = dir + "/h.lesx";

@@ -214,18 +214,39 @@ TEST(LesxRobustness, CardByCardParserAgreesWithTheWholeTree) {
         "<stack version=\"2\"><info><title>x</title></info><cards>" + card + "</card></stack>",
         "",
         "   ",
+        // Nodes that TinyXML lets end with the text.
+        "<stack version=\"2\"><cards>" + card + card + "<!-- open",
+        "<stack version=\"2\"><cards>" + card + "</cards></stack><!-- open",
+        "<stack version=\"2\"><cards>" + card + "</cards></stack><![CDATA[ open",
+        "<stack version=\"2\"><cards>" + card + "</cards></stack><!x open",
+        // Line ends of every kind, white space and text between the cards.
+        "<stack version=\"2\">\r\n<cards>\r\r\n\n" + card + "\r\n  \r" + card + "  x  " + card +
+            "\r\n</cards>\r\n</stack>\r\n",
+        "<stack version=\"2\"><cards>" + std::string(300, ' ') + card + std::string(300, '\r') +
+            card + "</cards   \r\n  ></stack>",
+        "<stack version=\"2\"><info><title>" + std::string(500, 'x') + "</title></info><cards>" +
+            card + "<card><question>" + std::string(500, 'y') + "</question></card>" + card +
+            "</cards></stack>",
+        "<stack version=\"2\"><cards>" + card + card + "</cards></stack><late/>",
+        "<stack version=\"2\"><cards>" + card + card + "</cards></stack> trailing text",
     };
+    // In one buffer, and in sliding buffers small enough to cut every node
+    // somewhere: (size, what is kept ahead).
+    const std::vector<std::pair<size_t, size_t>> windows = {
+        {0, 0}, {2, 1}, {7, 3}, {16, 8}, {40, 39}, {64, 32}, {200, 100}};
     for (const std::string& doc : documents) {
-        SCOPED_TRACE(doc);
         lesx_reference::View whole = lesx_reference::WholeTree(doc);
-        lesx_reference::View streamed = lesx_reference::Streamed(doc);
-        EXPECT_EQ(streamed.accepted, whole.accepted);
-        if (whole.accepted) {
-            EXPECT_EQ(streamed.stackAttributes, whole.stackAttributes);
-            EXPECT_EQ(streamed.info, whole.info);
-            EXPECT_EQ(streamed.cardsFound, whole.cardsFound);
-            EXPECT_EQ(streamed.cardsHoldElement, whole.cardsHoldElement);
-            EXPECT_EQ(streamed.cards, whole.cards);
+        for (auto [size, ahead] : windows) {
+            SCOPED_TRACE(doc + " window " + std::to_string(size) + "/" + std::to_string(ahead));
+            lesx_reference::View streamed = lesx_reference::Streamed(doc, size, ahead);
+            EXPECT_EQ(streamed.accepted, whole.accepted);
+            if (whole.accepted) {
+                EXPECT_EQ(streamed.stackAttributes, whole.stackAttributes);
+                EXPECT_EQ(streamed.info, whole.info);
+                EXPECT_EQ(streamed.cardsFound, whole.cardsFound);
+                EXPECT_EQ(streamed.cardsHoldElement, whole.cardsHoldElement);
+                EXPECT_EQ(streamed.cards, whole.cards);
+            }
         }
     }
 }
@@ -252,6 +273,47 @@ TEST(LesxRobustness, BigLessonReadsBackWhole) {
     LessonFiles reader(again);
     ASSERT_TRUE(reader.ReadLesxLesson());
     EXPECT_EQ(again.Cards, lesson.Cards);
+}
+
+// A lesson read in a sliding buffer is the lesson read in one: also when a
+// card longer than the buffer keeps ahead makes it read the whole file once
+// more after handing over the cards before, and when the file is broken
+// after them.
+TEST(LesxRobustness, LessonReadsTheSameInASlidingBuffer) {
+    std::string dir = MakeTempDir();
+    OpenLesson lesson;
+    lesson.Path = dir + "/sliding.lesx";
+    for (int i = 0; i < 300; ++i) {
+        card c;
+        c.question = "question " + QString::number(i);
+        c.answer = i == 150 ? QString(5000, u'a') : QString::fromUtf8("ответ\nдва");
+        c.examples.push_back({"v" + QString::number(i), "t", ""});
+        lesson.Cards.push_back(c);
+    }
+    ASSERT_TRUE(LessonFiles(lesson).SaveLesxLesson());
+    const std::string saved = ReadFileBytes(lesson.Path);
+    const std::string broken = saved.substr(0, saved.size() * 2 / 3);
+    for (const std::string& bytes : {saved, broken}) {
+        WriteFileBytes(lesson.Path, bytes);
+        OpenLesson whole;
+        whole.Path = lesson.Path;
+        ScriptedMessageBoxes boxes;
+        testing::internal::CaptureStderr();
+        const bool wholeRead = LessonFiles(whole).ReadLesxLesson();
+        const std::string wholeErrors = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(wholeRead, bytes == saved);
+        for (auto [size, ahead] : {std::pair<size_t, size_t>{4096, 1024}, {100000, 6000}}) {
+            SCOPED_TRACE(std::to_string(bytes.size()) + " window " + std::to_string(size));
+            const lesx_reference::Window sliding(size, ahead);
+            OpenLesson read;
+            read.Path = lesson.Path;
+            testing::internal::CaptureStderr();
+            EXPECT_EQ(LessonFiles(read).ReadLesxLesson(), wholeRead);
+            EXPECT_EQ(testing::internal::GetCapturedStderr(), wholeErrors);
+            EXPECT_EQ(read.Cards, whole.Cards);
+            EXPECT_EQ(read.LessonTitle, whole.LessonTitle);
+        }
+    }
 }
 
 // Cards read straight from the bytes come out as TinyXML's tree gives them,

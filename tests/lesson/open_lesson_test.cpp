@@ -135,6 +135,62 @@ TEST(StageGroups, QuickSortSortsEveryShapeAndKeepsEveryCard) {
     }
 }
 
+// Which card of a stage comes first decides what the learner is shown, so
+// the sort keeps the exact order of the in-place quicksort written out here
+// card by card: the pivot from the middle, the first card in its place, the
+// selection sort (the first highest card to the end) up to 13 cards.
+void ReferenceSelectionSort(std::vector<card>& v, int first, int last) {
+    while (first < last) {
+        int m = first;
+        for (int k = first; k <= last; ++k)
+            if (v[k].stage > v[m].stage) m = k;
+        std::swap(v[m], v[last]);
+        --last;
+    }
+}
+
+void ReferenceQuickSort(std::vector<card>& v, int first, int last) {
+    if (last - first <= 12) {
+        ReferenceSelectionSort(v, first, last);
+        return;
+    }
+    int mid = (first + last) / 2;
+    card pivot = v[mid];
+    v[mid] = v[first];
+    int i = first + 1, j = last;
+    for (;;) {
+        while (i < j && v[i].stage < pivot.stage) ++i;
+        while (i <= j && v[j].stage > pivot.stage) --j;
+        if (j <= i) break;
+        std::swap(v[i], v[j]);
+        --j;
+        ++i;
+    }
+    if (j != first) v[first] = v[j];
+    v[j] = pivot;
+    if (j > first) ReferenceQuickSort(v, first, j);
+    if (i < last) ReferenceQuickSort(v, i, last);
+}
+
+TEST(StageGroups, SortsKeepTheOrderOfTheCardByCardQuicksort) {
+    std::mt19937 rng(23);
+    for (int round = 0; round < 300; ++round) {
+        const int n = 1 + static_cast<int>(rng() % 400);
+        std::vector<int> stages(static_cast<size_t>(n));
+        for (int& s : stages) s = static_cast<int>(rng() % (1 + rng() % 4));
+        if (round % 7 == 0) std::sort(stages.rbegin(), stages.rend());
+        const int first = static_cast<int>(rng() % static_cast<unsigned>(n));
+        OpenLesson quick = WithStages(stages), selection = WithStages(stages);
+        OpenLesson expectQuick = WithStages(stages), expectSelection = WithStages(stages);
+        quick.QuickSortByStage(first, n - 1);
+        selection.SelectionSortByStage(first, n - 1);
+        ReferenceQuickSort(expectQuick.Cards, first, n - 1);
+        ReferenceSelectionSort(expectSelection.Cards, first, n - 1);
+        ASSERT_EQ(Questions(quick), Questions(expectQuick)) << "round " << round;
+        ASSERT_EQ(Questions(selection), Questions(expectSelection)) << "round " << round;
+    }
+}
+
 TEST(StageGroups, RegroupStartsAtTheFirstMisplacedCardAndLeavesAGroupedListAlone) {
     OpenLesson grouped = WithStages({0, 0, 1, 3});
     EXPECT_FALSE(grouped.RegroupByStage());

@@ -6,6 +6,7 @@
 
 #include <tinyxml.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,7 +71,28 @@ inline View WholeTree(const std::string& bytes) {
     return view;
 }
 
-inline View Streamed(const std::string& bytes) {
+// The sizes of the parser's sliding buffer, for as long as it lives.
+struct Window {
+    Window(size_t size, size_t ahead)
+        : size_(LesxParser::WindowSize), ahead_(LesxParser::WindowAhead) {
+        LesxParser::WindowSize = size;
+        LesxParser::WindowAhead = ahead;
+    }
+    ~Window() {
+        LesxParser::WindowSize = size_;
+        LesxParser::WindowAhead = ahead_;
+    }
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+private:
+    size_t size_, ahead_;
+};
+
+// The card-by-card parse; with a window, in a sliding buffer of that size.
+inline View Streamed(const std::string& bytes, size_t window = 0, size_t ahead = 0) {
+    std::optional<Window> sizes;
+    if (window > 0) sizes.emplace(window, ahead);
     LesxParser parser;
     View view;
     parser.OnCard = [&](const TiXmlElement& card) { view.cards.push_back(Printed(&card)); };
