@@ -106,7 +106,7 @@ void TOpenVocs::TntFormResize() {
         int rest = grid->width() - 15;
         for (int column = 0; column < last; ++column) rest -= grid->columnWidth(column);
         // Never narrower than its header and its texts: the grid scrolls.
-        grid->resizeColumnToContents(last);
+        FitColumnToTexts(grid, last);
         grid->setColumnWidth(last, std::max({rest, 2, grid->columnWidth(last)}));
     }
 }

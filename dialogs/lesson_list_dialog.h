@@ -131,6 +131,9 @@ private:
                    const std::vector<QStringList>& rows, int rowCount, int current);
     // Widens the grid's columns to their headers and texts.
     void FitColumns(QTableWidget* grid);
+    // Sets the column as wide as its header and its widest text need, as
+    // QTableView::resizeColumnToContents would, measuring one cell only.
+    static void FitColumnToTexts(QTableWidget* grid, int column);
     void FillDriveBox();
     // Shows the volume of the folder on show in the drive box.
     void ShowDriveOfFolder();

@@ -3,6 +3,10 @@
 // files in the folder on show.
 #include <algorithm>
 
+#include <QFontMetrics>
+#include <QHash>
+#include <QHeaderView>
+
 #include "common/my_messages.h"
 #include "common/settings.h"
 #include "dialogs/lesson_list_dialog.h"
@@ -41,11 +45,42 @@ void TOpenVocs::FitColumns(QTableWidget* grid) {
     // texts need; the last one takes the rest of the grid's width.
     const QList<int> least = grid->property(kLeastWidths).value<QList<int>>();
     for (int column = 0; column < grid->columnCount(); ++column) {
-        grid->resizeColumnToContents(column);
+        FitColumnToTexts(grid, column);
         if (column < least.size())
             grid->setColumnWidth(column, std::max(grid->columnWidth(column), least[column]));
     }
     TntFormResize();
+}
+
+void TOpenVocs::FitColumnToTexts(QTableWidget* grid, int column) {
+    // Qt's own fit asks the style for the size of every cell, which on a
+    // folder of a thousand lessons costs more than reading their headers: the
+    // widest text is found by the font's advance, and only its cell is
+    // measured as Qt measures cells.
+    const QFontMetrics metrics(grid->font());
+    QHash<QString, int> advances;  // languages and dates repeat
+    QModelIndex widest;
+    int widestAdvance = -1;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        const QTableWidgetItem* item = grid->item(row, column);
+        if (!item) continue;
+        const QString text = item->text();
+        auto known = advances.constFind(text);
+        const int advance = known != advances.constEnd()
+                                ? *known
+                                : *advances.insert(text, metrics.horizontalAdvance(text));
+        if (advance > widestAdvance) {
+            widestAdvance = advance;
+            widest = grid->model()->index(row, column);
+        }
+    }
+    if (!widest.isValid()) {
+        grid->resizeColumnToContents(column);  // no text: nothing to measure
+        return;
+    }
+    // The cell and the grid line, or the header when that is wider.
+    const int cell = grid->sizeHintForIndex(widest).width() + (grid->showGrid() ? 1 : 0);
+    grid->setColumnWidth(column, std::max(cell, grid->horizontalHeader()->sectionSizeHint(column)));
 }
 
 void TOpenVocs::FillDriveBox() {

@@ -345,6 +345,39 @@ TEST_F(LessonListDialogTest, ALessonWithBrokenCardsIsListedAndRefusedWhenOpened)
     EXPECT_TRUE(WelcomePanelShown());
 }
 
+// Each column of the file grid is as wide as Qt's own fit to its header and
+// to every text in it (never below the layout's width); the last one takes
+// the rest. Many narrow letters are not wider than a few wide ones.
+TEST_F(LessonListDialogTest, FileGridColumnsFitTheWidestTextOfEachColumn) {
+    const std::string animals = ReadFileBytes(Path("animals.lesx"));
+    auto titled = [&](const std::string& title) {
+        std::string bytes = animals;
+        const size_t at = bytes.find("<title>") + 7;
+        bytes.replace(at, bytes.find("</title>") - at, title);
+        return bytes;
+    };
+    WriteFileBytes(Path("narrow.lesx"), titled(std::string(80, 'i')));
+    WriteFileBytes(Path("wide.lesx"), titled(std::string(30, 'W')));
+    WriteFileBytes(Path("wider.lesx"), titled("Ширококрылые ЖЖЖ"));
+    Open();
+    QTableWidget* grid = OpenVocs->DrawGrid1;
+    const QList<int> least = grid->property(TOpenVocs::kLeastWidths).value<QList<int>>();
+    std::vector<int> shown;
+    for (int column = 0; column < grid->columnCount(); ++column)
+        shown.push_back(grid->columnWidth(column));
+    for (int column = 0; column + 1 < grid->columnCount(); ++column) {
+        grid->resizeColumnToContents(column);
+        const int expected = std::max(grid->columnWidth(column),
+                                      column < least.size() ? least[column] : 0);
+        EXPECT_EQ(shown[column], expected) << "column " << column;
+    }
+    const int last = grid->columnCount() - 1;
+    int rest = grid->width() - 15;
+    for (int column = 0; column < last; ++column) rest -= shown[column];
+    grid->resizeColumnToContents(last);
+    EXPECT_EQ(shown[last], std::max({rest, 2, grid->columnWidth(last)}));
+}
+
 // Reading many headers, the dialog repaints its progress bar at most every
 // 50 ms (each repaint costs more than many headers).
 TEST_F(LessonListDialogTest, TheProgressBarRepaintsAtMostEvery50Ms) {
