@@ -65,7 +65,7 @@ const IntKey kWindowInts[] = {
     {"Main_Window_Left_Coordinate", &Settings::Main_Window_Left_Coordinate, 1},
     {"Main_Window_Top_Coordinate", &Settings::Main_Window_Top_Coordinate, 1},
     {"Main_Window_Height", &Settings::Main_Window_Height, 460},
-    {"Main_Window_Width", &Settings::Main_Window_Width, 480},
+    {"Main_Window_Width", &Settings::Main_Window_Width, Settings::kDefaultMainWindowWidth},
     {"Vocabman_Form_Left_Coordinate", &Settings::Vocabman_Form_Left_Coordinate, 1},
     {"Vocabman_Form_Top_Coordinate", &Settings::Vocabman_Form_Top_Coordinate, 1},
     {"Vocabman_Form_Height", &Settings::Vocabman_Form_Height, 534},

@@ -69,7 +69,9 @@ public:
     int32_t Main_Window_Left_Coordinate = 1;
     int32_t Main_Window_Top_Coordinate = 1;
     int32_t Main_Window_Height = 460;
-    int32_t Main_Window_Width = 480;
+    // The width of a window never sized by the learner.
+    static constexpr int32_t kDefaultMainWindowWidth = 480;
+    int32_t Main_Window_Width = kDefaultMainWindowWidth;
     int32_t Vocabman_Form_Left_Coordinate = 1;
     int32_t Vocabman_Form_Top_Coordinate = 1;
     int32_t Vocabman_Form_Height = 534;

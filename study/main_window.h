@@ -37,6 +37,7 @@
 #include "platform/font.h"
 #include "platform/idle.h"
 #include "platform/sound.h"
+#include "platform/status_panel_ui.h"
 #include "study/study_session.h"
 
 class QPainter;
@@ -393,7 +394,9 @@ public:
     QLabel* lblCardsPromotedInSession = nullptr;
     QLabel* lblQuestionsTotal = nullptr;
     QLabel* lblLearned = nullptr;
-    std::array<QLabel*, 7> StatusBarPanels{};
+    std::array<platform::StatusPanel*, 7> StatusBarPanels{};
+    // The width of the status bar that shows all its panels.
+    int StatusBarWidth() const;
     QAction* btnResetStats = nullptr;  // hidden tool button
 
     // Exercise state the session and the view settings set; the exercise
@@ -660,7 +663,7 @@ private:
     void FitSizesToText();
     // The "x" that closes a side-bar panel.
     static QToolButton* PanelCloseButton(QWidget* parent, const char* name);
-    // Each status panel at least as wide as its caption with a number.
+    // Each status panel as wide as its caption with a number of its kind.
     void SizeStatusPanels();
     void ConnectSessionView();
     // Shows or hides a side-bar panel as its menu item does.

@@ -93,26 +93,29 @@ void TForm1::BuildStatisticsPanel() {
     // The status bar's seven panels; the last one stays empty and takes the
     // rest of the bar.
     for (int i = 0; i < 7; ++i) {
-        StatusBarPanels[i] = new QLabel(StatusBar1);
+        StatusBarPanels[i] = new platform::StatusPanel(StatusBar1);
         StatusBarPanels[i]->setObjectName(QString("StatusBarPanel%1").arg(i));
         StatusBar1->addWidget(StatusBarPanels[i], i == 6 ? 1 : 0);
     }
     SizeStatusPanels();
     // A window made narrower than its panels cuts the last ones, as a status
     // bar does; it does not hold the window wide. The layout's first width
-    // shows them all: the panels, the bar's spacing of 6 before each and
-    // after the last, its margins and its size grip.
+    // shows them all.
     StatusBar1->setMinimumWidth(1);
+    resize(size().expandedTo(QSize(StatusBarWidth(), 0)));
+}
+
+int TForm1::StatusBarWidth() const {
+    // The panels, the bar's spacing of 6 before each and after the last,
+    // its margins and its size grip.
     int status = 7 * 6 + 2 * 6 + QSizeGrip(nullptr).sizeHint().width();
-    for (int i = 0; i < 6; ++i)
-        status +=
-            std::max(StatusBarPanels[i]->minimumWidth(), StatusBarPanels[i]->sizeHint().width());
-    resize(size().expandedTo(QSize(status, 0)));
+    for (int i = 0; i < 6; ++i) status += StatusBarPanels[i]->sizeHint().width();
+    return status;
 }
 
 void TForm1::SizeStatusPanels() {
     // The widths of the layout are the least; a caption with a number of
-    // its kind may need more.
+    // its kind may need more (a lesson may hold tens of thousands of cards).
     const int least[6] = {100, 140, 140, 105, 100, 105};
     QString mode;
     for (const char* key : {"Learning", "First_Repetition", "Second_Repetition"}) {
@@ -122,7 +125,7 @@ void TForm1::SizeStatusPanels() {
     const QString samples[6] = {
         mode,
         myMessages.Lookup("To_Next_Stage") + "000/000",
-        myMessages.Lookup("Cards_Learned") + "0000/0000",
+        myMessages.Lookup("Cards_Learned") + "00000/00000",
         myMessages.Lookup("Cards_In_Session") + "000",
         myMessages.Lookup("Cards_Left") + "000",
         myMessages.Lookup("Card_Rating") + "-00",
@@ -130,7 +133,7 @@ void TForm1::SizeStatusPanels() {
     for (int i = 0; i < 6; ++i) {
         const QFontMetrics metrics = StatusBarPanels[i]->fontMetrics();
         const int text = metrics.horizontalAdvance(samples[i] + "  ");
-        StatusBarPanels[i]->setMinimumWidth(std::max(least[i], text));
+        StatusBarPanels[i]->SetPanelWidth(std::max(least[i], text));
     }
 }
 
@@ -255,7 +258,11 @@ void TForm1::ApplyViewSettings() {
     chkScrambleWords2->setChecked(settings.Scramble_Words_2);
     TrackBar1->setValue(settings.Answer_Delay_For_Do_You_Know);  // kept within 0..20
     move(settings.Main_Window_Left_Coordinate, settings.Main_Window_Top_Coordinate);
-    resize(settings.Main_Window_Width, settings.Main_Window_Height);
+    // A window the learner has not sized yet shows every status panel; a
+    // width of the learner's is kept.
+    int width = settings.Main_Window_Width;
+    if (width == Settings::kDefaultMainWindowWidth) width = std::max(width, StatusBarWidth());
+    resize(width, settings.Main_Window_Height);
     pnlDoYouKnowHints->setVisible(settings.Show_DoYouKnow_Hints);
     pnlSpellingHints->setVisible(settings.Show_Spelling_Hints);
 }

@@ -179,6 +179,10 @@ protected:
                 }
             }
         }
+        // A lesson of tens of thousands of cards, in a window of the
+        // default width: the status bar's numbers at their widest.
+        Form1->StatusBarPanels[2]->setText(myMessages.Lookup("Cards_Learned") + "12345/67890");
+        Check(Form1, "main window / status bar of a big lesson");
         Form1->pgcMain->setCurrentWidget(Form1->tsWelcome);
         Check(Form1, "main window / welcome tab");
         Form1->pgcMain->setCurrentWidget(Form1->tsSelectLesson);

@@ -3,6 +3,7 @@
 // panels, the archive and reset handlers, the view settings.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QStackedLayout>
 
 #include "app/entry.h"
@@ -213,6 +214,36 @@ TEST_F(MainWindowSessionTest, StatisticsPanelAndSymbolsPanelComeAndGoWithTheSide
     EXPECT_TRUE(Form1->SymbolsPanel->isHidden());
     EXPECT_FALSE(Form1->SideBar->isHidden());  // the statistics are still shown
     EXPECT_TRUE(Form1->StatsPanel->isVisibleTo(Form1->SideBar));
+}
+
+// A first start (no width stored) shows every status panel whole; a window
+// made narrower cuts the last panels' texts and never lays one panel over
+// another, whatever numbers they show.
+TEST_F(MainWindowSessionTest, StatusPanelsShowWholeAndNeverOverlap) {
+    settings.Main_Window_Width = 480;  // the default
+    StartOn({0, 0, 1, 3});
+    Form1->show();
+    Form1->StatusBarPanels[2]->setText(myMessages.Lookup("Cards_Learned") + "12345/67890");
+    Form1->StatusBarPanels[3]->setText(myMessages.Lookup("Cards_In_Session") + "100");
+    auto panelsInOrder = [] {
+        QApplication::processEvents();
+        Form1->StatusBar1->layout()->activate();
+        for (int i = 0; i + 1 < 6; ++i) {
+            const QRect here = Form1->StatusBarPanels[i]->geometry();
+            const QRect next = Form1->StatusBarPanels[i + 1]->geometry();
+            if (here.width() > 0 && next.width() > 0 && next.left() <= here.right()) return false;
+        }
+        return true;
+    };
+    EXPECT_GE(Form1->width(), Form1->StatusBarWidth());
+    EXPECT_TRUE(panelsInOrder());
+    for (int i = 0; i < 6; ++i) {
+        const QLabel* panel = Form1->StatusBarPanels[i];
+        EXPECT_GE(panel->width(), panel->fontMetrics().horizontalAdvance(panel->text())) << i;
+    }
+    Form1->resize(Form1->minimumSizeHint().width(), Form1->height());
+    EXPECT_LT(Form1->width(), Form1->StatusBarWidth());
+    EXPECT_TRUE(panelsInOrder());
 }
 
 TEST_F(MainWindowSessionTest, ResetStatisticsSavesAndStartsOver) {
