@@ -12,6 +12,8 @@
 //   those 1,000 lessons (Ctrl+O), the first time and again.
 //
 // Usage: lesson_bench [folder]   (default: a new folder under $TMPDIR or /tmp)
+//        lesson_bench --lesson-list [folder]   (the lesson-list figures only,
+//                                               for profiling by hand)
 // Best run inside a temporary home (tests/run_isolated.sh): the dialog reads
 // the settings.
 #include <fcntl.h>
@@ -200,7 +202,10 @@ void LessonListFigures(const std::string& folder, int cards) {
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::strncmp(argv[1], "--peak-", 7) == 0) return MeasurePeak(argv[1], argv[2]);
-    const std::string folder = argc > 1 ? argv[1] : bench::TempFolder("lesson_bench");
+    const bool listOnly = argc > 1 && std::strcmp(argv[1], "--lesson-list") == 0;
+    const int folderArg = listOnly ? 2 : 1;
+    const std::string folder =
+        argc > folderArg ? argv[folderArg] : bench::TempFolder("lesson_bench");
     if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
@@ -213,7 +218,10 @@ int main(int argc, char** argv) {
         int cards;
         bool longTexts;
     };
-    for (Run r : {Run{10000, false}, Run{100000, false}, Run{100000, true}}) {
+    const std::vector<Run> runs =
+        listOnly ? std::vector<Run>{}
+                 : std::vector<Run>{{10000, false}, {100000, false}, {100000, true}};
+    for (Run r : runs) {
         const int runs = r.cards > 10000 ? 3 : 5;
         OpenLesson lesson;
         bench::Fill(lesson, r.cards, r.longTexts);
@@ -265,6 +273,6 @@ int main(int argc, char** argv) {
     }
     LessonListFigures(folder, 40);
     LessonListFigures(folder, 150);
-    if (argc <= 1) ::rmdir(folder.c_str());
+    if (argc <= folderArg) ::rmdir(folder.c_str());
     return 0;
 }

@@ -106,8 +106,13 @@ void TOpenVocs::TntFormResize() {
         int rest = grid->width() - 15;
         for (int column = 0; column < last; ++column) rest -= grid->columnWidth(column);
         // Never narrower than its header and its texts: the grid scrolls.
-        FitColumnToTexts(grid, last);
-        grid->setColumnWidth(last, std::max({rest, 2, grid->columnWidth(last)}));
+        // Their width is measured when the texts change, not at each resize.
+        QVariant fitted = grid->property(kTextWidth);
+        if (!fitted.isValid()) {
+            FitColumnToTexts(grid, last);
+            fitted = grid->columnWidth(last);
+        }
+        grid->setColumnWidth(last, std::max({rest, 2, fitted.toInt()}));
     }
 }
 

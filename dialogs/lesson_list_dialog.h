@@ -34,6 +34,9 @@ public:
 
     // The grid property holding the column widths of the layout.
     static constexpr const char* kLeastWidths = "leastWidths";
+    // The grid property holding the width its last column's header and
+    // texts need.
+    static constexpr const char* kTextWidth = "textWidth";
 
     // Creation: English captions, the size of the last run.
     void FormCreate();

@@ -44,11 +44,14 @@ void TOpenVocs::FitColumns(QTableWidget* grid) {
     // Each column as wide as the layout gives it, or as its header and its
     // texts need; the last one takes the rest of the grid's width.
     const QList<int> least = grid->property(kLeastWidths).value<QList<int>>();
-    for (int column = 0; column < grid->columnCount(); ++column) {
+    const int last = grid->columnCount() - 1;
+    for (int column = 0; column < last; ++column) {
         FitColumnToTexts(grid, column);
         if (column < least.size())
             grid->setColumnWidth(column, std::max(grid->columnWidth(column), least[column]));
     }
+    FitColumnToTexts(grid, last);
+    grid->setProperty(kTextWidth, grid->columnWidth(last));
     TntFormResize();
 }
 

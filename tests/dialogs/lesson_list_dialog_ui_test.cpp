@@ -375,7 +375,11 @@ TEST_F(LessonListDialogTest, FileGridColumnsFitTheWidestTextOfEachColumn) {
     int rest = grid->width() - 15;
     for (int column = 0; column < last; ++column) rest -= shown[column];
     grid->resizeColumnToContents(last);
-    EXPECT_EQ(shown[last], std::max({rest, 2, grid->columnWidth(last)}));
+    const int paths = grid->columnWidth(last);
+    EXPECT_EQ(shown[last], std::max({rest, 2, paths}));
+    // A narrower dialog keeps the paths whole: the grid scrolls.
+    OpenVocs->resize(OpenVocs->minimumSizeHint());
+    EXPECT_GE(grid->columnWidth(last), paths);
 }
 
 // Reading many headers, the dialog repaints its progress bar at most every
