@@ -166,8 +166,8 @@ void StartReadingLastLesson() {
 
 void CreateWindows() {
     startLanguage = CurrentLanguage();
-    // While the main window's controls are made (when WinMain has not begun
-    // it already).
+    // Read while the main window's controls are made, unless WinMain has
+    // started that read already.
     StartReadingLastLesson();
     Add(Form1, true);
     Add(AboutBox, false);

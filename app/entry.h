@@ -23,10 +23,12 @@ void PrepareApplication();
 // start. Nothing is shown from the worker: a lesson that did not read whole
 // is read again by the window, which shows why as ever.
 void StartReadingLastLesson();
-// Makes the main window (after StartReadingLastLesson) and registers the other twelve windows, each
-// reachable through its global variable, to be made the first time they are
-// needed (platform::Created), with the captions of the interface language of
-// this start; the application owns them.
+// Starts reading the last lesson (as StartReadingLastLesson, which does
+// nothing when that read is under way), makes the main window and registers
+// the other twelve windows, each reachable through its global variable, to
+// be made the first time they are needed (platform::Created), with the
+// captions of the interface language of this start; the application owns
+// them.
 void CreateWindows();
 // Once the main window has been painted for the first time, the
 // pronunciation dictionary starts loading on a worker thread and speech and
