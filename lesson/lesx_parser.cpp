@@ -280,6 +280,7 @@ bool LesxParser::FillWindow(size_t from) {
         }
         length += out;
     }
+    if (sourceRead_ >= sourceSize_) windowEnd_ = true;  // also when it fills the buffer exactly
     windowLength_ = length;
     std::memset(buffer_ + length, 0, WindowSize + kPadding - length);
     return !readFailed_;
@@ -288,6 +289,7 @@ bool LesxParser::FillWindow(size_t from) {
 size_t LesxParser::Slide(const char* keep) {
     if (!windowed_ || windowEnd_ || readFailed_) return 0;
     const size_t offset = static_cast<size_t>(keep - buffer_);
+    if (offset > windowLength_) return 0;  // stepped past the end of the text
     const size_t left = windowLength_ - offset;
     if (left >= WindowAhead) return 0;
     std::memmove(buffer_, keep, left);
@@ -295,8 +297,15 @@ size_t LesxParser::Slide(const char* keep) {
     return offset;
 }
 
+bool LesxParser::Undecided(const char* p) {
+    if (!windowed_ || windowEnd_ || (p && p + kLookahead < buffer_ + windowLength_)) return false;
+    cut_ = true;
+    SetError(TIXML_ERROR_PARSING_ELEMENT, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
+    return true;
+}
+
 bool LesxParser::Cut(const char* p) {
-    if (!windowed_ || windowEnd_ || (p && p != buffer_ + windowLength_)) return false;
+    if (!windowed_ || windowEnd_ || (p && p < buffer_ + windowLength_)) return false;
     // A node that ends where the buffer does may go on after it; TinyXML
     // gives up on some without an error when their text ends.
     cut_ = true;
@@ -383,10 +392,19 @@ bool LesxParser::ParseBuffer() {
         return false;
     }
     for (;;) {
-        if (p) p -= Slide(p);
-        if (!p || !*p) break;
+        if (p) p = SkipWhiteSpace(p - Slide(p), encoding);
+        // The document ends here, or with what Identify cannot tell from
+        // white space (a byte order mark cut short): in a sliding buffer
+        // that holds no end of the text, only a parse of the whole can say.
+        if (!p || !*p) {
+            if (Undecided(p)) return false;
+            break;
+        }
         TiXmlNode* node = Identify(p, encoding);
-        if (!node) break;
+        if (!node) {
+            if (Undecided(p)) return false;
+            break;
+        }
         if (!stackSeen_ && node->ToElement() && PeekName(p, encoding) == "stack") {
             stackSeen_ = true;
             delete node;

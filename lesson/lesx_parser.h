@@ -95,6 +95,10 @@ private:
     // been cut off by the end of the buffer: then the sliding parse fails,
     // undecided.
     bool Cut(const char* p);
+    // In the sliding buffer, the document seems to end at p (null: at the
+    // end of the buffer) or to hold no more nodes from p on, within a few
+    // bytes of the buffer's end: then the sliding parse fails, undecided.
+    bool Undecided(const char* p);
 
     bool ParseBuffer();
     // Clears the document and opens path: the open file and its size, or -1

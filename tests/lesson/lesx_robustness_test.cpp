@@ -229,11 +229,17 @@ TEST(LesxRobustness, CardByCardParserAgreesWithTheWholeTree) {
             "</cards></stack>",
         "<stack version=\"2\"><cards>" + card + card + "</cards></stack><late/>",
         "<stack version=\"2\"><cards>" + card + card + "</cards></stack> trailing text",
+        // Broken after white space, a 4-byte character or a whole "stack"
+        // that a sliding buffer can end in.
+        "<?n ve>\r\n" + std::string(12, ' ') + "<na2\x06\xE9",
+        "<stack version=\"2\"/>" + std::string(100, ' ') + "<x",
+        "<stack version=\"2\"><cards>" + card + "</cards></stack><x",
+        "\xEF\xBB\xBF<!-- a \xF0\x9F\x98\x80\xF0\x9F\x98\x80 b --><stack version=\"2\"/><x",
     };
     // In one buffer, and in sliding buffers small enough to cut every node
     // somewhere: (size, what is kept ahead).
     const std::vector<std::pair<size_t, size_t>> windows = {
-        {0, 0}, {2, 1}, {7, 3}, {16, 8}, {40, 39}, {64, 32}, {200, 100}};
+        {0, 0}, {2, 1}, {7, 3}, {8, 2}, {16, 8}, {23, 1}, {40, 39}, {64, 32}, {200, 100}};
     for (const std::string& doc : documents) {
         lesx_reference::View whole = lesx_reference::WholeTree(doc);
         for (auto [size, ahead] : windows) {
