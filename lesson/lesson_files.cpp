@@ -216,6 +216,10 @@ struct LesxFileRead {
     std::string error;  // Broken: what is wrong
 };
 
+// Fewer bytes a card than lessons of real texts take in the file; a lesson
+// of shorter cards grows its list by steps.
+constexpr size_t kLesxBytesPerCardAtLeast = 256;
+
 // Reads path without a window and without showing anything, so that any
 // thread may run it.
 LesxFileRead ReadLesxFile(const std::string& path) {
@@ -255,6 +259,18 @@ LesxFileRead ReadLesxFile(const std::string& path) {
     };
     // Taken before reading: a change while reading shows as one at the save.
     read.stamp = platform::VersionOf(path);
+    // Room for the cards of a lesson of typical texts at once, and more: the
+    // part never filled is never touched, so it costs address space, not
+    // memory, where growing by steps would copy the cards each time and a
+    // fit at the end once more (each copy into fresh pages, which are slow
+    // to fault in at start).
+    if (read.stamp && read.stamp->size > 0) {
+        try {
+            cards.reserve(static_cast<size_t>(read.stamp->size) / kLesxBytesPerCardAtLeast + 16);
+        } catch (const std::exception&) {
+            // No such room: the list grows by steps.
+        }
+    }
     if (!TryLoadDocument(path, doc)) {
         read.outcome = LesxFileRead::Outcome::NotLoaded;
         return read;
@@ -276,7 +292,6 @@ LesxFileRead ReadLesxFile(const std::string& path) {
         return read;
     }
     doc.Clear();
-    cards.shrink_to_fit();
     read.outcome = LesxFileRead::Outcome::Read;
     return read;
 }
