@@ -9,7 +9,7 @@
 #include "platform/file_util.h"
 #include "platform/first_use.h"
 #include "platform/link_label_ui.h"
-#include "platform/program_icon_paint.h"
+#include "platform/program_icon_engine_ui.h"
 #include "scheduler/scheduler_form.h"
 
 TForm1* Form1 = nullptr;
@@ -17,10 +17,7 @@ TForm1* Form1 = nullptr;
 // The program's icon, drawn here so that no picture file has to ship; the
 // installed icon files are drawn from the same shape.
 QIcon TForm1::ProgramIcon() {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(QPixmap::fromImage(platform::ProgramIconImage(size)));
-    return icon;
+    return platform::ProgramIconLazy();
 }
 
 TForm1::TForm1(QWidget* owner) : QMainWindow(owner) {
