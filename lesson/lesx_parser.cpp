@@ -297,13 +297,6 @@ size_t LesxParser::Slide(const char* keep) {
     return offset;
 }
 
-bool LesxParser::Undecided(const char* p) {
-    if (!windowed_ || windowEnd_ || (p && p + kLookahead < buffer_ + windowLength_)) return false;
-    cut_ = true;
-    SetError(TIXML_ERROR_PARSING_ELEMENT, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
-    return true;
-}
-
 bool LesxParser::Cut(const char* p) {
     if (!windowed_ || windowEnd_ || (p && p < buffer_ + windowLength_)) return false;
     // A node that ends where the buffer does may go on after it; TinyXML
@@ -311,6 +304,11 @@ bool LesxParser::Cut(const char* p) {
     cut_ = true;
     SetError(TIXML_ERROR_PARSING_ELEMENT, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
     return true;
+}
+
+bool LesxParser::Undecided(const char* p) {
+    if (p && p + kLookahead < buffer_ + windowLength_) return false;
+    return Cut(nullptr);  // as a node cut off where the buffer ends
 }
 
 bool LesxParser::LoadHeader(const std::string& path) {
