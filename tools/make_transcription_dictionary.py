@@ -15,9 +15,13 @@ list tools/transcription_overrides.txt, with a reason for each word, has the
 last word; data/README lists them all.
 
 Words whose pronunciation the code cannot express (a Scottish "ch", a French
-nasal vowel, more than one word) are left out and counted. Run from any
-folder; missing Debian packages are installed first (as root). The output is
-the same byte for byte on every run with the same package versions.
+nasal vowel, more than one word) are left out and counted, and so are the
+names that espeak reads by its spelling rules where the CMU pronouncing
+dictionary (Debian's package festlex-cmu) stresses them or has their
+consonants otherwise. Abbreviations are written as the words they stand
+for, or left out. Run from any folder; missing Debian packages are installed
+first (as root). The output is the same byte for byte on every run with the
+same package versions.
 
 Usage: tools/make_transcription_dictionary.py [output file]
 """
@@ -29,7 +33,7 @@ import subprocess
 import sys
 
 WORD_LIST = "/usr/share/dict/british-english"
-PACKAGES = ["wbritish", "libespeak-ng1", "espeak-ng-data"]
+PACKAGES = ["wbritish", "libespeak-ng1", "espeak-ng-data", "festlex-cmu"]
 DEFAULT_OUTPUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data",
                               "Fendrel_eng_transcription.txt")
 
@@ -49,10 +53,6 @@ CONSONANTS = {
     "ɹ": "r", "r": "r", "j": "j", "θ": "T", "ð": "D", "ʃ": "S", "ʒ": "Z",
     "tʃ": "C", "dʒ": "G", "ŋ": "N",
 }
-# espeak's British voice speaks the vowel of "after", "class" and "answer"
-# (its phoneme "aa") short, as in the north of England; learners'
-# dictionaries give the long vowel of the south.
-BATH_PHONEME = "aa"
 PRIMARY, SECONDARY = "ˈ", "ˌ"
 
 # Consonant clusters that may begin an English syllable, in code letters: a
@@ -81,7 +81,8 @@ OVERRIDES_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)),
 # tests switch them off one at a time to show each one's work.
 ONE_PRIMARY_STRESS = "one primary stress"
 SCHWA_BEFORE_VOWEL = "schwa of -al- before a vowel"
-PHONE_RULES = frozenset({ONE_PRIMARY_STRESS, SCHWA_BEFORE_VOWEL})
+SCHWA_AFTER_R = "schwa of -ral"
+PHONE_RULES = frozenset({ONE_PRIMARY_STRESS, SCHWA_BEFORE_VOWEL, SCHWA_AFTER_R})
 
 
 class Unmappable(Exception):
@@ -93,21 +94,21 @@ class Phone:
         self.code, self.vowel, self.stress, self.syllables = code, vowel, stress, syllables
 
 
-def phones_of(ipa, mnemonics):
-    """The phones of one word from espeak's IPA and its own phoneme names,
-    both split at the phoneme separator."""
+def phones_of(ipa):
+    """The phones of one word from espeak's IPA, split at the phoneme
+    separator. espeak's British voice speaks the vowel of "after", "class"
+    and "answer" short, as in the north of England, and so does its IPA:
+    every such "a" is "x" here, and the rule bath_vowel gives the long vowel to the
+    words that have it in the south."""
     phones = []
-    for i, token in enumerate(ipa):
+    for token in ipa:
         stress = token[0] if token[:1] in (PRIMARY, SECONDARY) else ""
         phoneme = token[len(stress):]
         if not phoneme:
             if stress:
                 raise Unmappable("stress without a phoneme")
             continue
-        name = mnemonics[i].lstrip("',") if len(mnemonics) == len(ipa) else ""
-        if name == BATH_PHONEME:
-            phones.append(Phone("R", True, stress, 1))
-        elif phoneme == "iə" and not stress:
+        if phoneme == "iə" and not stress:
             # Unstressed, it is two sounds: "area", "India", "material".
             phones.append(Phone("iq", True, "", 2))
         elif phoneme in VOWELS:
@@ -174,11 +175,10 @@ def schwa_kept(phones, i, word):
     return start > 0 and word[start - 1].lower() in "aeiouy"
 
 
-def code_of(ipa, mnemonics=(), rules=PHONE_RULES, word=""):
-    """The transcriber's code of one word, from espeak's IPA phonemes and
-    phoneme names (lists of the same length, or no names) and the word's
-    spelling; Unmappable when the code cannot express it."""
-    phones = phones_of(ipa, list(mnemonics))
+def code_of(ipa, rules=PHONE_RULES, word=""):
+    """The transcriber's code of one word, from espeak's IPA phonemes and the
+    word's spelling; Unmappable when the code cannot express it."""
+    phones = phones_of(ipa)
     vowels = [p for p in phones if p.vowel]
     if not vowels:
         raise Unmappable("no vowel")
@@ -190,8 +190,10 @@ def code_of(ipa, mnemonics=(), rules=PHONE_RULES, word=""):
     for i, p in enumerate(phones):
         before = phones[i - 1] if i > 0 else None
         after = phones[i + 1] if i + 1 < len(phones) else None
-        if p.code == "ql" and before and not before.vowel:
-            # syllabic l: "table", "people", "bottling"
+        if p.code == "ql" and before and not before.vowel and \
+                not (SCHWA_AFTER_R in rules and before.code == "r"):
+            # syllabic l: "table", "people", "bottling"; not after r, where
+            # learners' dictionaries print the schwa ("moral" 'mPrql)
             if SCHWA_BEFORE_VOWEL not in rules or not (after and after.vowel and
                                                        schwa_kept(phones, i, word)):
                 p.code = "l"
@@ -265,6 +267,189 @@ class Lexicon:
 
     def code(self, word):
         return self.codes.get(word)
+
+
+# The words with the long "a" of "bath" in the south of England, where the
+# north keeps the short "a" of "trap": the lexical set BATH of J. C. Wells,
+# Accents of English (Cambridge University Press, 1982), vol. 1, as British
+# learners' dictionaries print it. The long vowel stands before f, th, s and
+# a nasal with another consonant in a closed set of words and the words
+# made from them; other words with the same letters have the short vowel
+# ("fantasy", "plastic", "pasta", "classic", "passive", "mascot"). A stem
+# is given with its "a" (or "au") of the long vowel in capitals where it
+# has more than one.
+BATH_STEMS = """
+    after aft abAft aslAnt craft daft draft draught graft haft raft shaft chaff staff distaff laugh
+    laughter half behalf calf calves halve calve giraffe graph
+    bath path lath rather lather
+    ask bask cask flask mask task masque basket casket rascal
+    blast cast caste castle castor fast fasten ghastly aghAst last mast master mastery
+    nasty past pastor pastorate pasture pasturage pastoral pastime pasteurise pasteurisation
+    plaster vast disaster disastrous contrast repast avAst bastard flabbergAst
+    class glass grass brass pass surpass clasp gasp grasp hasp rasp raspberry
+    classy glassy grassy brassy chancy crafty draughty raspy
+    advAnce advAntage vantage answer aunt auntie aunty branch blanch ranch chance chancel
+    chancellor chancellery chancery chant enchant enchantress command commando demand remand
+    countermand reprimand slander slanderous dance enhance glance grant lance lancet plant
+    supplant implant implantation transplAnt transplAntation prance slant trance avalAnche
+    chandler
+    example sample passerby passersby
+    alexAnder alexAndra alexAndria belfAst falstAff france frances francis glasgow
+""".split()
+# Stems that take any first part, as in "photograph", "handicraft", "podcast"
+# and "headmaster", and any last part, as in "aftermath".
+BATH_ANY_HEAD = {"graph", "craft", "master", "class", "glass", "grass"}
+BATH_ANY_TAIL = {"after"}
+# First parts before a stem that are no words of the list.
+BATH_PREFIXES = {"re", "un", "mis", "dis", "de", "en", "im", "sub", "sup", "sur", "fore", "out",
+                 "over", "under", "counter", "down", "by", "up", "per", "tele", "simul"}
+# Endings of the words made from a stem that keep its vowel: "classes",
+# "passable", "dancer", "answerable", "castaways" (not "classic", "passage").
+BATH_ENDINGS = re.compile(r"(?:e?s|e?d|ings?|ers?|est|ly|ness|less|ful|ments?|abl[ey]|wards?|ish|"
+                          r"is(?:e|es|ed|ing)|s?m[ae]n(?:ship)?|ees?)*")
+# The consonant letters after the vowel, and the sounds espeak gives them.
+BATH_CONSONANTS = [(re.compile(r"u?(?:lf|ff?|gh|ph)"), {"f"}), (re.compile(r"lv"), {"v"}),
+                   (re.compile(r"th"), {"T", "D"}), (re.compile(r"s"), {"s", "z"}),
+                   (re.compile(r"u?n[cdtgs]"), {"n", "N"}), (re.compile(r"mp"), {"m"})]
+
+
+def bath_stems():
+    """The stems of the set by spelling, each with the index of its vowel."""
+    out = {}
+    for stem in BATH_STEMS:
+        capital = next((k for k, c in enumerate(stem) if c.isupper()), stem.find("a"))
+        out[stem.lower()] = capital
+    return out
+
+
+BATH_STEM_VOWELS = bath_stems()
+
+
+def bath_head(head, sounds, lexicon):
+    """Whether a first part may stand before a stem of the set: prefixes
+    ("re", "out") and listed words of three letters or more whose sounds
+    begin the sounds of the word ("broadcast", "rebroadcast", "grasshopper",
+    "wastebasket"); after a prefix the sounds are not known any longer."""
+    if head == "" or head in BATH_PREFIXES:
+        return True
+    for k in range(len(head) - 1, 1, -1):
+        part, rest = head[:k], head[k:]
+        if part in BATH_PREFIXES and bath_head(rest, None, lexicon):
+            return True
+        part_code = lexicon.code(part) if k >= 3 and part in lexicon.words and \
+            not is_name(part, lexicon) else None
+        if part_code:
+            n = len(plain_sounds(part_code))
+            if sounds is None or part_sounds(sounds[:n], part_code) and \
+                    bath_head(rest, sounds[n:], lexicon):
+                return True
+    part_code = lexicon.code(head) if len(head) >= 3 and head in lexicon.words and \
+        not is_name(head, lexicon) else None
+    return bool(part_code) and (sounds is None or
+                                part_sounds(sounds[:len(plain_sounds(part_code))], part_code))
+
+
+def plain_sounds(code):
+    """The sounds of a code without stress marks, the two "a" vowels of
+    "trap" and "bath" as one."""
+    return ["x" if x == "R" else x for x in units(code) if x not in STRESS_MARKS]
+
+
+def part_sounds(sounds, part_code):
+    """Whether the sounds are those of a part of a compound, allowing what
+    joining changes: a weak vowel for a full one ("grassland" -lqnd), the
+    "i" of "happy" for "J" ("passkey"), ŋ for n ("sunglasses")."""
+    part = plain_sounds(part_code)
+    return len(sounds) == len(part) and all(
+        a == b or a == "q" and is_vowel(b) or {a, b} in ({"i", "J"}, {"N", "n"})
+        for a, b in zip(sounds, part))
+
+
+BATH_ENDING, BATH_COMPOUND = "ending", "compound"
+
+
+def bath_tail(tail, code, lexicon):
+    """How the letters after a stem keep its vowel: as endings ("classes",
+    "answerable"), or as endings and the second part of a compound whose
+    sounds end the word's code ("classroom", "passersby", "castaway");
+    None when they do not."""
+    if BATH_ENDINGS.fullmatch(tail):
+        return BATH_ENDING
+    for k in range(len(tail)):
+        ending, rest = tail[:k], tail[k:]
+        if not BATH_ENDINGS.fullmatch(ending):
+            continue
+        rest_code = lexicon.code(rest) if len(rest) >= 2 and rest in lexicon.words and \
+            not is_name(rest, lexicon) else None
+        if rest_code and part_sounds(plain_sounds(code)[-len(plain_sounds(rest_code)):],
+                                     rest_code):
+            return BATH_COMPOUND
+    return None
+
+
+def bath_letters(word, code, lexicon):
+    """The letters of the word that have the long vowel of "bath", by index:
+    a stem of the set, after prefixes or other words and before endings or
+    another word. With each, whether it is the first part of a compound
+    and so must carry the word's main stress ("castaway", not "castrate" or
+    "commandant")."""
+    found = {}
+    sounds = plain_sounds(code)
+    for stem, vowel in BATH_STEM_VOWELS.items():
+        forms = [stem]
+        if stem.endswith("e"):
+            forms.append(stem[:-1])  # "dancing", "chanced"
+        if stem.endswith("y"):
+            forms.append(stem[:-1] + "i")  # "nastier", "classiness"
+        for form in forms:
+            start = word.find(form)
+            while start >= 0:
+                tail = word[start + len(form):]
+                kind = BATH_ENDING if stem in BATH_ANY_TAIL else bath_tail(tail, code, lexicon)
+                if form != stem and (kind != BATH_ENDING or
+                                     stem.endswith("e") and tail[:1] not in ("e", "i", "a")):
+                    kind = None
+                if kind and (stem in BATH_ANY_HEAD or bath_head(word[:start], sounds, lexicon)):
+                    if found.get(start + vowel) != BATH_ENDING:
+                        found[start + vowel] = kind
+                start = word.find(form, start + 1)
+    return sorted(found.items())
+
+
+def bath_vowel(word, code, lexicon):
+    """The long vowel of "bath" in the words of the set and the words made
+    from them: "class" klRs, "advance" qd'vRns, "photograph", "broadcast"
+    (espeak speaks them all short: klxs). The vowel is the "a" of the stem
+    followed by the sounds of the consonants after it; where the word has
+    several such vowels, the one at the same place among them."""
+    u = units(code)
+    for k, kind in bath_letters(word, code, lexicon):
+        after = word[k + 1:]
+        for letters, sounds in BATH_CONSONANTS:
+            if letters.match(after):
+                break
+        else:
+            continue
+        # an "a" of "ea" and "oa" is no vowel of its own ("toastmaster")
+        letter_sites = [j for j in range(len(word)) if word[j] == "a" and
+                        word[j - 1:j] not in ("e", "o") and letters.match(word[j + 1:])]
+        sound_sites = [j for j in range(len(u)) if u[j] in ("x", "R") and
+                       after_of(u, j) in sounds]
+        if k not in letter_sites:
+            continue
+        if len(letter_sites) == len(sound_sites):
+            site = sound_sites[letter_sites.index(k)]
+        elif len(letter_sites) - letter_sites.index(k) <= len(sound_sites):
+            # counted from the end where a first part reads its "a" otherwise:
+            # "wastebasket"
+            site = sound_sites[letter_sites.index(k) - len(letter_sites)]
+        else:
+            continue
+        if kind == BATH_COMPOUND and \
+                primary_index(code) != sum(x not in STRESS_MARKS for x in u[:site]):
+            continue
+        u[site] = "R"
+    return "".join(u)
 
 
 def devoiced_ending(word, code, lexicon):
@@ -891,6 +1076,96 @@ def prefix_re_z(word, code, lexicon):
     return remark(code[:n.end() - 1] + "z" + code[n.end():])
 
 
+# Words after re- in which the prefix no longer means "again" and keeps
+# its short vowel: "remove", "report", "recover", "refuse", "remind" (but
+# "rebuild", "rewrite", "recycle" are built again).
+NOT_AGAIN = set("""
+    bel bound buff but call cant cede cession cite claim cline coil cord count course cover cur
+    current cursive deem double doubt dress fer fine finery form formation fraction fresh fund
+    fuse gain gale hearse lapse late lax lease lent liability liable lied lief lies lying main
+    mark member mind miss mission morse mote movable move new paid pair past pay payable
+    payment peal peat pent percussion place plied plies ply port portage pose press prise proof
+    prove public publican pulse quest quire quite search sister spire store strain strict tire
+    tort trace tract tractable traction treat trench turn veal vengeful verse version view vile
+    vise vision vivify volt ward generate
+""".split())
+NOT_AGAIN_ENDINGS = ("s", "es", "ed", "d", "ing", "er", "ers", "ment", "ments", "able", "ably",
+                     "al", "als", "ation", "ations", "ion", "ions", "ive", "ance")
+
+
+def re_again(word, code, lexicon):
+    """re- meaning "again" before a listed word has the long "i" and a
+    secondary stress, as learners' dictionaries print it: "rebuild"
+    "rJ'bIld, "rewrite", "recycle", "repackaged" (espeak: rI'bIld), as in
+    "reconsider" and "reuse" already. Only where the rest of the code is the
+    word's code. In the older words where the prefix has lost that meaning
+    ("remove", "report", "recover", "review") it is the short "i", also
+    where espeak has the long one ("redress" rI'dres, "regenerate")."""
+    rest = word[2:]
+    m = re.match(r"\"?r[IJ]", code) if word.startswith("re") and len(rest) >= 3 else None
+    if not m or is_name(word, lexicon):
+        return code
+    if inflection_of(rest, lexicon) in NOT_AGAIN or \
+            any(rest in (e + ending, e + e[-1] + ending, e[:-1] + ending, e[:-1] + "i" + ending)
+                for e in NOT_AGAIN for ending in ("",) + NOT_AGAIN_ENDINGS):
+        # "rebelled", "refining", "revivified" as "rebel", "refine", "revivify"
+        return "rI" + code[m.end():]
+    rest_code = lexicon.code(rest) if rest in lexicon.words else None
+    if not rest_code or plain_sounds(code)[2:] != plain_sounds(rest_code):
+        return code
+    return '"rJ' + code[m.end():]
+
+
+# A word that begins with an open syllable spelt with "a": consonant
+# letters, the "a", one consonant (a digraph, a doubled letter, or one
+# before l or r), a vowel ("matriculate", "baboon", "bassoon"); not x
+# ("taxation").
+WEAK_A_START = re.compile(r"[b-df-hj-np-tv-z]{0,2}a(?:[bcdfgklmnprstvz]|ch|ph|sh|th|"
+                          r"([bcdfgklmnprstvz])\1|[bcdfgkpt][lr])[aeiouy]")
+# The prefix ob-: "obstruct", "obituary".
+WEAK_OB_START = re.compile(r"ob")
+# Words with an unstressed first e that keep it full, as British
+# dictionaries print them (the others have the ɪ of "enjoy" and "expect").
+FULL_E_WORDS = ("emcee", "emir", "emporia", "emporium", "endemic", "espresso", "etc",
+                "ethn", "exhal", "expatriat", "extant", "extempore", "exiguous", "extrinsic")
+
+
+# The prefixes after which en-, em- and ex- have their weak vowel too, and
+# their codes: "disengage", "unemployed", "reenlist", "nonexistent".
+OUTER_E_PREFIXES = re.compile(r"(?:dis|un|re|non|pre)e[mnx]")
+OUTER_E_CODES = re.compile(r"[\"']?(?:dIs|An|r[IJ]|nPn|prJ)\"?(e)(?=['\"]?[mnNgk])")
+
+
+def weak_first_vowel(word, code, lexicon):
+    """An unstressed first syllable right before a stressed one has the
+    weak vowel that British dictionaries print, not espeak's full one: a
+    schwa for an open syllable spelt with "a" ("matriculate" mq'trIkjuleIt,
+    "baboon", "calypso"; espeak: mx-) and the prefix ob- ("obituary",
+    "obstruct" qb'strAkt; espeak: Pb-); the "e" of en-, em- and ex- and of
+    other words that begin with an "e" is ɪ ("enjoy" In'GOI, "expect",
+    "escape"; espeak: e-), also after dis-, un-, re-, non- and pre-
+    ("disengage", "unemployed", "reenlist"), but for a few words that keep
+    it full ("espresso", "extant"). Not in names, which keep the vowels of
+    their languages."""
+    if is_name(word, lexicon):
+        return code
+    m = OUTER_E_CODES.match(code) if OUTER_E_PREFIXES.match(word) else None
+    if m and "'" in code[m.end():]:
+        return code[:m.start(1)] + "I" + code[m.end(1):]  # "disengage" "dIsIn'geIG
+    u = units(code)
+    vowels = [k for k, x in enumerate(u) if is_vowel(x)]
+    # the first vowel unstressed, a stress mark on the second
+    if len(vowels) < 2 or any(x in STRESS_MARKS for x in u[:vowels[0]]) or \
+            not any(x in STRESS_MARKS for x in u[vowels[0]:vowels[1]]):
+        return code
+    first = u[vowels[0]]
+    if first == "x" and WEAK_A_START.match(word) or first == "P" and WEAK_OB_START.match(word):
+        u[vowels[0]] = "q"
+    elif first == "e" and word.startswith("e") and not word.startswith(FULL_E_WORDS):
+        u[vowels[0]] = "I"
+    return "".join(u)
+
+
 def stressed_ean(word, code, lexicon):
     """A stressed -ean or -eum is two syllables, the long "i" and a schwa, as
     learners' dictionaries print them: "European" "juqrq'pJqn, "museum"
@@ -1031,10 +1306,11 @@ def ese_stress(word, code, lexicon):
     return with_stress(code, -1, 0)
 
 
-WORD_RULES = [devoiced_ending, no_yod, greek_ch, single_sound, singular_s, prefix_n,
+WORD_RULES = [bath_vowel, devoiced_ending, no_yod, greek_ch, single_sound, singular_s, prefix_n,
               compound_junction, trans_z, name_z, stem_ng, final_ng, voiced_s, latin_z,
-              prefix_re_z, stem_s, adverb_stress, latin_penult, stressed_ean, house_z, teen_stress,
-              ee_stress, ese_stress, learned_ending, number_prefix, plural_of_singular]
+              prefix_re_z, re_again, stem_s, adverb_stress, latin_penult, stressed_ean, house_z,
+              teen_stress, ee_stress, ese_stress, learned_ending, number_prefix, weak_first_vowel,
+              plural_of_singular]
 
 
 def apply_word_rules(lexicon, rules=None):
@@ -1145,10 +1421,9 @@ class Espeak:
         self.lib.espeak_TextToPhonemes.argtypes = [ctypes.POINTER(ctypes.c_void_p), ctypes.c_int,
                                                    ctypes.c_int]
 
-    def phonemes(self, word, ipa):
-        """The phonemes of a word, in IPA or as espeak's own phoneme names;
-        a blank between words."""
-        mode = (self.IPA if ipa else 0) | (ord(self.SEPARATOR) << 8)
+    def phonemes(self, word):
+        """The phonemes of a word in IPA; a blank between words."""
+        mode = self.IPA | (ord(self.SEPARATOR) << 8)
         text = ctypes.create_string_buffer(word.encode())
         pointer = ctypes.c_void_p(ctypes.addressof(text))
         clauses = []
@@ -1171,7 +1446,7 @@ class Espeak:
         stream = libc.open_memstream(ctypes.byref(buffer), ctypes.byref(size))
         self.lib.espeak_SetPhonemeTrace(self.TRACE, stream)
         try:
-            self.phonemes(word, True)
+            self.phonemes(word)
         finally:
             self.lib.espeak_SetPhonemeTrace(0, None)
             libc.fclose(stream)
@@ -1180,11 +1455,238 @@ class Espeak:
         return f"Found: '{word}' " in trace
 
     def code(self, word):
-        ipa = self.phonemes(word, True)
+        ipa = self.phonemes(word)
         if " " in ipa:
             raise Unmappable("more than one word")
-        return code_of(ipa.split(self.SEPARATOR), self.phonemes(word, False).split(self.SEPARATOR),
-                       word=word)
+        return code_of(ipa.split(self.SEPARATOR), word=word)
+
+
+# ---------------------------------------------------------------------------
+# Names. espeak reads a name that its own list lacks by the rules of English
+# spelling, which serve foreign names badly ("Trujillo", "Medici") and stress
+# many on their first syllable by default. Such a name is kept only where it
+# agrees with the CMU pronouncing dictionary, as Debian ships it for
+# Festival, on the stressed syllable and the consonants, setting aside what
+# British and American English do differently (the r after a vowel, the j
+# of "new"): a learner is better served by no transcription than by a wrong
+# one. The CMU dictionary is American, so only that agreement is taken from
+# it, never a sound.
+
+CMU_FILE = "/usr/share/festival/dicts/cmu/cmudict-0.4.out"  # package festlex-cmu
+CMU_LINE = re.compile(r'\("([^"]*)" \S+ \((.*)\)\)\s*$')
+CMU_SYLLABLE = re.compile(r"\(\(([^()]*)\) ([01])\)")
+CMU_VOWELS = {"aa", "ae", "ah", "ao", "aw", "ax", "ay", "eh", "er", "ey", "ih", "iy", "ow", "oy",
+              "uh", "uw"}
+CMU_CONSONANTS = {"p": "p", "b": "b", "t": "t", "d": "d", "k": "k", "g": "g", "f": "f", "v": "v",
+                  "s": "s", "z": "z", "hh": "h", "m": "m", "n": "n", "ng": "N", "w": "w", "l": "l",
+                  "r": "r", "y": "j", "th": "T", "dh": "D", "sh": "S", "zh": "Z", "ch": "C",
+                  "jh": "G"}
+# The j of "new" and "tune", which British English keeps after these.
+YOD_AFTER = set("tdnszlT")
+
+
+class Pronunciation:
+    """A pronunciation as the comparison sees it: its sounds, each a code
+    letter of a consonant or "V" for a vowel, with whether it is the nucleus
+    of a syllable (a vowel, a syllabic l or n) and whether it is an
+    r-coloured vowel; its number of syllables and its stressed syllables,
+    counted from 0, the primary one last."""
+
+    def __init__(self, sounds, syllables, stressed):
+        self.sounds, self.syllables, self.stressed = sounds, syllables, stressed
+
+    def consonants(self):
+        """The consonants, without an r after a vowel that no syllable
+        follows, the j after t, d, n, s, z, l and th, and a w or j between
+        vowels; an r-coloured vowel before a syllable has its r."""
+        sounds = []
+        for k, (sound, nucleus, rhotic) in enumerate(self.sounds):
+            sounds.append((sound, nucleus))
+            if rhotic and k + 1 < len(self.sounds) and self.sounds[k + 1][1]:
+                sounds.append(("r", False))
+        kept = []
+        for k, (sound, nucleus) in enumerate(sounds):
+            before = sounds[k - 1] if k else None
+            after = sounds[k + 1] if k + 1 < len(sounds) else None
+            if sound == "r" and before and before[0] == "V" and not (after and after[1]):
+                continue
+            if sound == "j" and before and before[0] in YOD_AFTER:
+                continue
+            kept.append((sound, nucleus))
+        return [sound for k, (sound, nucleus) in enumerate(kept) if sound != "V" and not (
+            sound in ("w", "j") and 0 < k < len(kept) - 1 and kept[k - 1][0] == "V" and
+            kept[k + 1][0] == "V")]
+
+
+def read_cmu(path=CMU_FILE):
+    """The CMU dictionary by word (lower case): a list of pronunciations,
+    one for each entry."""
+    cmu = {}
+    with open(path, encoding="latin-1") as f:
+        for line in f:
+            m = CMU_LINE.match(line)
+            if m and re.fullmatch(r"[a-zA-Z]+", m.group(1)):
+                cmu.setdefault(m.group(1).lower(), []).append(cmu_pronunciation(m.group(2)))
+    return cmu
+
+
+def cmu_pronunciation(body):
+    """One entry of the CMU dictionary. The h of a last syllable "ham" after
+    a consonant is left out, as British names say it ("Birmingham",
+    "Durham"; American readings say the h)."""
+    sounds, stressed = [], []
+    syllables = CMU_SYLLABLE.findall(body)
+    for n, (phones, stress) in enumerate(syllables):
+        phones = phones.split()
+        if n + 1 == len(syllables) and n and phones in (["hh", "ax", "m"], ["hh", "ae", "m"]) and \
+                syllables[n - 1][0].split()[-1] not in CMU_VOWELS:
+            phones = phones[1:]
+        for phone in phones:
+            if phone in CMU_VOWELS:
+                sounds.append(("V", True, phone == "er"))
+            else:
+                sounds.append((CMU_CONSONANTS.get(phone, phone), False, False))
+        if stress == "1":
+            stressed.append(n)
+    return Pronunciation(sounds, len(syllables), stressed)
+
+
+def our_pronunciation(code):
+    """The code as the comparison sees it; a syllabic l or n as the
+    generator writes them ("table" 'teIbl, "button" 'bAtn), "aIq" and "auq"
+    of two syllables."""
+    u = units(code)
+    sounds, syllables, stressed, pending = [], 0, [], ""
+    plain = [x for x in u if x not in STRESS_MARKS]
+    k = 0
+    for x in u:
+        if x in STRESS_MARKS:
+            pending = x
+            continue
+        before = plain[k - 1] if k else None
+        after = plain[k + 1] if k + 1 < len(plain) else None
+        nucleus = is_vowel(x) or before is not None and not is_vowel(before) and \
+            not (after and is_vowel(after)) and \
+            (x == "l" or x == "n" and before in SYLLABIC_N_AFTER and k >= 2 and
+             is_vowel(plain[k - 2]))
+        if nucleus:
+            if pending == "'":
+                stressed.append(syllables)
+            pending = ""
+            syllables += 2 if x in TRIPHTHONG_CODES else 1
+        sounds.append(("V" if is_vowel(x) else x, nucleus, False))
+        k += 1
+    return Pronunciation(sounds, syllables, stressed[-1:])
+
+
+TRIPHTHONG_CODES = {"aIq", "auq"}
+
+
+def agrees_with_cmu(code, entries):
+    """Whether the code agrees with one of the CMU entries of its word on
+    the consonants and the stressed syllable: the same syllable from the
+    start, or one of CMU's stressed ones where it marks several (its
+    secondary stress is written as a primary one); words of one syllable
+    agree on stress with words of one syllable only."""
+    ours = our_pronunciation(code)
+    for cmu in entries or ():
+        if ours.consonants() != cmu.consonants():
+            continue
+        if ours.syllables < 2 and cmu.syllables < 2:
+            return True
+        if ours.syllables >= 2 and cmu.syllables >= 2 and ours.stressed and \
+                ours.stressed[0] in cmu.stressed:
+            return True
+    return False
+
+
+def names_left_out(codes, lexicon, kept, cmu):
+    """The names to leave out: those that espeak reads by its spelling rules
+    (its own list lacks them) and that disagree with the CMU dictionary or
+    are missing from it. The names of the set kept (the override list) stay,
+    and so does a plural missing from the CMU dictionary whose code is the
+    code of a word that stays and the plural ending ("Decembers",
+    "Bostons")."""
+    out = {word for word, code in codes.items()
+           if is_name(word, lexicon) and word not in kept and
+           not lexicon.espeak_knows(word) and not agrees_with_cmu(code, cmu.get(word))}
+    for word in sorted(out):
+        if word in cmu:
+            continue
+        singulars = [word[:-1]] + ([word[:-2]] if re.search(r"([sxzo]|[cs]h)es$", word) else [])
+        for singular in singulars if word.endswith("s") else ():
+            singular_code = codes.get(singular)
+            if singular_code and singular not in out and \
+                    unmarked(codes[word]) == unmarked(singular_code + plural_ending(singular_code)):
+                out.discard(word)
+                break
+    return sorted(out)
+
+
+# ---------------------------------------------------------------------------
+# Abbreviations. The word list holds abbreviations without their full stop;
+# espeak reads some as the words they stand for ("dept", "Ltd", "Mr") and
+# others as words of their own ("capt" kxpt, "govt" gPvt, "Okla"). Each is
+# written as the word it stands for, with that word's code, or left out
+# where it stands for more than one word or for none that the list holds
+# (a chemical symbol, "pt" for "pint" or "point"). Initialisms said letter
+# by letter ("mph", "rpm", "cc") are no abbreviations in this sense and keep
+# espeak's letters.
+ABBREVIATION_TEXT = """
+    abbr abbreviation       acct account            adj adjective           adv adverb
+    advt advertisement      amt amount              approx approximately    assn association
+    asst assistant          atty attorney           avdp avoirdupois        avg average
+    bldg building           blvd boulevard          ca circa                chapt chapter
+    cm centimetre           conj conjunction        contd continued         dept department
+    dz dozen                ea each                 esp especially          fwd forward
+    gm gram                 govt government         hgt height              hr hour
+    hrs hours               ht height               hwy highway             kg kilogram
+    km kilometre            lb pound                lbs pounds              masc masculine
+    mfg manufacturing       mfr manufacturer        mg milligram            misc miscellaneous
+    ml millilitre           mm millimetre           ms manuscript           natl national
+    obj object              oz ounce                pct percent             pd paid
+    pg page                 pkg package             pkwy parkway            pl plural
+    pp pages                qt quart                recd received           rte route
+    sq square               subj subject            tbs tablespoons         tbsp tablespoon
+    tsp teaspoon            vs versus               wk week                 wkly weekly
+    wt weight               yd yard                 yr year                 yrs years
+    capt captain            maj major               sgt sergeant            lt lieutenant
+    pres president          jr junior               sr senior               esq esquire
+    dr doctor               mr mister               st saint                mt mount
+    rd road                 ave avenue              bros brothers           co company
+    corp corporation        inc incorporated        ltd limited             jan january
+    feb february            apr april               aug august              sep september
+    sept september          oct october             nov november            dec december
+    mon monday              tues tuesday            thur thursday           thurs thursday
+    fri friday              jun june                jul july                ala alabama
+    ariz arizona            colo colorado           fla florida             kans kansas
+    mich michigan           minn minnesota          mont montana            nev nevada
+    okla oklahoma           wis wisconsin           wyo wyoming             va virginia
+    wm william              robt robert
+    assoc -    cf -       ch -       cont -     cs -       ct -       cu -       dd -
+    dded -     dding -    dds -      excl -     fl -       fr -       ft -       gov -
+    gr -       gs -       illus -    ind -      int -      kc -       ks -       pt -
+    rm -       rs -       sh -       ts -       hon -      sen -      av -       geo -
+    bk -       br -       ac -       ag -       ar -       au -       bi -       cd -
+    er -       fe -       ga -       na -       ne -       pm -       pu -       rb -
+    si -       ta -       tb -       th -
+""".split()
+# abbreviation -> the word it stands for, or None ("-") for none
+ABBREVIATIONS = {a: (None if w == "-" else w)
+                 for a, w in zip(ABBREVIATION_TEXT[::2], ABBREVIATION_TEXT[1::2])}
+
+
+def expand_abbreviations(codes, abbreviations=None):
+    """The codes with each abbreviation written as the word it stands for,
+    or left out where it stands for none the codes hold; the abbreviations
+    left out, sorted."""
+    out, left_out = dict(codes), []
+    for abbreviation, word in (ABBREVIATIONS if abbreviations is None else abbreviations).items():
+        if word in codes:
+            out[abbreviation] = codes[word]
+        elif out.pop(abbreviation, None) is not None:
+            left_out.append(abbreviation)
+    return out, sorted(left_out)
 
 
 def package_version(name):
@@ -1239,8 +1741,16 @@ def main():
     overrides = with_inflected_forms(overrides, words)
     # The rules see the overridden words as the overrides give them, so that
     # a word made from one follows it; then the overrides win.
-    codes = apply_word_rules(Lexicon(words, {**codes, **overrides}, espeak.knows))
+    lexicon = Lexicon(words, {**codes, **overrides}, espeak.knows)
+    codes = apply_word_rules(lexicon)
     codes.update(overrides)
+    names = names_left_out(codes, Lexicon(words, codes, espeak.knows), overrides, read_cmu())
+    for word in names:
+        del codes[word]
+    unknown = sorted(set(ABBREVIATIONS) - set(words))
+    if unknown:
+        sys.exit("abbreviations not in the word list: " + ", ".join(unknown))
+    codes, abbreviations = expand_abbreviations(codes)
     lines = [f"{n}\t{key}\t{codes[key]}\n" for n, key in enumerate(sorted(codes), 1)]
     with open(output, "w", encoding="ascii", newline="\n") as f:
         f.writelines(lines)
@@ -1248,6 +1758,12 @@ def main():
     print(f"{sum(len(v) for v in left_out.values())} words left out:")
     for reason, keys in sorted(left_out.items(), key=lambda item: -len(item[1])):
         print(f"  {reason!r}: {len(keys)} ({', '.join(keys[:6])}{', ...' if len(keys) > 6 else ''})")
+    written = sorted(a for a, word in ABBREVIATIONS.items() if word in codes)
+    print(f"{len(written)} abbreviations written as the words they stand for; "
+          f"{len(abbreviations)} left out ({', '.join(abbreviations[:6])}, ...)")
+    kept = sum(is_name(key, lexicon) for key in codes if key not in ABBREVIATIONS)
+    print(f"{len(names)} names left out, read by espeak's spelling rules and not as the CMU "
+          f"dictionary has them ({', '.join(names[:6])}, ...); {kept} names kept")
     for p in PACKAGES:
         print(f"{p} {package_version(p)}")
 

@@ -44,6 +44,12 @@ LEXICON = {
     "queen": "kwJn", "word": "wE:d", "pitt": ("pIt", "Pitt"), "baker": "'beIkq",
     "queensland": ("'kwJnslqnd", "Queensland"), "wordsworth": ("'wE:dswE:T", "Wordsworth"),
     "pittsburgh": ("'pItsbE:g", "Pittsburgh"), "bakersfield": ("'bxkqsfJld", "Bakersfield"),
+    "class": "klRs", "room": "rHm", "broad": "brLd", "waste": "weIst", "age": "eIG",
+    "rate": "reIt", "ant": "xnt", "aster": "'xstq", "lance": "lRns",
+    "lancaster": ("'lxNkxstq", "Lancaster"),
+    "build": "bIld", "write": "raIt", "capitulate": "kq'pICuleIt", "adjust": "q'GAst",
+    "move": "mHv", "fining": "'faInIN", "bate": "beIt", "port": "pLt", "dress": "dres",
+    "atlantis": ("qt'lxntIs", "Atlantis"),
 }
 WORDS = {w: (v[1] if isinstance(v, tuple) else w) for w, v in LEXICON.items()}
 CODES = {w: (v[0] if isinstance(v, tuple) else v) for w, v in LEXICON.items() if v}
@@ -72,15 +78,22 @@ class PhoneRulesTest(unittest.TestCase):
         (gen.ONE_PRIMARY_STRESS, "photograph", "f_ˈəʊ_t_ə_ɡ_ɹ_ˌa_f", "'fqutqgrxf", "'fqutqgrxf"),
         (gen.ONE_PRIMARY_STRESS, "cat", "k_ˈa_t", "kxt", "kxt"),
         # A syllabic l keeps its schwa before a vowel: the final one of -ly,
-        # or any one when a vowel letter stands before the l.
-        (gen.SCHWA_BEFORE_VOWEL, "generally", "dʒ_ˈɛ_n_ə_ɹ_əl_i", "'Genqrli", "'Genqrqli"),
-        (gen.SCHWA_BEFORE_VOWEL, "literally", "l_ˈɪ_t_ə_ɹ_əl_i", "'lItqrli", "'lItqrqli"),
+        # or any one when a vowel letter stands before the l; after r it
+        # keeps it anyway.
+        (gen.SCHWA_BEFORE_VOWEL, "generally", "dʒ_ˈɛ_n_ə_ɹ_əl_i", "'Genqrqli", "'Genqrqli"),
+        (gen.SCHWA_BEFORE_VOWEL, "literally", "l_ˈɪ_t_ə_ɹ_əl_i", "'lItqrqli", "'lItqrqli"),
         (gen.SCHWA_BEFORE_VOWEL, "finally", "f_ˈaɪ_n_əl_i", "'faInli", "'faInqli"),
         (gen.SCHWA_BEFORE_VOWEL, "socialist", "s_ˈəʊ_ʃ_əl_ɪ_s_t", "'squSlIst", "'squSqlIst"),
         (gen.SCHWA_BEFORE_VOWEL, "signalling", "s_ˈɪ_ɡ_n_əl_ɪ_ŋ", "'sIgnlIN", "'sIgnqlIN"),
         (gen.SCHWA_BEFORE_VOWEL, "usually", "j_ˈuː_ʒ_uː_əl_i", "'jHZHqli", "'jHZHqli"),
         (gen.SCHWA_BEFORE_VOWEL, "table", "t_ˈeɪ_b_əl", "'teIbl", "'teIbl"),
         (gen.SCHWA_BEFORE_VOWEL, "bottling", "b_ˈɒ_t_əl_ɪ_ŋ", "'bPtlIN", "'bPtlIN"),
+        # -ral and -rel keep their schwa: no syllabic l after r.
+        (gen.SCHWA_AFTER_R, "general", "dʒ_ˈɛ_n_ə_ɹ_əl", "'Genqrl", "'Genqrql"),
+        (gen.SCHWA_AFTER_R, "moral", "m_ˈɒ_ɹ_əl", "'mPrl", "'mPrql"),
+        (gen.SCHWA_AFTER_R, "central", "s_ˈɛ_n_t_ɹ_əl", "'sentrl", "'sentrql"),
+        (gen.SCHWA_AFTER_R, "barrels", "b_ˈa_ɹ_əl_z", "'bxrlz", "'bxrqlz"),
+        (gen.SCHWA_AFTER_R, "table", "t_ˈeɪ_b_əl", "'teIbl", "'teIbl"),
     ]
 
     def test_each_rule_makes_its_change(self):
@@ -102,6 +115,17 @@ class WordRulesTest(unittest.TestCase):
     # word, before, after: a row whose codes are equal is a word the rule
     # must leave alone
     ROWS = {
+        gen.bath_vowel: [
+            ("class", "klxs", "klRs"), ("classes", "'klxsIz", "'klRsIz"),
+            ("classroom", "'klxsrHm", "'klRsrHm"), ("advance", "qd'vxns", "qd'vRns"),
+            ("photograph", "'fqutqgrxf", "'fqutqgrRf"), ("broadcast", "'brLdkxst", "'brLdkRst"),
+            ("wastebasket", "'weIstbxskIt", "'weIstbRskIt"), ("nastiness", "'nxstinqs", "'nRstinqs"),
+            ("dancing", "'dxnsIN", "'dRnsIN"), ("autograph", "'Ltqgrxf", "'LtqgrRf"),
+            ("fantasy", "'fxntqsi", "'fxntqsi"), ("plastic", "'plxstIk", "'plxstIk"),
+            ("classic", "'klxsIk", "'klxsIk"), ("passage", "'pxsIG", "'pxsIG"),
+            ("castrate", "kx'streIt", "kx'streIt"), ("commandant", "'kPmxndxnt", "'kPmxndxnt"),
+            ("lancaster", "'lxNkxstq", "'lxNkxstq"), ("pasta", "'pxstq", "'pxstq"),
+        ],
         gen.devoiced_ending: [
             ("graphs", "grRfz", "grRfs"), ("aches", "eIkz", "eIks"), ("faced", "feIsd", "feIst"),
             ("typed", "taIpd", "taIpt"), ("adze", "xdz", "xdz"), ("banged", "bxNd", "bxNd"),
@@ -181,6 +205,26 @@ class WordRulesTest(unittest.TestCase):
             ("resettle", "rJ'setl", "rJ'setl"), ("research", "rI'sE:C", "rI'sE:C"),
             ("reside", "rI'saId", "rI'zaId"), ("presumptuous", "prI'sAmpCHqs", "prI'zAmpCHqs"),
             ("resurrect", "rIsq'rekt", "rIzq'rekt"), ("resurgence", "rI'sE:Gqns", "rI'sE:Gqns"),
+        ],
+        gen.re_again: [
+            ("rebuild", "rI'bIld", "\"rJ'bIld"), ("rewrite", "rI'raIt", "\"rJ'raIt"),
+            ("recapitulate", "rIkq'pICuleIt", "\"rJkq'pICuleIt"),
+            ("readjust", "rJq'GAst", "\"rJq'GAst"), ("readjust", "\"rJq'GAst", "\"rJq'GAst"),
+            ("remove", "rI'mHv", "rI'mHv"), ("report", "rI'pLt", "rI'pLt"),
+            ("refining", "rI'faInIN", "rI'faInIN"), ("rebate", "'rJbeIt", "'rJbeIt"),
+            ("resettle", "rJ'setl", "\"rJ'setl"), ("redress", "rJ'dres", "rI'dres"),
+        ],
+        gen.weak_first_vowel: [
+            ("matriculate", "mx'trIkjuleIt", "mq'trIkjuleIt"), ("baboon", "bx'bHn", "bq'bHn"),
+            ("bassoon", "bx'sHn", "bq'sHn"), ("calypso", "kx'lIpsqu", "kq'lIpsqu"),
+            ("obituary", "P'bICuqri", "q'bICuqri"), ("obstruct", "Pb'strAkt", "qb'strAkt"),
+            ("fantastic", "fxn'txstIk", "fxn'txstIk"), ("taxation", "txk'seISn", "txk'seISn"),
+            ("atlantis", "qt'lxntIs", "qt'lxntIs"), ("abdominal", "xb'dPmInl", "xb'dPmInl"),
+            ("object", "'PbGekt", "'PbGekt"), ("banana", "bq'nRnq", "bq'nRnq"),
+            ("expect", "ek'spekt", "Ik'spekt"), ("enjoy", "en'GOI", "In'GOI"),
+            ("escape", "e'skeIp", "I'skeIp"), ("espresso", "e'spresqu", "e'spresqu"),
+            ("extract", "'ekstrxkt", "'ekstrxkt"), ("disengage", "\"dIsen'geIG", "\"dIsIn'geIG"),
+            ("unemployed", "Anem'plOId", "AnIm'plOId"), ("reenter", "\"rJ'entq", "\"rJ'entq"),
         ],
         gen.stem_s: [
             ("cheesy", "'CJsi", "'CJzi"), ("resistance", "rI'sIstqns", "rI'zIstqns"),
@@ -272,6 +316,84 @@ class CodeHelpersTest(unittest.TestCase):
     def test_diphthongs_are_one_sound(self):
         self.assertEqual(gen.units("'faIqrIN"), ["'", "f", "aIq", "r", "I", "N"])
         self.assertEqual(gen.units("nE:s"), ["n", "E:", "s"])
+
+
+class AbbreviationsTest(unittest.TestCase):
+    CODES = {"captain": "'kxptIn", "government": "'gAvnmqnt", "capt": "kxpt", "govt": "gPvt",
+             "pt": "\"pJ'tJ", "okla": "'Pklq", "ltd": "'lImItId", "limited": "'lImItId"}
+    # abbreviation, its code before, after (None: left out)
+    ROWS = [("capt", "kxpt", "'kxptIn"), ("govt", "gPvt", "'gAvnmqnt"), ("pt", "\"pJ'tJ", None),
+            ("okla", "'Pklq", None), ("ltd", "'lImItId", "'lImItId")]
+
+    def test_each_is_its_word_or_left_out(self):
+        out, left_out = gen.expand_abbreviations(self.CODES, {
+            "capt": "captain", "govt": "government", "pt": None, "okla": "oklahoma",
+            "ltd": "limited"})
+        for abbreviation, before, after in self.ROWS:
+            with self.subTest(abbreviation=abbreviation):
+                self.assertEqual(self.CODES[abbreviation], before)
+                self.assertEqual(out.get(abbreviation), after)
+        self.assertEqual(left_out, ["okla", "pt"])
+        self.assertEqual(out["captain"], "'kxptIn")
+
+    def test_the_abbreviations_read_as_words_are_in_the_table(self):
+        for abbreviation, word in [("capt", "captain"), ("govt", "government"),
+                                   ("approx", "approximately"), ("misc", "miscellaneous"),
+                                   ("okla", "oklahoma"), ("feb", "february"),
+                                   ("dept", "department"), ("ltd", "limited"), ("mr", "mister")]:
+            self.assertEqual(gen.ABBREVIATIONS[abbreviation], word)
+        self.assertNotIn("calif", gen.ABBREVIATIONS)  # a spelling of "caliph"
+
+
+class NamesTest(unittest.TestCase):
+    """Names that espeak reads by its spelling rules are kept only where the
+    CMU dictionary agrees on the consonants and the stressed syllable."""
+
+    CMU_TEXT = """
+("trujillo" nil (((t r uw) 0) ((hh iy) 1) ((ow) 0)))
+("medici" nil (((m eh) 1) ((d ih) 0) ((ch iy) 0)))
+("thermopylae" nil (((th er) 0) ((m aa) 1) ((p ax) 0) ((l iy) 0)))
+("laue" nil (((l aw) 1) ((ax) 0)))
+("paris" nil (((p eh) 1) ((r ih s) 0)))
+("newton" nil (((n uw t) 1) ((ax n) 0)))
+("birmingham" nil (((b er) 1) ((m ih ng) 0) ((hh ae m) 0)))
+("bangladesh" nil (((b ae ng) 1) ((g l ax) 0) ((d eh sh) 1)))
+("ferrari" nil (((f er) 0) ((aa) 1) ((r iy) 0)))
+"""
+    # name, its code, kept
+    ROWS = [
+        ("trujillo", "trH'GIlqu", False),    # j for the Spanish h
+        ("medici", "'medIsaI", False),       # s for the Italian ch
+        ("thermopylae", "'TE:mqpIlJ", False),  # stressed on the first syllable
+        ("laue", "lau", False),              # one syllable for two
+        ("shikoku", "'SIkqukH", False),      # missing from the CMU dictionary
+        ("paris", "'pxrIs", True),
+        ("newton", "'njHtn", True),          # the British j, a syllabic n
+        ("birmingham", "'bE:mINqm", True),   # the r of "bird", the h of -ham silent
+        ("bangladesh", "\"bxNglq'deS", True),  # on one of CMU's stressed syllables
+        ("ferrari", "fq'rRri", True),        # CMU's r-coloured vowel before a vowel
+        ("monday", "'mAndeI", True),         # in espeak's own list
+        ("bergen", "'bE:gqn", True),         # from the override list
+        ("decembers", "dI'sembqz", True),    # the plural of a name kept
+        ("novembers", "nqu'vembqz", False),  # the plural of a name left out
+    ]
+
+    def test_names_disagreeing_with_the_cmu_dictionary_are_left_out(self):
+        cmu = {}
+        for line in self.CMU_TEXT.strip().split("\n"):
+            m = gen.CMU_LINE.match(line)
+            cmu.setdefault(m.group(1), []).append(gen.cmu_pronunciation(m.group(2)))
+        codes = {name: code for name, code, kept in self.ROWS}
+        codes.update({"december": "dI'sembq", "november": "nqu'vembq", "cat": "kxt"})
+        words = {w: w.capitalize() for w in codes}
+        words["cat"] = "cat"
+        cmu["december"] = [gen.cmu_pronunciation("((d ih) 0) ((s eh m) 1) ((b er) 0)")]
+        lexicon = gen.Lexicon(words, codes, espeak_knows=lambda word: word == "monday")
+        left_out = gen.names_left_out(codes, lexicon, {"bergen"}, cmu)
+        for name, code, kept in self.ROWS:
+            with self.subTest(name=name):
+                self.assertEqual(name not in left_out, kept)
+        self.assertNotIn("cat", left_out)  # not a name
 
 
 class OverridesTest(unittest.TestCase):
