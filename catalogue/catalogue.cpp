@@ -88,6 +88,7 @@ constexpr CatalogueEntry kEntries[] = {
     {"Unable_To_Write", u"Unable to write to ", u"Не удалось записать файл "},
     {"Lesson_Changed_Outside", u"Another program has changed this lesson file since it was opened. Replace it with your progress?\n\nNo keeps the file as it is and saves your progress beside it under a new name.", u"Другая программа изменила этот файл урока после того, как он был открыт. Заменить его вашими успехами?\n\nНет: файл останется как есть, а ваши успехи будут сохранены рядом под новым именем."},
     {"Lesson_Not_Saved", u"Your progress in this lesson could not be saved. Continue anyway? The progress that was not saved will be lost.", u"Не удалось сохранить ваши успехи в этом уроке. Все равно продолжить? Несохраненные успехи будут потеряны."},
+    {"Lesson_Unreadable", u"This lesson file could not be read: ", u"Не удалось прочитать файл урока: "},
     {"Show_Full_Card", u"Show full card", u"Показать всю карточку"},
 };
 // clang-format on

@@ -131,3 +131,16 @@ int CourseLessonList::IndexOfPath(std::string_view path) const {
         if (Items[i].path == wanted) return static_cast<int>(i);
     return -1;
 }
+
+bool CourseLessonList::FollowMovedLesson(std::string_view from, std::string_view to) {
+    const int i = IndexOfPath(from);
+    if (i < 0) return false;
+    Items[static_cast<size_t>(i)].path = platform::FromSystemCodePage(to);
+    return true;
+}
+
+std::optional<std::string> CoursePath(std::string_view folder, std::string_view path) {
+    if (path.size() <= folder.size() || path.substr(0, folder.size()) != folder)
+        return std::nullopt;
+    return std::string(path.substr(folder.size()));
+}

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,10 @@ public:
     void MarkFinished(std::string_view path);
     // Index of the first lesson with that path, or -1.
     int IndexOfPath(std::string_view path) const;
+    // The lesson file at from (relative, system code page) now lies at to:
+    // the first lesson with path from takes path to, its title and state
+    // kept. False when no lesson has that path.
+    bool FollowMovedLesson(std::string_view from, std::string_view to);
 
     // The lessons of fileName as Load reads them; the file is left alone.
     static std::vector<CourseLesson> ReadLessons(const std::string& fileName);
@@ -64,6 +69,10 @@ private:
     std::vector<OtherLine> otherLines_;
     bool unreadable_ = false;
 };
+
+// path relative to the course folder (ending in "/"); none when the path
+// lies outside it.
+std::optional<std::string> CoursePath(std::string_view folder, std::string_view path);
 
 // Splits text at every separator byte, keeping empty fields; returns the count.
 int SplitString(std::vector<std::string>& fields, std::string_view text, char separator);

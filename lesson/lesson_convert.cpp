@@ -180,7 +180,8 @@ bool LessonFiles::ConvertLegacyLesson(bool lut) {
     in.Close();
 
     std::string target, error;
-    if (!WriteToFreeName(source, read, target, error)) {
+    platform::FileStamp written;
+    if (!WriteToFreeName(source, read, target, error, written)) {
         ReportError(source, ("the converted lesson was not written: " + error).c_str());
         return fail();
     }
@@ -208,20 +209,21 @@ bool LessonFiles::ConvertLegacyLesson(bool lut) {
     lesson_.UpdateStageBounds();
 
     FollowMovedLesson(source, target);
-    Remember(target, platform::VersionOf(target));
+    Remember(target, written);
     Reader = LessonFormat::Lesx;
     if (LessonRead) LessonRead();
     return true;
 }
 
 bool LessonFiles::WriteToFreeName(const std::string& source, const OpenLesson& lesson,
-                                  std::string& target, std::string& error) {
+                                  std::string& target, std::string& error,
+                                  platform::FileStamp& written) {
     const std::string base = StripExtension(source);
     const std::string document = LesxDocument(lesson);
     for (int number = 1; number <= kMaxTargetNumber; ++number) {
         target = base + (number == 1 ? "" : " (" + std::to_string(number) + ")") + ".lesx";
         bool exists = false;
-        if (platform::CreateNewFile(target, document, &error, &exists)) return true;
+        if (platform::CreateNewFile(target, document, &error, &exists, &written)) return true;
         if (!exists) return false;
     }
     error = "no free \".lesx\" name";
@@ -247,4 +249,5 @@ void LessonFiles::FollowMovedLesson(const std::string& source, const std::string
         if (at < list.size()) list[at].path = target;
     }
     if (LastLessonPath && *LastLessonPath == source) *LastLessonPath = target;
+    FollowMovedCourseLesson(source, target);
 }

@@ -211,7 +211,7 @@ struct LesxFileRead {
     Outcome outcome = Outcome::NotLoaded;
     std::vector<card> cards;
     vocabinfo header;
-    std::optional<platform::FileVersion> stamp;
+    std::optional<platform::FileStamp> stamp;
     double version = 0;
     std::string error;  // Broken: what is wrong
 };
@@ -230,15 +230,28 @@ LesxFileRead ReadLesxFile(const std::string& path) {
     std::string cardError;
     bool collect = false;
     LesxParser doc;
+    std::vector<card>& cards = read.cards;
     doc.OnStack = [&](const TiXmlElement& stack) {
         try {
             collect = StackVersion(&stack) <= kLesxVersion;
         } catch (const LesxError&) {
             collect = false;
         }
+        // Room for the cards of a lesson of typical texts at once, and more:
+        // the part never filled is never touched, so it costs address space,
+        // not memory, where growing by steps would copy the cards each time
+        // and a fit at the end once more (each copy into fresh pages, which
+        // are slow to fault in at start).
+        if (collect && doc.Stamp() && doc.Stamp()->version.size > 0) {
+            try {
+                cards.reserve(
+                    static_cast<size_t>(doc.Stamp()->version.size) / kLesxBytesPerCardAtLeast + 16);
+            } catch (const std::exception&) {
+                // No such room: the list grows by steps.
+            }
+        }
     };
     lesx::FastCardReader fast;
-    std::vector<card>& cards = read.cards;
     if (LessonFiles::UseFastCardReader) {
         doc.FastCard = [&](const char* p) -> const char* {
             if (!collect || !cardError.empty()) return nullptr;
@@ -257,24 +270,13 @@ LesxFileRead ReadLesxFile(const std::string& path) {
             cardError = "card " + std::to_string(cards.size()) + ": " + error.what();
         }
     };
-    // Taken before reading: a change while reading shows as one at the save.
-    read.stamp = platform::VersionOf(path);
-    // Room for the cards of a lesson of typical texts at once, and more: the
-    // part never filled is never touched, so it costs address space, not
-    // memory, where growing by steps would copy the cards each time and a
-    // fit at the end once more (each copy into fresh pages, which are slow
-    // to fault in at start).
-    if (read.stamp && read.stamp->size > 0) {
-        try {
-            cards.reserve(static_cast<size_t>(read.stamp->size) / kLesxBytesPerCardAtLeast + 16);
-        } catch (const std::exception&) {
-            // No such room: the list grows by steps.
-        }
-    }
     if (!TryLoadDocument(path, doc)) {
         read.outcome = LesxFileRead::Outcome::NotLoaded;
         return read;
     }
+    // The file as it was opened, taken before reading: a change while
+    // reading shows as one at the save.
+    read.stamp = doc.Stamp();
     try {
         const TiXmlElement* stack = StackElement(doc);
         read.version = StackVersion(stack);
@@ -306,9 +308,9 @@ std::optional<Prefetch>& Prefetched() {
     return prefetched;
 }
 
-// The prefetched read of path when it went well (after waiting for it);
-// nothing otherwise, and the file is read again where it is needed, failures
-// shown as ever.
+// The prefetched read of path when it went well and the file is still the
+// one it read (after waiting for it); nothing otherwise, and the file is read
+// again where it is needed, failures shown as ever.
 std::optional<LesxFileRead> TakePrefetched(const std::string& path) {
     std::optional<Prefetch>& prefetched = Prefetched();
     if (!prefetched) return std::nullopt;
@@ -321,6 +323,9 @@ std::optional<LesxFileRead> TakePrefetched(const std::string& path) {
     const bool same = prefetched->path == path;
     prefetched.reset();
     if (!same || !read || read->outcome != LesxFileRead::Outcome::Read) return std::nullopt;
+    // Changed since, even by its attributes only: reading it again is cheap
+    // beside taking over a lesson the file no longer holds.
+    if (!read->stamp || platform::VersionOf(path) != read->stamp->version) return std::nullopt;
     return read;
 }
 
@@ -355,7 +360,7 @@ bool LessonFiles::ReadLesxLesson() {
             CheckLesxVersion(path, read.version);
             return fail();
         case LesxFileRead::Outcome::Broken:
-            ReportError(path, read.error.c_str());
+            ShowUnreadable(path, read.error);
             return fail();
         case LesxFileRead::Outcome::Read:
             break;
@@ -382,7 +387,7 @@ bool LessonFiles::ReadLesxLesson() {
         lesson_.CountStages();
         lesson_.UpdateStageBounds();
     } catch (const std::exception& e) {
-        ReportError(path, e.what());
+        ShowUnreadable(path, e.what());
         return fail();
     }
     Remember(path, read.stamp);
@@ -462,6 +467,18 @@ void LessonFiles::ShowFileNotFound(QObject* owner, const std::string& path) {
     platform::MessageBox(owner,
                          myMessages.Lookup("File_Not_Found") + platform::FromSystemCodePage(path),
                          myMessages.Lookup("Error"), platform::MbButtons::Ok);
+}
+
+void LessonFiles::ShowUnreadable(const std::string& path, const std::string& reason) const {
+    ReportError(path, reason.c_str());
+    // The reason quotes the file, which may hold a text of any length.
+    constexpr qsizetype kLongestReason = 300;
+    QString why = platform::Utf8Decode(reason);
+    if (why.size() > kLongestReason) why = why.left(kLongestReason - 1) + QChar(0x2026);
+    platform::MessageBox(
+        Owner,
+        myMessages.Lookup("Lesson_Unreadable") + platform::FromSystemCodePage(path) + "\n\n" + why,
+        myMessages.Lookup("Error"), platform::MbButtons::Ok);
 }
 
 bool LessonFiles::CheckLesxVersion(const std::string& path, double version) {

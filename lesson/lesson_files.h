@@ -17,6 +17,7 @@
 #include "platform/file_util.h"
 #include "platform/font.h"
 
+class CourseLessonList;
 class QObject;
 class TiXmlElement;
 namespace platform {
@@ -47,6 +48,10 @@ public:
     // converted lesson's entry and the last lesson follow it to its new file.
     std::vector<vocabinfo>* Lessons = nullptr;
     std::string* LastLessonPath = nullptr;
+    // The course and its folder (ending in "/"): a course lesson saved
+    // beside its file takes its course entry along.
+    CourseLessonList* Course = nullptr;
+    std::string CourseFolder;
 
     // The reader LessonReader() runs. ".lesx" until SelectLessonReader
     // chooses another.
@@ -70,14 +75,16 @@ public:
     // lesson has been replaced (the path is kept). On any failure no lesson
     // is open afterwards: the lesson is empty and its path empty. A file that
     // cannot be loaded shows "File_Not_Found" + path; a version above 2.0
-    // asks the version question; a structural or conversion error writes
-    // "Error: " and the reason to stderr.
+    // asks the version question; a structural or conversion error shows
+    // "Lesson_Unreadable" + path and the reason (also written to stderr
+    // after "Error: ").
     bool ReadLesxLesson();
     // Starts reading the ".lesx" lesson at path on a worker thread (another
     // extension: nothing). The next ReadLesxLesson of that path, on this
-    // thread, waits for it and takes the lesson over when it was read whole;
-    // otherwise it reads the file itself and shows what went wrong as
-    // always. Nothing is shown from the worker; one such read at a time.
+    // thread, waits for it and takes the lesson over when it was read whole
+    // and the file is still the one it read; otherwise it reads the file
+    // itself and shows what went wrong as always. Nothing is shown from the
+    // worker; one such read at a time.
     static void PrefetchLesxLesson(const std::string& path);
     // Writes the whole open lesson to its path through an atomic replace
     // (streamed through a 1 MB buffer, synced, renamed over the file; a
@@ -87,11 +94,14 @@ public:
     // file until a save of it succeeds. The lesson stays as it is, for the
     // next save to try again.
     // When another program changed the file since it was read or last
-    // written here (its size or time of change differs), the learner is
-    // asked first whether to replace it; No keeps it and writes the lesson
-    // beside it under the first free name ("words (2).lesx", ...), which the
-    // open lesson, its lesson-list entry and the last lesson's path then
-    // name.
+    // written here (another file, size or time of modification; or, when
+    // only its time of change moved, other bytes), the learner is asked
+    // first whether to replace it, once for that version of the file: the
+    // answer holds for the saves that follow (a failed one tried again)
+    // until the file changes again. No keeps it and writes the lesson beside
+    // it under the first free name ("words (2).lesx", ...), which the open
+    // lesson, its lesson-list entry, its course entry and the last lesson's
+    // path then name.
     bool SaveLesxLesson();
 
     // Older line formats: read the ".univoc" or ".lut" file at the open
@@ -130,6 +140,11 @@ public:
     // The failure box of a lesson file that cannot be read: "File_Not_Found"
     // followed by path, captioned "Error", owned by owner.
     static void ShowFileNotFound(QObject* owner, const std::string& path);
+    // The failure of a lesson file whose tree or numbers are wrong: "Error: "
+    // with path and reason on stderr, and a box owned by Owner,
+    // "Lesson_Unreadable" + path and the reason (cut when long), captioned
+    // "Error".
+    void ShowUnreadable(const std::string& path, const std::string& reason) const;
 
     // Parts of the reader; each throws LesxError on a structural or
     // conversion error.
@@ -183,28 +198,44 @@ public:
 private:
     bool ConvertLegacyLesson(bool lut);
     // Writes lesson to the first free ".lesx" name of source's base name
-    // ("words.lesx", "words (2).lesx", ...; never over a file) into target;
-    // false, with the reason in error, when writing fails.
+    // ("words.lesx", "words (2).lesx", ...; never over a file) into target,
+    // the new file's stamp into written; false, with the reason in error,
+    // when writing fails.
     static bool WriteToFreeName(const std::string& source, const OpenLesson& lesson,
-                                std::string& target, std::string& error);
-    // The open lesson, its lesson-list entry and the last lesson's path move
-    // from source to target.
+                                std::string& target, std::string& error,
+                                platform::FileStamp& written);
+    // The open lesson, its lesson-list entry, its course entry and the last
+    // lesson's path move from source to target.
     void FollowMovedLesson(const std::string& source, const std::string& target);
+    // The course entry of source, when it is a course lesson, names target.
+    void FollowMovedCourseLesson(const std::string& source, const std::string& target);
 
     // Writes the open lesson over path; false with the reason in error.
-    bool WriteLesxFile(const std::string& path, std::string& error) const;
+    bool WriteLesxFile(const std::string& path, std::string& error,
+                       platform::FileStamp& written) const;
     // Whether another program changed path since it was read or written here.
     bool ChangedOnDisk(const std::string& path) const;
+    // Whether the learner wants the changed file at path replaced: asked
+    // once for each version of it.
+    bool ReplaceChangedFile(const std::string& path);
     bool SaveBeside(const std::string& path);
     // The file at path holds the lesson as it is now: a save of it succeeded,
     // or it was just read (stamp taken before reading).
-    void Remember(const std::string& path, std::optional<platform::FileVersion> stamp);
+    void Remember(const std::string& path, std::optional<platform::FileStamp> stamp);
     bool SaveFailed(const std::string& path, const std::string& error);
 
     OpenLesson& lesson_;
     // The file as it was last read or written here.
     std::string stampPath_;
-    std::optional<platform::FileVersion> stamp_;
+    std::optional<platform::FileStamp> stamp_;
+    // The learner's answer to the question on a file changed outside, and
+    // the version of the file it was given for.
+    struct OutsideChangeAnswer {
+        std::string path;
+        platform::FileStamp file;
+        bool replace = false;
+    };
+    std::optional<OutsideChangeAnswer> answered_;
     // Files whose failed save the learner has been told of.
     std::set<std::string> toldFailures_;
 };

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "common/my_messages.h"
+#include "lesson/course_lesson_list.h"
 #include "lesson/lesson_files.h"
 #include "platform/codepage.h"
 #include "platform/message_box.h"
@@ -11,37 +12,60 @@
 bool LessonFiles::SaveLesxLesson() {
     if (lesson_.Path.empty()) return false;  // no lesson open: nothing to save
     const std::string path = lesson_.Path;
-    if (ChangedOnDisk(path)) {
-        const QString question = myMessages.Lookup("Lesson_Changed_Outside") + "\n\n" +
-                                 platform::FromSystemCodePage(path);
-        if (platform::MessageBox(Owner, question, QString(), platform::MbButtons::YesNo,
-                                 platform::MbIcon::Question) != platform::MbResult::Yes)
-            return SaveBeside(path);
-    }
+    if (ChangedOnDisk(path) && !ReplaceChangedFile(path)) return SaveBeside(path);
     std::string error;
-    if (!WriteLesxFile(path, error)) return SaveFailed(path, error);
-    Remember(path, platform::VersionOf(path));
+    platform::FileStamp written;
+    if (!WriteLesxFile(path, error, written)) return SaveFailed(path, error);
+    Remember(path, written);
     return true;
 }
 
 bool LessonFiles::ChangedOnDisk(const std::string& path) const {
     if (path != stampPath_ || !stamp_) return false;  // not read or written here
     // A file that is gone is simply written again.
-    const std::optional<platform::FileVersion> now = platform::VersionOf(path);
-    return now && *now != *stamp_;
+    return platform::ChangeSince(*stamp_, path) == platform::FileChange::Contents;
+}
+
+bool LessonFiles::ReplaceChangedFile(const std::string& path) {
+    // The answer given for this version of the file holds until it changes
+    // again: a save that failed after it is tried again without a question.
+    if (answered_ && answered_->path == path &&
+        platform::ChangeSince(answered_->file, path) == platform::FileChange::None)
+        return answered_->replace;
+    // Stamped before the question: a change while it is open is another one.
+    const std::optional<platform::FileStamp> asked = platform::StampOf(path);
+    const QString question =
+        myMessages.Lookup("Lesson_Changed_Outside") + "\n\n" + platform::FromSystemCodePage(path);
+    const bool replace =
+        platform::MessageBox(Owner, question, QString(), platform::MbButtons::YesNo,
+                             platform::MbIcon::Question) == platform::MbResult::Yes;
+    if (asked)
+        answered_ = OutsideChangeAnswer{path, *asked, replace};
+    else
+        answered_.reset();
+    return replace;
 }
 
 bool LessonFiles::SaveBeside(const std::string& path) {
     std::string target, error;
-    if (!WriteToFreeName(path, lesson_, target, error)) return SaveFailed(path, error);
+    platform::FileStamp written;
+    if (!WriteToFreeName(path, lesson_, target, error, written)) return SaveFailed(path, error);
     FollowMovedLesson(path, target);
-    Remember(target, platform::VersionOf(target));
+    Remember(target, written);
     return true;
 }
 
-void LessonFiles::Remember(const std::string& path, std::optional<platform::FileVersion> stamp) {
+void LessonFiles::FollowMovedCourseLesson(const std::string& source, const std::string& target) {
+    if (!Course) return;
+    const std::optional<std::string> from = CoursePath(CourseFolder, source);
+    const std::optional<std::string> to = CoursePath(CourseFolder, target);
+    if (from && to) Course->FollowMovedLesson(*from, *to);
+}
+
+void LessonFiles::Remember(const std::string& path, std::optional<platform::FileStamp> stamp) {
     stampPath_ = path;
-    stamp_ = stamp;
+    stamp_ = std::move(stamp);
+    answered_.reset();
     toldFailures_.erase(path);
 }
 

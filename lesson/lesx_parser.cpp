@@ -131,6 +131,7 @@ long LesxParser::ReadInto(int fd, size_t size) {
 int LesxParser::OpenDocument(const std::string& path, size_t& size) {
     Clear();
     ClearError();
+    stamp_.reset();
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         SetError(TIXML_ERROR_OPENING_FILE, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
@@ -143,6 +144,7 @@ int LesxParser::OpenDocument(const std::string& path, size_t& size) {
         return -1;
     }
     size = static_cast<size_t>(st.st_size);
+    stamp_ = platform::FileStamp{platform::VersionOf(st), std::nullopt};
     return fd;
 }
 
@@ -162,7 +164,7 @@ bool LesxParser::Load(const std::string& path) {
     size_t size = 0;
     const int fd = OpenDocument(path, size);
     if (fd < 0) return false;
-    const Source source = [fd](char* dst, size_t n, size_t offset) -> long {
+    auto read = [fd](char* dst, size_t n, size_t offset) -> long {
         size_t got = 0;
         while (got < n) {
             ssize_t k = ::pread(fd, dst + got, n - got, static_cast<off_t>(offset + got));
@@ -173,7 +175,31 @@ bool LesxParser::Load(const std::string& path) {
         }
         return static_cast<long>(got);
     };
+    // The digest is taken of the bytes as they are read, in file order; a
+    // part the parse never read (after a zero byte) is read for it at the end.
+    platform::ContentDigest digest;
+    size_t digested = 0;
+    const Source source = [&](char* dst, size_t n, size_t offset) -> long {
+        const long got = read(dst, n, offset);
+        if (got > 0 && offset == digested) {
+            digest.Add(dst, static_cast<size_t>(got));
+            digested += static_cast<size_t>(got);
+        }
+        return got;
+    };
     const bool ok = LoadFrom(size, source);
+    if (ok) {
+        std::string rest(std::min<size_t>(size - std::min(digested, size), 1 << 16), '\0');
+        long got = 1;
+        while (digested < size && got > 0) {
+            got = read(rest.data(), std::min(rest.size(), size - digested), digested);
+            if (got > 0) {
+                digest.Add(rest.data(), static_cast<size_t>(got));
+                digested += static_cast<size_t>(got);
+            }
+        }
+        if (digested == size) stamp_->digest = digest.Value();
+    }
     ::close(fd);
     return ok;
 }

@@ -9,7 +9,10 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "platform/file_util.h"
 
 class LesxParser : public TiXmlDocument {
 public:
@@ -46,6 +49,10 @@ public:
     // cards already handed over passed by without the callbacks: the verdict,
     // the tree and the cards are those of a parse of the whole text.
     bool Load(const std::string& path);
+    // The file that Load read: its version as it was opened, known from
+    // then on (also to the callbacks), and after a successful Load the
+    // digest of its bytes. None before Load opened a file.
+    const std::optional<platform::FileStamp>& Stamp() const { return stamp_; }
     // The same on bytes in memory.
     bool LoadBytes(const char* data, size_t size);
     static inline size_t WindowSize = 1 << 20;
@@ -126,6 +133,7 @@ private:
     void ReleaseBefore(const char* p);
     void FreeBuffer();
 
+    std::optional<platform::FileStamp> stamp_;
     char* buffer_ = nullptr;
     size_t mapped_ = 0;  // 0: the buffer is from the heap
     size_t released_ = 0;

@@ -292,11 +292,15 @@ std::string LessonFiles::LesxFontBlock(const platform::Font& font) {
     return out.Take();
 }
 
-bool LessonFiles::WriteLesxFile(const std::string& path, std::string& error) const {
+bool LessonFiles::WriteLesxFile(const std::string& path, std::string& error,
+                                platform::FileStamp& written) const {
     platform::AtomicFile file(path);
     if (file.Open()) {
         LesxEmitter(file).Document(lesson_);
-        if (file.Commit()) return true;
+        if (file.Commit()) {
+            written = file.Stamp();
+            return true;
+        }
     }
     error = file.Error();
     return false;

@@ -162,6 +162,7 @@ bool AtomicFile::Open() {
 
 bool AtomicFile::WriteOut(const char* p, size_t left) {
     const size_t size = left;
+    digest_.Add(p, left);
     while (left > 0) {
         ssize_t w = ::write(fd_, p, left);
         if (w < 0) {
@@ -277,6 +278,15 @@ bool AtomicFile::Commit() {
             return false;
         }
     }
+    // The stamp is taken from the complete file before anyone else can
+    // reach it under the target's name.
+    struct stat st;
+    if (::fstat(fd_, &st) != 0) {
+        Fail("Unable to write to");
+        Close();
+        return false;
+    }
+    stamp_ = FileStamp{VersionOf(st), digest_.Value()};
     const bool placed = replace_ ? ::rename(tempName_.c_str(), target_.c_str()) == 0
                                  : RenameNoReplace(tempName_, target_);
     if (!placed) {
@@ -285,6 +295,10 @@ bool AtomicFile::Commit() {
         return false;
     }
     tempName_.clear();  // it is the target now
+    // Putting it in place moved its time of change; that is all it may have
+    // done to it (else the stamp stays as before, and a change shows).
+    if (::fstat(fd_, &st) == 0 && VersionOf(st).SameButForChangeTime(stamp_.version))
+        stamp_.version = VersionOf(st);
     ::close(fd_);
     fd_ = -1;
     return true;

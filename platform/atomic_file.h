@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/byte_sink.h"
+#include "platform/file_util.h"
 
 namespace platform {
 
@@ -48,6 +49,11 @@ public:
     int LastErrno() const { return errno_; }
     // The file that is replaced (the path with its links followed).
     const std::string& Target() const { return target_; }
+    // After a successful Commit: the stamp of the new file, taken from the
+    // file itself, not from whatever the path names by then: its version
+    // before it was put in place (with the time of change that putting it
+    // there gave it) and the digest of the bytes written.
+    const FileStamp& Stamp() const { return stamp_; }
 
 protected:
     void Drain() override;
@@ -73,6 +79,8 @@ private:
     bool failed_ = false;
     int fd_ = -1;
     size_t written_ = 0;  // bytes in the temporary file
+    ContentDigest digest_;  // of those bytes
+    FileStamp stamp_;
     std::unique_ptr<char[]> storage_[2];
     int filling_ = 0;  // the buffer being filled; the other may be being written
 

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <QStandardPaths>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -35,12 +36,15 @@ bool AtomicWriteFile(const std::string& path, std::string_view content, std::str
 }
 
 bool CreateNewFile(const std::string& path, std::string_view content, std::string* error,
-                   bool* exists) {
+                   bool* exists, FileStamp* written) {
     if (exists) *exists = false;
     AtomicFile file = AtomicFile::NewFile(path);
     if (file.Open()) {
         file.Append(content);
-        if (file.Commit()) return true;
+        if (file.Commit()) {
+            if (written) *written = file.Stamp();
+            return true;
+        }
     }
     if (exists) *exists = file.LastErrno() == EEXIST;
     if (error) *error = file.Error();
@@ -85,6 +89,10 @@ bool DirectoryExists(const std::string& path) {
 std::optional<FileVersion> VersionOf(const std::string& path) {
     struct stat st;
     if (path.empty() || ::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return VersionOf(st);
+}
+
+FileVersion VersionOf(const struct stat& st) {
     FileVersion version;
     version.device = st.st_dev;
     version.inode = st.st_ino;
@@ -94,6 +102,103 @@ std::optional<FileVersion> VersionOf(const std::string& path) {
     version.changedSec = st.st_ctim.tv_sec;
     version.changedNsec = st.st_ctim.tv_nsec;
     return version;
+}
+
+namespace {
+
+uint64_t Load64(const unsigned char* p) {
+    uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+uint64_t Rotl(uint64_t v, int n) {
+    return (v << n) | (v >> (64 - n));
+}
+
+constexpr uint64_t kMul1 = 0x9E3779B185EBCA87ull;
+constexpr uint64_t kMul2 = 0xC2B2AE3D27D4EB4Full;
+
+uint64_t Round(uint64_t lane, uint64_t word) {
+    return Rotl(lane + word * kMul2, 31) * kMul1;
+}
+
+// Spreads every bit of v over the whole value.
+uint64_t Mix(uint64_t v) {
+    v ^= v >> 33;
+    v *= 0xFF51AFD7ED558CCDull;
+    v ^= v >> 33;
+    v *= 0xC4CEB9FE1A85EC53ull;
+    v ^= v >> 33;
+    return v;
+}
+
+}  // namespace
+
+void ContentDigest::Block(const unsigned char* p) {
+    // Four lanes side by side, so that the multiplications overlap.
+    for (int i = 0; i < 4; ++i) lanes_[i] = Round(lanes_[i], Load64(p + 8 * i));
+}
+
+void ContentDigest::Add(const char* bytes, size_t size) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes);
+    total_ += size;
+    if (pendingSize_ > 0) {
+        const size_t take = std::min(size, sizeof pending_ - pendingSize_);
+        std::memcpy(pending_ + pendingSize_, p, take);
+        pendingSize_ += take;
+        p += take;
+        size -= take;
+        if (pendingSize_ < sizeof pending_) return;
+        Block(pending_);
+        pendingSize_ = 0;
+    }
+    for (; size >= sizeof pending_; p += sizeof pending_, size -= sizeof pending_) Block(p);
+    std::memcpy(pending_, p, size);
+    pendingSize_ = size;
+}
+
+uint64_t ContentDigest::Value() const {
+    uint64_t v =
+        Rotl(lanes_[0], 1) + Rotl(lanes_[1], 7) + Rotl(lanes_[2], 12) + Rotl(lanes_[3], 18);
+    v = Mix(v ^ total_);
+    size_t i = 0;
+    for (; i + 8 <= pendingSize_; i += 8) v = Mix(Round(v, Load64(pending_ + i)));
+    for (; i < pendingSize_; ++i) v = Mix((v ^ pending_[i]) * kMul1);
+    return Mix(v);
+}
+
+std::optional<FileStamp> StampOf(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::optional<FileStamp> stamp;
+    struct stat st;
+    if (::fstat(fd, &st) == 0) {
+        ContentDigest digest;
+        char buf[1 << 16];
+        ssize_t n;
+        while ((n = ::read(fd, buf, sizeof buf)) != 0) {
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) break;
+            digest.Add(buf, static_cast<size_t>(n));
+        }
+        if (n == 0) stamp = FileStamp{VersionOf(st), digest.Value()};
+    }
+    ::close(fd);
+    return stamp;
+}
+
+FileChange ChangeSince(const FileStamp& stamp, const std::string& path) {
+    const std::optional<FileVersion> now = VersionOf(path);
+    if (!now) return FileChange::Gone;
+    if (*now == stamp.version) return FileChange::None;
+    if (!now->SameButForChangeTime(stamp.version) || !stamp.digest) return FileChange::Contents;
+    // Only the time of change moved: the bytes tell.
+    const std::optional<FileStamp> read = StampOf(path);
+    if (!read) return FileChange::Contents;
+    return read->version.SameButForChangeTime(stamp.version) && read->digest == stamp.digest
+               ? FileChange::None
+               : FileChange::Contents;
 }
 
 bool FileExists(const std::string& path) {

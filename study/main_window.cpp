@@ -42,6 +42,8 @@ TForm1::TForm1(QWidget* owner) : QMainWindow(owner) {
     Files.Owner = this;
     Files.Lessons = Lessons;
     Files.LastLessonPath = &settings.DictionaryDirectory;
+    Files.Course = CourseLessons.get();
+    Files.CourseFolder = settings.DataFolder + "/Lessons/";
     Files.LessonRead = [this] {
         // A freshly read lesson waits for its session: these come back then.
         LaunchEditor1->setEnabled(false);
@@ -65,6 +67,7 @@ TForm1::~TForm1() {
     delete TrayIcon;
     TrayIcon = nullptr;
     Lesson.Clear();
+    Files.Course = nullptr;
     CourseLessons.reset();  // rewrites "lesson_list.txt"
     if (Form1 == this) Form1 = nullptr;
 }

@@ -243,11 +243,7 @@ void StudySession::ResetLessonStatistics() {
 }
 
 std::optional<std::string> StudySession::CourseRelativePath() const {
-    const std::string folder = settings_.DataFolder + "/Lessons/";
-    const std::string& path = lesson_.Path;
-    if (path.size() <= folder.size() || path.compare(0, folder.size(), folder) != 0)
-        return std::nullopt;
-    return path.substr(folder.size());
+    return CoursePath(settings_.DataFolder + "/Lessons/", lesson_.Path);
 }
 
 void StudySession::FinishLesson() {

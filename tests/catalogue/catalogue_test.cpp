@@ -20,10 +20,10 @@ TEST(Catalogue, FreshObjectHoldsEveryKeyInBothLanguages) {
     ASSERT_EQ(m.Messages.size(), 2u);
     ASSERT_EQ(m.Messages.count("eng"), 1u);
     ASSERT_EQ(m.Messages.count("rus"), 1u);
-    EXPECT_EQ(m.Messages["eng"].size(), 80u);
-    EXPECT_EQ(m.Messages["rus"].size(), 80u);
+    EXPECT_EQ(m.Messages["eng"].size(), 81u);
+    EXPECT_EQ(m.Messages["rus"].size(), 81u);
     auto entries = catalogue::CatalogueEntries();
-    ASSERT_EQ(entries.size(), 80u);
+    ASSERT_EQ(entries.size(), 81u);
     EXPECT_STREQ(entries.front().key, "Application_Name");
     EXPECT_STREQ(entries.back().key, "Show_Full_Card");
     for (const auto& e : entries) {
@@ -97,7 +97,8 @@ TEST(Catalogue, TextsThatEndInOneBlank) {
                                         "Confirm_Delete_Profile",
                                         "Download_Speech_Components",
                                         "Unable_To_Write",
-                                        "Lesson_Empty"};
+                                        "Lesson_Empty",
+                                        "Lesson_Unreadable"};
     for (const auto& e : catalogue::CatalogueEntries()) {
         for (const char* language : {"eng", "rus"}) {
             QString text = Text(m, language, e.key);
@@ -234,13 +235,14 @@ TEST(Catalogue, KeysLookedUpByTheWindowsExist) {
                           "Lesson_Path_Line_Break",
                           "Unable_To_Write",
                           "Lesson_Changed_Outside",
-                          "Lesson_Not_Saved"};
+                          "Lesson_Not_Saved",
+                          "Lesson_Unreadable"};
     for (const char* key : keys) {
         EXPECT_FALSE(Text(m, "eng", key).isEmpty()) << key;
         EXPECT_FALSE(Text(m, "rus", key).isEmpty()) << key;
     }
-    EXPECT_EQ(m.Messages["eng"].size(), 80u);
-    EXPECT_EQ(m.Messages["rus"].size(), 80u);
+    EXPECT_EQ(m.Messages["eng"].size(), 81u);
+    EXPECT_EQ(m.Messages["rus"].size(), 81u);
 }
 
 }  // namespace

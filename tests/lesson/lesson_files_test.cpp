@@ -1,10 +1,14 @@
 #include "lesson/lesson_files.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -391,6 +395,8 @@ TEST(LesxFile, EdgeCases) {
         OpenLesson lesson;
         FillOldLesson(lesson, path);
         LessonFiles files(lesson);
+        QObject window;
+        files.Owner = &window;
         ScriptedMessageBoxes boxes;
         boxes.Answer(platform::MbResult::No);
         testing::internal::CaptureStderr();
@@ -400,11 +406,20 @@ TEST(LesxFile, EdgeCases) {
         EXPECT_EQ(ok, c.outcome == Read) << c.name;
         EXPECT_EQ(err.rfind("Error: ", 0) == 0, c.outcome == StructuralError)
             << c.name << ": " << err;
+        // Every failure is told: a lesson that is broken inside names the
+        // file and what is wrong, as the line on stderr does.
+        ASSERT_EQ(boxes.Shown().size(), c.outcome == Read ? 0u : 1u) << c.name;
         if (c.outcome == StructuralError) {
-            EXPECT_EQ(err.back(), '\n') << c.name;
+            ASSERT_EQ(err.back(), '\n') << c.name;
+            const std::string reason = err.substr(err.find(path + ": ") + path.size() + 2);
+            EXPECT_EQ(boxes.Shown()[0].text, myMessages.Lookup("Lesson_Unreadable") +
+                                                 QString::fromStdString(path) + "\n\n" +
+                                                 QString::fromStdString(reason).chopped(1))
+                << c.name;
+            EXPECT_EQ(boxes.Shown()[0].caption, myMessages.Lookup("Error")) << c.name;
+            EXPECT_EQ(boxes.Shown()[0].buttons, platform::MbButtons::Ok) << c.name;
+            EXPECT_EQ(boxes.Shown()[0].owner, &window) << c.name;
         }
-        size_t expectedBoxes = (c.outcome == LoadFailure || c.outcome == VersionFailure) ? 1 : 0;
-        ASSERT_EQ(boxes.Shown().size(), expectedBoxes) << c.name;
         if (c.outcome == LoadFailure) {
             EXPECT_EQ(boxes.Shown()[0].buttons, platform::MbButtons::Ok) << c.name;
             EXPECT_TRUE(boxes.Shown()[0].text.endsWith(QString::fromStdString(path))) << c.name;
@@ -463,6 +478,49 @@ TEST(LesxFile, VersionQuestionOpensTheDownloadsPageOnYesOnly) {
     }
 }
 
+// Before, a lesson broken inside was refused with a line on stderr only: the
+// lesson closed and the learner was left without a word. A reason quoting a
+// long text of the file is cut in the box.
+TEST(LesxFile, AnUnreadableLessonIsToldWithItsFileAndWhy) {
+    const std::string path = MakeTempDir() + "/broken.lesx";
+    const std::string longReason =
+        "card 1: attribute stage=\"" + std::string(5000, 'x') + "\" is not a number";
+    struct Case {
+        const char* language;
+        std::string cards;
+        QString text;
+        std::string reason;  // on stderr, whole
+    };
+    const Case cases[] = {
+        {"eng", kCard + "<card><examples/></card>",
+         "This lesson file could not be read: " + QString::fromStdString(path) +
+             "\n\ncard 2: element \"examples\" holds no element",
+         "card 2: element \"examples\" holds no element"},
+        {"rus", "<card stage=\"" + std::string(5000, 'x') + "\"><question>q</question></card>",
+         QString::fromUtf8("Не удалось прочитать файл урока: ") + QString::fromStdString(path) +
+             "\n\n" + QString::fromStdString(longReason).left(299) + QChar(0x2026),
+         longReason},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        myMessages.SetLanguage(c.language);
+        WriteFileBytes(path, Doc("<title>T</title>", c.cards));
+        OpenLesson lesson;
+        FillOldLesson(lesson, path);
+        LessonFiles files(lesson);
+        ScriptedMessageBoxes boxes;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(files.ReadLesxLesson());
+        const std::string err = testing::internal::GetCapturedStderr();
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].text, c.text);
+        EXPECT_EQ(boxes.Shown()[0].caption, myMessages.Lookup("Error"));
+        EXPECT_EQ(err, "Error: " + path + ": " + c.reason + "\n");
+        ExpectNoLessonOpen(lesson, c.language);
+    }
+    myMessages.SetLanguage("");
+}
+
 // A read that fails half-way through the cards leaves no mix of old and new.
 TEST(LesxFile, FailureAfterSomeCardsLeavesNoHalfReadLesson) {
     std::string dir = MakeTempDir();
@@ -483,43 +541,111 @@ TEST(LesxFile, FailureAfterSomeCardsLeavesNoHalfReadLesson) {
                   kCard + kCard + "<card><question>q</question><examples/></card>"));
 }
 
+// The opens and closes of one file, as inotify reports them.
+class FileWatch {
+public:
+    explicit FileWatch(const std::string& path)
+        : fd_(::inotify_init1(IN_CLOEXEC | IN_NONBLOCK)),
+          watch_(::inotify_add_watch(fd_, path.c_str(), IN_OPEN | IN_CLOSE_NOWRITE)) {}
+    ~FileWatch() { ::close(fd_); }
+    bool Ok() const { return fd_ >= 0 && watch_ >= 0; }
+    // Waits until the file has been closed after reading (at most 30 s, so
+    // that a read never started fails the test rather than hanging it).
+    bool WaitUntilClosed() {
+        for (;;) {
+            if (Drain() & IN_CLOSE_NOWRITE) return true;
+            pollfd p{fd_, POLLIN, 0};
+            if (::poll(&p, 1, 30000) <= 0) return false;
+        }
+    }
+    // Whether the file was opened since the last look.
+    bool Opened() { return Drain() & IN_OPEN; }
+
+private:
+    uint32_t Drain() {
+        uint32_t seen = 0;
+        alignas(inotify_event) char buf[4096];
+        ssize_t n;
+        while ((n = ::read(fd_, buf, sizeof buf)) > 0) {
+            for (char* p = buf; p < buf + n;) {
+                auto* e = reinterpret_cast<inotify_event*>(p);
+                seen |= e->mask;
+                p += sizeof(inotify_event) + e->len;
+            }
+        }
+        return seen;
+    }
+    int fd_;
+    int watch_;
+};
+
 // A lesson read ahead on a worker is taken over only by a read of the same
-// path; a read that went wrong is done again here, so it is shown as ever.
+// path, and only while the file is the one the worker read: one changed
+// since is read again, as is one whose read went wrong, so it is shown as
+// ever.
 TEST(LesxFile, ReadStartedAheadIsTakenOverOrDoneAgain) {
     std::string dir = MakeTempDir();
     const std::string good = dir + "/good.lesx", other = dir + "/other.lesx",
                       broken = dir + "/broken.lesx", missing = dir + "/missing.lesx";
-    WriteFileBytes(good, Doc("<title>Good</title>", kCard + kCard));
-    WriteFileBytes(other, Doc("<title>Other</title>", kCard));
     WriteFileBytes(broken, Doc("<title>Broken</title>", kCard + "<card><examples/></card>"));
     struct Case {
+        const char* name;
         std::string ahead, read;
+        // Done to the file once the worker has read it.
+        std::function<void()> afterwards;
         bool ok;
         std::string title;
         size_t boxes;
+        bool readAgain;
     };
-    for (const Case& c : std::vector<Case>{{good, good, true, "Good", 0},
-                                           {good, other, true, "Other", 0},
-                                           {broken, broken, false, "", 0},
-                                           {missing, missing, false, "", 1}}) {
+    const std::string changed = Doc("<title>Changed</title>", kCard);
+    const Case cases[] = {
+        {"same file", good, good, nullptr, true, "Good", 0, false},
+        {"changed since", good, good, [&] { WriteFileBytes(good, changed); }, true, "Changed", 0,
+         true},
+        {"replaced since", good, good,
+         [&] { ASSERT_TRUE(platform::AtomicWriteFile(good, changed)); }, true, "Changed", 0, true},
+        {"another file", good, other, nullptr, true, "Other", 0, true},
+        {"broken", broken, broken, nullptr, false, "", 1, true},
+        {"missing", missing, missing, nullptr, false, "", 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFileBytes(good, Doc("<title>Good</title>", kCard + kCard));
+        WriteFileBytes(other, Doc("<title>Other</title>", kCard));
+        std::optional<FileWatch> watch;
+        if (c.ahead != missing) {
+            watch.emplace(c.ahead);
+            ASSERT_TRUE(watch->Ok());
+        }
         LessonFiles::PrefetchLesxLesson(c.ahead);
-        if (c.ahead == good) WriteFileBytes(other, Doc("<title>Other</title>", kCard));
+        if (watch) {
+            ASSERT_TRUE(watch->WaitUntilClosed());
+        }
+        if (c.afterwards) c.afterwards();
+        if (c.read != c.ahead || c.afterwards) {
+            watch.emplace(c.read);
+            ASSERT_TRUE(watch->Ok());
+        }
         OpenLesson lesson;
         FillOldLesson(lesson, c.read);
         LessonFiles files(lesson);
         ScriptedMessageBoxes boxes;
         testing::internal::CaptureStderr();
-        EXPECT_EQ(files.ReadLesxLesson(), c.ok) << c.read;
+        EXPECT_EQ(files.ReadLesxLesson(), c.ok);
         const std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(lesson.LessonTitle, QString::fromStdString(c.title)) << c.read;
-        EXPECT_EQ(boxes.Shown().size(), c.boxes) << c.read;
+        EXPECT_EQ(lesson.LessonTitle, QString::fromStdString(c.title));
+        EXPECT_EQ(boxes.Shown().size(), c.boxes);
         EXPECT_EQ(err.find("Error: ") != std::string::npos, c.read == broken) << err;
+        if (watch) {
+            EXPECT_EQ(watch->Opened(), c.readAgain);
+        }
         if (!c.ok) ExpectNoLessonOpen(lesson, c.read);
         // A second read of the same file reads it again, from the disk.
         if (c.ok) {
-            WriteFileBytes(c.read, Doc("<title>Changed</title>", kCard));
+            WriteFileBytes(c.read, Doc("<title>Second</title>", kCard));
             EXPECT_TRUE(files.ReadLesxLesson());
-            EXPECT_EQ(lesson.LessonTitle, QString("Changed"));
+            EXPECT_EQ(lesson.LessonTitle, QString("Second"));
             EXPECT_EQ(lesson.Cards.size(), 1u);
         }
     }

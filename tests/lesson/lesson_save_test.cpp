@@ -1,17 +1,38 @@
 // Saving the open lesson when the file cannot be written, and when another
-// program replaced it while the lesson was open.
+// program changed or replaced it while the lesson was open.
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "common/my_messages.h"
+#include "lesson/course_lesson_list.h"
 #include "lesson/lesson_files.h"
 #include "platform/file_util.h"
+#include "tests/support/lesx_reference.h"
 #include "tests/support/test_support.h"
+
+// While set, runs once right after the next rename of this process: what
+// another program does at the moment a save has put its file in place.
+static std::function<void()> afterRename;
+
+extern "C" int rename(const char* from, const char* to) noexcept {
+    using Rename = int (*)(const char*, const char*);
+    static const Rename real = reinterpret_cast<Rename>(::dlsym(RTLD_NEXT, "rename"));
+    const int result = real(from, to);
+    if (result == 0 && afterRename) {
+        const std::function<void()> hook = std::move(afterRename);
+        afterRename = nullptr;
+        hook();
+    }
+    return result;
+}
 
 using testing_support::FileSizeLimit;
 using testing_support::MakeTempDir;
@@ -40,6 +61,39 @@ void Backdate(const std::string& path) {
     struct timespec times[2] = {st.st_atim, st.st_mtim};
     times[1].tv_sec -= 60;
     ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+// Changes only the file's attributes (its mode, and back) until its time of
+// change has moved, as chmod, chown, a backup or an indexing tool do.
+void ChangeAttributesOnly(const std::string& path) {
+    struct stat before, now;
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    do {
+        ASSERT_EQ(::chmod(path.c_str(), (before.st_mode & 07777) ^ S_IXOTH), 0);
+        ASSERT_EQ(::chmod(path.c_str(), before.st_mode & 07777), 0);
+        ASSERT_EQ(::stat(path.c_str(), &now), 0);
+    } while (now.st_ctim.tv_sec == before.st_ctim.tv_sec &&
+             now.st_ctim.tv_nsec == before.st_ctim.tv_nsec);
+}
+
+// Another program changes one byte of the file in place and sets its time
+// of modification back: only the time of change tells of it.
+void ChangeBytesKeepingSizeAndTime(const std::string& path) {
+    struct stat before;
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    const size_t at = ReadFileBytes(path).find("rating=\"");
+    ASSERT_NE(at, std::string::npos);
+    const int fd = ::open(path.c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::pwrite(fd, "9", 1, static_cast<off_t>(at + 8)), 1);
+    ::close(fd);
+    struct timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    ChangeAttributesOnly(path);
+    struct stat after;
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    ASSERT_EQ(after.st_size, before.st_size);
+    ASSERT_EQ(after.st_ino, before.st_ino);
 }
 
 class LessonSave : public ::testing::Test {
@@ -160,4 +214,160 @@ TEST_F(LessonSave, AFileAnotherProgramReplacedIsKeptUnlessTheLearnerSaysReplace)
     ASSERT_TRUE(files.SaveLesxLesson());
     EXPECT_EQ(boxes.Shown().size(), 2u);
     EXPECT_EQ(ReadFileBytes(beside), LessonFiles::LesxDocument(lesson));
+}
+
+// Before, any move of the file's time of change made the next save ask
+// whether to replace "another program's" file: a chmod, a backup or an
+// indexing tool was enough. Now only a change of its bytes asks, whether the
+// lesson was last read (whole, or through the sliding buffer) or written.
+TEST_F(LessonSave, ChangedAttributesAskNothingChangedBytesAsk) {
+    enum Last { Written, Read, ReadSliding };
+    for (const Last last : {Written, Read, ReadSliding}) {
+        SCOPED_TRACE(last);
+        std::optional<lesx_reference::Window> sliding;
+        if (last == ReadSliding) sliding.emplace(4096, 1024);
+        auto readOrWrite = [&] {
+            if (last == Written) {
+                ASSERT_TRUE(files.SaveLesxLesson());
+            } else {
+                ASSERT_TRUE(files.ReadLesxLesson());
+            }
+        };
+        Fill(lesson, 60, 0);
+        ASSERT_TRUE(files.SaveLesxLesson());
+        ASSERT_GT(ReadFileBytes(path).size(), 4096u);
+        const size_t before = boxes.Shown().size();
+
+        readOrWrite();
+        ChangeAttributesOnly(path);
+        lesson.Cards[0].rating = 2;
+        ASSERT_TRUE(files.SaveLesxLesson());
+        EXPECT_EQ(boxes.Shown().size(), before);
+        EXPECT_EQ(ReadFileBytes(path), LessonFiles::LesxDocument(lesson));
+
+        readOrWrite();
+        ChangeBytesKeepingSizeAndTime(path);
+        boxes.Answer(platform::MbResult::Yes);
+        lesson.Cards[0].rating = 3;
+        ASSERT_TRUE(files.SaveLesxLesson());
+        ASSERT_EQ(boxes.Shown().size(), before + 1);
+        EXPECT_TRUE(
+            boxes.Shown().back().text.startsWith(myMessages.Lookup("Lesson_Changed_Outside")));
+        EXPECT_EQ(ReadFileBytes(path), LessonFiles::LesxDocument(lesson));
+    }
+}
+
+// Before, after Yes or No to the question a save that failed asked it again
+// at every later save, each time followed by the question of the failure.
+// The answer now holds until the file changes again.
+TEST_F(LessonSave, TheLearnerIsAskedOnceForEachChangeOfTheFile) {
+    Fill(lesson, 20, 0);
+    ASSERT_TRUE(files.SaveLesxLesson());
+    ASSERT_TRUE(files.ReadLesxLesson());
+    lesson.Cards[0].rating = 3;
+    auto failingSave = [&] {
+        testing_support::FileSizeLimit diskFull(0);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(files.SaveLesxLesson());
+        testing::internal::GetCapturedStderr();
+    };
+    auto shown = [&](size_t i) { return boxes.Shown().at(i).text; };
+    const QString question = myMessages.Lookup("Lesson_Changed_Outside");
+
+    // Yes, and the save fails: tried again without asking, until it works.
+    Replace(path, 30);
+    boxes.Answer(platform::MbResult::Yes);
+    failingSave();
+    failingSave();
+    ASSERT_EQ(boxes.Shown().size(), 2u);
+    EXPECT_TRUE(shown(0).startsWith(question));
+    EXPECT_TRUE(shown(1).startsWith(myMessages.Lookup("Unable_To_Write")));
+    ASSERT_TRUE(files.SaveLesxLesson());
+    EXPECT_EQ(boxes.Shown().size(), 2u);
+    EXPECT_EQ(ReadFileBytes(path), LessonFiles::LesxDocument(lesson));
+
+    // No, and saving beside fails: the same again.
+    std::string theirs = Replace(path, 40);
+    boxes.Answer(platform::MbResult::No);
+    failingSave();
+    failingSave();
+    ASSERT_EQ(boxes.Shown().size(), 4u);
+    EXPECT_TRUE(shown(2).startsWith(question));
+    EXPECT_TRUE(shown(3).startsWith(myMessages.Lookup("Unable_To_Write")));
+
+    // The file changes again: asked again, once.
+    theirs = Replace(path, 50);
+    boxes.Answer(platform::MbResult::No);
+    failingSave();
+    failingSave();
+    ASSERT_EQ(boxes.Shown().size(), 5u);
+    EXPECT_TRUE(shown(4).startsWith(question));
+    ASSERT_TRUE(files.SaveLesxLesson());
+    EXPECT_EQ(boxes.Shown().size(), 5u);
+    EXPECT_EQ(ReadFileBytes(path), theirs);
+    EXPECT_EQ(lesson.Path, dir + "/words (2).lesx");
+    EXPECT_EQ(ReadFileBytes(lesson.Path), LessonFiles::LesxDocument(lesson));
+}
+
+// Before, the stamp of a written lesson was taken from the path after the
+// rename: another program's file put there in between passed for ours and
+// was overwritten at the next save without a question.
+TEST_F(LessonSave, TheStampIsOfTheFileWrittenNotOfWhatThePathNamesAfter) {
+    Fill(lesson, 3, 0);
+    ASSERT_TRUE(files.SaveLesxLesson());
+    std::string theirs;
+    afterRename = [&] { theirs = Replace(path, 30); };
+    lesson.Cards[0].rating = 1;
+    ASSERT_TRUE(files.SaveLesxLesson());
+    ASSERT_FALSE(afterRename);
+    ASSERT_EQ(ReadFileBytes(path), theirs);
+
+    boxes.Answer(platform::MbResult::No);
+    lesson.Cards[0].rating = 2;
+    ASSERT_TRUE(files.SaveLesxLesson());
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_TRUE(boxes.Shown()[0].text.startsWith(myMessages.Lookup("Lesson_Changed_Outside")));
+    EXPECT_EQ(ReadFileBytes(path), theirs);
+    EXPECT_EQ(ReadFileBytes(dir + "/words (2).lesx"), LessonFiles::LesxDocument(lesson));
+}
+
+// Before, a course lesson saved beside its file kept its course entry on
+// the other program's file: finishing it marked nothing, and the course
+// opened that file, without the learner's progress. The entry now follows
+// the lesson, as the lesson list and the last lesson do.
+TEST_F(LessonSave, ACourseLessonSavedBesideTakesItsCourseEntryAlong) {
+    const std::string listFile = dir + "/lesson_list.txt";
+    const std::string listed =
+        "2\tother.lesx\tOther\r\n1\twords.lesx\tWords\r\n0\twords.lesx\tTwice\r\n";
+    for (const bool inCourse : {true, false}) {
+        SCOPED_TRACE(inCourse);
+        WriteFileBytes(listFile, listed);
+        {
+            CourseLessonList course(listFile);
+            files.Course = &course;
+            files.CourseFolder = inCourse ? dir + "/" : dir + "/Lessons/";
+            lesson.Path = path;
+            Fill(lesson, 5, 0);
+            ASSERT_TRUE(files.SaveLesxLesson());
+            Replace(path, 30);
+            boxes.Answer(platform::MbResult::No);
+            ASSERT_TRUE(files.SaveLesxLesson());
+            const std::string beside = inCourse ? "words (2).lesx" : "words (3).lesx";
+            ASSERT_EQ(lesson.Path, dir + "/" + beside);
+            ASSERT_EQ(course.Items.size(), 3u);
+            EXPECT_EQ(course.Items[0].path, "other.lesx");
+            EXPECT_EQ(course.Items[1].path,
+                      QString::fromStdString(inCourse ? beside : "words.lesx"));
+            EXPECT_EQ(course.Items[1].state, 1);
+            EXPECT_EQ(course.Items[1].title, "Words");
+            EXPECT_EQ(course.Items[2].path, "words.lesx");
+            files.Course = nullptr;
+        }
+        // The list keeps its form: state, TAB, path, TAB, title.
+        EXPECT_EQ(
+            ReadFileBytes(listFile),
+            inCourse
+                ? "2\tother.lesx\tOther\r\n1\twords (2).lesx\tWords\r\n0\twords.lesx\tTwice\r\n"
+                : listed);
+    }
 }

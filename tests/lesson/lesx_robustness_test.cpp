@@ -1,6 +1,7 @@
 // Lesson files that used to break: characters XML does not allow, a file
 // ending inside a UTF-8 sequence, line feeds in card texts, lessons behind
 // symbolic links; and the card-by-card reader against TinyXML's whole tree.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "lesson/lesson_files.h"
+#include "lesson/lesx_parser.h"
 #include "tests/support/lesx_reference.h"
 #include "tests/support/test_support.h"
 
@@ -319,6 +321,43 @@ TEST(LesxRobustness, LessonReadsTheSameInASlidingBuffer) {
             EXPECT_EQ(read.Cards, whole.Cards);
             EXPECT_EQ(read.LessonTitle, whole.LessonTitle);
         }
+    }
+}
+
+// A lesson longer than the buffer is not held whole: its cards are handed
+// over while the rest of the file is still unread, so the bytes of a later
+// card are those the file holds when the parse reaches them.
+TEST(LesxRobustness, ALongLessonIsReadPieceByPieceNotWhole) {
+    std::string cards;
+    for (int i = 0; i < 1000; ++i)
+        cards += "<card><question>first" + std::to_string(i) + "</question></card>";
+    cards += "<card><question>last</question></card>";
+    const std::string path = MakeTempDir() + "/long.lesx";
+    const std::string bytes = Lesson(cards);
+    WriteFileBytes(path, bytes);
+    const size_t last = bytes.rfind("last");
+
+    for (const size_t window : {size_t(4096), size_t(16384)}) {
+        SCOPED_TRACE(window);
+        ASSERT_GT(bytes.size(), 2 * window);
+        const lesx_reference::Window sliding(window, window / 4);
+        LesxParser parser;
+        std::vector<std::string> questions;
+        parser.OnCard = [&](const TiXmlElement& card) {
+            if (questions.empty()) {
+                // Another program writes the last card as the first is read.
+                const int fd = ::open(path.c_str(), O_WRONLY);
+                ASSERT_GE(fd, 0);
+                ASSERT_EQ(::pwrite(fd, "LAST", 4, static_cast<off_t>(last)), 4);
+                ::close(fd);
+            }
+            questions.push_back(card.FirstChildElement("question")->GetText());
+        };
+        ASSERT_TRUE(parser.Load(path));
+        ASSERT_EQ(questions.size(), 1001u);
+        EXPECT_EQ(questions.front(), "first0");
+        EXPECT_EQ(questions.back(), "LAST");
+        WriteFileBytes(path, bytes);
     }
 }
 

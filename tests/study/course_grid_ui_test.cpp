@@ -209,6 +209,37 @@ TEST_F(CourseGrid, AnOpenLessonThatCannotBeSavedIsLeftOnlyWhenTheLearnerSaysSo) 
     EXPECT_EQ(form->LessonPath(), LessonFile(2));
 }
 
+// Before, a course lesson saved beside the file another program had changed
+// kept its course entry on that file: finishing it marked nothing finished,
+// the next lesson stayed locked and the course opened the other file.
+TEST_F(CourseGrid, ACourseLessonSavedBesideIsFinishedAndReopenedWhereItWasSaved) {
+    MakeCourse(11);
+    OpenRow(10);
+    ASSERT_EQ(form->Lesson.Cards.size(), 1u);
+    const std::string theirs = LesxLesson("Their lesson 10");
+    WriteFileBytes(LessonFile(10), theirs);
+    // Archiving its only card finishes the lesson; its file is kept, the
+    // lesson saved beside it.
+    boxes.Answer(platform::MbResult::No);
+    form->btnArchive->trigger();
+    ASSERT_EQ(boxes.Shown().size(), 2u);
+    EXPECT_TRUE(boxes.Shown()[0].text.startsWith(myMessages.Lookup("Lesson_Changed_Outside")));
+    EXPECT_EQ(boxes.Shown()[1].text, myMessages.Lookup("Lesson_Finished_2"));
+    const std::string beside = lessonsFolder + "/lesson10 (2).lesx";
+    EXPECT_EQ(form->LessonPath(), beside);
+    EXPECT_EQ(ReadFileBytes(LessonFile(10)), theirs);
+    EXPECT_EQ(State(10), 2);
+    EXPECT_EQ(form->CourseLessons->Items[9].path, "lesson10 (2).lesx");
+
+    OpenRow(11);
+    EXPECT_EQ(boxes.Shown().size(), 2u);
+    EXPECT_EQ(form->LessonPath(), LessonFile(11));
+    OpenRow(10);
+    EXPECT_EQ(form->LessonPath(), beside);
+    EXPECT_EQ(form->Lesson.LessonTitle, "Lesson 10");
+    EXPECT_EQ(settings.DictionaryDirectory, beside);
+}
+
 // Before, the path went into "config.ini" as the last lesson, line break and
 // all; the part after it became a key of its own.
 TEST_F(CourseGrid, ALessonPathWithALineBreakIsRefused) {
