@@ -226,7 +226,10 @@ int WinMain(int argc, char** argv) {
     if (!instance.Acquire()) {
         // Another instance runs: ask it to come back and end without a window.
         QCoreApplication core(argc, argv);
-        instance.SendRestore();
+        if (!instance.SendRestore())
+            std::fprintf(stderr, "%s: already running, but it did not answer at %s\n",
+                         settings.ProductTitle.toLocal8Bit().constData(),
+                         instance.SocketPath().toLocal8Bit().constData());
         return 0;
     }
 

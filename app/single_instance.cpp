@@ -1,15 +1,20 @@
 #include "app/single_instance.h"
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -21,60 +26,169 @@ QString SafeName(QString title) {
     return title.isEmpty() ? QStringLiteral("_") : title;
 }
 
-QString RuntimeFolder() {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty()) dir = QDir::tempPath();
-    QDir().mkpath(dir);
-    return dir;
+std::string Text(const QString& text) {
+    return text.toLocal8Bit().toStdString();
 }
 
-// The socket address of path; false when the path is too long for one.
-bool SocketAddress(const QString& path, sockaddr_un& address) {
-    const QByteArray bytes = QFile::encodeName(path);
+// Opens path as a folder of this user's alone, making it (mode 0700) when
+// it is missing: a folder, not a link to one, owned by this user, that no
+// one else may read, write or enter. -1, with the reason in why, otherwise;
+// a folder that is not private is left as it is.
+int OpenPrivateFolder(const QString& path, std::string& why) {
+    const QByteArray name = QFile::encodeName(path);
+    if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST) {
+        why = Text(path) + ": " + std::strerror(errno);
+        return -1;
+    }
+    const int fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        why = Text(path) + ": " + std::strerror(errno);
+        return -1;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || st.st_uid != ::geteuid()) {
+        why = Text(path) + ": belongs to another user";
+    } else if ((st.st_mode & 077) != 0) {
+        why = Text(path) + ": other users have access to it";
+    } else {
+        return fd;
+    }
+    ::close(fd);
+    return -1;
+}
+
+// The peer of a connected local socket runs as this user.
+bool PeerIsThisUser(int fd) {
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::geteuid();
+}
+
+bool SetAddress(const std::string& path, sockaddr_un& address) {
     address = {};
     address.sun_family = AF_UNIX;
-    if (bytes.isEmpty() || static_cast<size_t>(bytes.size()) >= sizeof address.sun_path)
-        return false;
-    std::memcpy(address.sun_path, bytes.constData(), static_cast<size_t>(bytes.size()));
+    if (path.empty() || path.size() >= sizeof address.sun_path) return false;
+    std::memcpy(address.sun_path, path.data(), path.size());
     return true;
 }
 
-constexpr int kWaitMs = 2000;
+constexpr int kRetryMs = 100;
 
 }  // namespace
 
-SingleInstance::SingleInstance(const QString& title) : base_(RuntimeFolder() + "/" + SafeName(title)) {}
+SingleInstance::SingleInstance(const QString& title)
+    : title_(title),
+      lockName_(QFile::encodeName(SafeName(title) + ".MUTEX").toStdString()),
+      socketName_(QFile::encodeName(SafeName(title) + ".socket").toStdString()) {
+    // The runtime folder (Qt's answer has been checked by Qt; it is checked
+    // here once more, as the folder is used only when it is private).
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!runtime.isEmpty()) {
+        folderFd_ = OpenPrivateFolder(runtime, folderProblems_);
+        if (folderFd_ >= 0) folder_ = runtime;
+    } else {
+        folderProblems_ = "no runtime folder";
+    }
+    if (folderFd_ >= 0) return;
+    // Else a folder of the learner's cache, one for each machine (a home
+    // folder may be shared between machines, a lock and a socket are not).
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (cache.isEmpty()) {
+        folderProblems_ += "; no cache folder";
+        return;
+    }
+    const QString parent = cache + "/mnemorion";
+    QDir().mkpath(cache);
+    ::mkdir(QFile::encodeName(parent).constData(), 0700);
+    const QString own = parent + "/runtime-" + SafeName(QSysInfo::machineHostName());
+    std::string why;
+    folderFd_ = OpenPrivateFolder(own, why);
+    if (folderFd_ >= 0)
+        folder_ = own;
+    else
+        folderProblems_ += "; " + why;
+}
 
-SingleInstance::~SingleInstance() { Release(); }
+SingleInstance::~SingleInstance() {
+    Release();
+    if (folderFd_ >= 0) ::close(folderFd_);
+}
 
-QString SingleInstance::LockPath() const { return base_ + ".MUTEX"; }
-QString SingleInstance::SocketPath() const { return base_ + ".socket"; }
+QString SingleInstance::Folder() const {
+    return folder_;
+}
+
+QString SingleInstance::LockPath() const {
+    return folder_.isEmpty() ? QString() : folder_ + "/" + QFile::decodeName(lockName_.c_str());
+}
+
+QString SingleInstance::SocketPath() const {
+    return folder_.isEmpty() ? QString() : folder_ + "/" + QFile::decodeName(socketName_.c_str());
+}
 
 bool SingleInstance::Acquire() {
-    lock_ = std::make_unique<QLockFile>(LockPath());
-    // Only a lock whose process has died is stale, however old it is.
-    lock_->setStaleLockTime(0);
-    if (!lock_->tryLock(0)) {
-        lock_.reset();
-        return false;
+    if (lockFd_ >= 0) return true;
+    if (folderFd_ < 0) {
+        std::fprintf(stderr,
+                     "%s: no folder of this user's own for the single-instance lock (%s); "
+                     "starting without it\n",
+                     Text(title_).c_str(), folderProblems_.c_str());
+        return true;
     }
+    std::string why;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        // Never through a link, and only a file of this user's: anything else
+        // of that name is removed (the folder is this user's alone).
+        const int fd = ::openat(folderFd_, lockName_.c_str(),
+                                O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+        struct stat st;
+        if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()) {
+            if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+                // For whoever looks: the process that holds it.
+                const std::string pid = std::to_string(::getpid()) + "\n";
+                if (::ftruncate(fd, 0) == 0) (void)!::pwrite(fd, pid.data(), pid.size(), 0);
+                lockFd_ = fd;
+                return true;
+            }
+            const int error = errno;
+            ::close(fd);
+            if (error == EWOULDBLOCK) return false;  // the first instance holds it
+            why = std::strerror(error);
+            break;
+        }
+        why = fd < 0 ? std::strerror(errno) : "not a file of this user's";
+        if (fd >= 0) ::close(fd);
+        ::unlinkat(folderFd_, lockName_.c_str(), 0);
+    }
+    std::fprintf(stderr, "%s: cannot take the single-instance lock %s (%s); starting without it\n",
+                 Text(title_).c_str(), Text(LockPath()).c_str(), why.c_str());
     return true;
 }
 
 void SingleInstance::Listen() {
-    if (!lock_ || listener_ >= 0) return;
+    if (lockFd_ < 0 || listener_ >= 0) return;
     sockaddr_un address;
-    if (!SocketAddress(SocketPath(), address)) return;
+    const char* problem = nullptr;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0) return;
-    // A socket left over by a process that died (the lock is ours now).
-    ::unlink(address.sun_path);
-    // Only the user may connect.
-    const mode_t mask = ::umask(0077);
-    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    ::umask(mask);
-    if (!bound || ::listen(fd, 8) != 0) {
-        ::close(fd);
+    if (fd < 0) {
+        problem = std::strerror(errno);
+    } else if (!SocketAddress(address)) {
+        problem = "its path is too long for a socket";
+    } else {
+        // Whatever has the socket's name is left over or not ours: the lock
+        // is ours now.
+        ::unlinkat(folderFd_, socketName_.c_str(), 0);
+        // Only the user may connect.
+        const mode_t mask = ::umask(0077);
+        const bool bound =
+            ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        ::umask(mask);
+        if (!bound || ::listen(fd, 8) != 0) problem = std::strerror(errno);
+    }
+    if (problem) {
+        std::fprintf(stderr, "%s: a later start cannot bring this window back: %s: %s\n",
+                     Text(title_).c_str(), Text(SocketPath()).c_str(), problem);
+        if (fd >= 0) ::close(fd);
         return;
     }
     listener_ = fd;
@@ -89,36 +203,67 @@ void SingleInstance::Release() {
         listenerNotifier_.reset();
         ::close(listener_);
         listener_ = -1;
-        sockaddr_un address;
-        if (SocketAddress(SocketPath(), address)) ::unlink(address.sun_path);
+        ::unlinkat(folderFd_, socketName_.c_str(), 0);
     }
-    if (lock_) {
-        lock_->unlock();
-        lock_.reset();
+    // The file stays: removing it could let two later starts each lock a
+    // file of their own.
+    if (lockFd_ >= 0) {
+        ::close(lockFd_);
+        lockFd_ = -1;
     }
 }
 
-bool SingleInstance::SendRestore() {
+bool SingleInstance::SocketAddress(sockaddr_un& address) const {
+    if (folderFd_ < 0) return false;
+    // The socket's own path where it fits in an address; else the same place
+    // through this process's handle of the folder, which is short.
+    return SetAddress(QFile::encodeName(SocketPath()).toStdString(), address) ||
+           SetAddress("/proc/self/fd/" + std::to_string(folderFd_) + "/" + socketName_, address);
+}
+
+bool SingleInstance::ConnectOnce(int fd) const {
+    // Only a socket of this user's, answered by a process of this user's.
+    struct stat st;
+    if (::fstatat(folderFd_, socketName_.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISSOCK(st.st_mode) || st.st_uid != ::geteuid())
+        return false;
     sockaddr_un address;
-    if (!SocketAddress(SocketPath(), address)) return false;
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return false;
-    const timeval wait{kWaitMs / 1000, 0};
-    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
-    bool sent = false;
-    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
-        static const char kMessage[] = "restore\n";
-        sent = ::send(fd, kMessage, sizeof kMessage - 1, MSG_NOSIGNAL) ==
-               static_cast<ssize_t>(sizeof kMessage - 1);
+    return SocketAddress(address) &&
+           ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+           PeerIsThisUser(fd);
+}
+
+bool SingleInstance::SendRestore(int waitMs) {
+    if (folderFd_ < 0) return false;
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0) return false;
+        if (ConnectOnce(fd)) {
+            const timeval wait{2, 0};
+            ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+            static const char kMessage[] = "restore\n";
+            const bool sent = ::send(fd, kMessage, sizeof kMessage - 1, MSG_NOSIGNAL) ==
+                              static_cast<ssize_t>(sizeof kMessage - 1);
+            ::close(fd);
+            return sent;
+        }
+        ::close(fd);
+        // The first instance may not listen yet: it takes the lock first.
+        if (waited.elapsed() + kRetryMs > waitMs) return false;
+        ::poll(nullptr, 0, kRetryMs);
     }
-    ::close(fd);
-    return sent;
 }
 
 void SingleInstance::OnConnection() {
     for (;;) {
         const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (fd < 0) return;  // none waiting (or a failed accept: the next start tries again)
+        if (!PeerIsThisUser(fd)) {
+            ::close(fd);
+            continue;
+        }
         Client& client = clients_[fd];
         client.notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
         connect(client.notifier.get(), &QSocketNotifier::activated, this,

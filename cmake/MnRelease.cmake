@@ -1,6 +1,8 @@
 # The release being built: the project version, and from the newest entry of
-# the Debian changelog its package revision and date. The changelog must
-# have an entry for the project version, so the two never disagree.
+# the Debian changelog its package revision and date (the metainfo's release
+# date and the manual page's). The changelog must have an entry for the
+# project version, so the two never disagree.
+include(${CMAKE_CURRENT_LIST_DIR}/MnChangelogDate.cmake)
 file(STRINGS ${CMAKE_SOURCE_DIR}/packaging/changelog.Debian changelog_heads REGEX "^mnemorion \\(")
 file(STRINGS ${CMAKE_SOURCE_DIR}/packaging/changelog.Debian changelog_trailers REGEX "^ -- ")
 list(GET changelog_heads 0 head)
@@ -13,18 +15,7 @@ if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
                       "the project version is ${PROJECT_VERSION}")
 endif()
 set(MNEMORION_DEBIAN_REVISION ${CMAKE_MATCH_2})
-if(NOT trailer MATCHES ">  [A-Z][a-z][a-z], ([0-9]?[0-9]) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
-  message(FATAL_ERROR "packaging/changelog.Debian: no date in \"${trailer}\"")
+mn_changelog_date("${trailer}" MNEMORION_RELEASE_DATE date_error)
+if(NOT MNEMORION_RELEASE_DATE)
+  message(FATAL_ERROR "packaging/changelog.Debian: ${date_error}")
 endif()
-set(day ${CMAKE_MATCH_1})
-set(year ${CMAKE_MATCH_3})
-set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-list(FIND months ${CMAKE_MATCH_2} month)
-math(EXPR month "${month} + 1")
-if(month LESS 10)
-  set(month 0${month})
-endif()
-if(day LESS 10)
-  set(day 0${day})
-endif()
-set(MNEMORION_RELEASE_DATE ${year}-${month}-${day})

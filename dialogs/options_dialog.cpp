@@ -51,7 +51,8 @@ void TOptionsForm::showEvent(QShowEvent* event) {
 
 void TOptionsForm::TntFormShow() {
     FixedMenuItemCount = 5;
-    CheckBox1->setChecked(platform::AutostartEntryExists());
+    // An entry the desktop has switched off starts nothing: the box is off.
+    CheckBox1->setChecked(platform::AutostartEntryEnabled());
 
     ShowEndSessionMode(settings.End_Session_Mode);
     seInterval->setValue(settings.PopupInMinutes);
@@ -177,7 +178,8 @@ bool TOptionsForm::ApplyAndSave() {
         std::string error;
         if (!platform::WriteAutostartEntry(RunningProgram(), &error))
             ShowWriteFailure(this, error);
-    } else {
+    } else if (platform::AutostartEntryEnabled()) {
+        // One the desktop has switched off is left as the learner keeps it.
         platform::DeleteAutostartEntry();
     }
     return true;

@@ -13,6 +13,18 @@ constexpr uint32_t kLetterCodes[26] = {
     57, 32, 33, 24, 27, 39, 28, 30, 55, 25, 53, 29, 52,  // N..Z
 };
 
+// The character the press stands for: what it typed, or where that is no
+// printable character, its key code's character.
+QChar PressedCharacter(const KeyPress& press) {
+    if (!press.typed.isEmpty() && press.typed[0].isPrint()) return press.typed[0];
+    if (press.key > 0 && press.key <= 0xFFFF) return QChar(static_cast<char16_t>(press.key));
+    return QChar();
+}
+
+bool IsLetterOfAnotherScript(QChar c) {
+    return c.isLetter() && c.script() != QChar::Script_Latin;
+}
+
 }  // namespace
 
 uint32_t XkbCodeOfLatinLetter(char16_t letter) {
@@ -22,7 +34,7 @@ uint32_t XkbCodeOfLatinLetter(char16_t letter) {
 }
 
 KeyPress AsLatinKeyPress(const KeyPress& press, uint32_t xkbCode) {
-    if (xkbCode == 0 || (press.key >= Qt::Key_A && press.key <= Qt::Key_Z)) return press;
+    if (xkbCode == 0 || !IsLetterOfAnotherScript(PressedCharacter(press))) return press;
     for (int i = 0; i < 26; ++i) {
         if (kLetterCodes[i] != xkbCode) continue;
         KeyPress latin{Qt::Key_A + i, press.typed};
@@ -33,6 +45,11 @@ KeyPress AsLatinKeyPress(const KeyPress& press, uint32_t xkbCode) {
         return latin;
     }
     return press;
+}
+
+bool PlatformReportsXkbCodes(const QString& platformName) {
+    return platformName == QLatin1String("xcb") || platformName == QLatin1String("wayland") ||
+           platformName.startsWith(QLatin1String("wayland-"));
 }
 
 }  // namespace platform

@@ -13,8 +13,7 @@ std::optional<bool>& ScanCodesAreXkbOverride() {
 
 bool NativeScanCodesAreXkb() {
     if (ScanCodesAreXkbOverride()) return *ScanCodesAreXkbOverride();
-    const QString platform = QGuiApplication::platformName();
-    return platform == QLatin1String("xcb") || platform == QLatin1String("wayland");
+    return PlatformReportsXkbCodes(QGuiApplication::platformName());
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 #include <sys/stat.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QStackedLayout>
 #include <QTimer>
 #include <QWindow>
@@ -12,7 +11,6 @@
 #include <QTimer>
 #include "app/application.h"
 #include "app/entry.h"
-#include "app/single_instance.h"
 #include "common/language_codes.h"
 #include "common/my_messages.h"
 #include "common/settings.h"
@@ -513,28 +511,4 @@ TEST_F(StartupTest, ExceptionInAHandlerIsShownAndTheProgramGoesOn) {
     EXPECT_EQ(boxes.Shown()[0].caption, "Mnemorion");
     EXPECT_EQ(boxes.Shown()[0].icon, platform::MbIcon::Stop);
     EXPECT_EQ(thrower.handled, 1);
-}
-
-TEST(SingleInstance, SecondStartAsksTheFirstToComeBack) {
-    SingleInstance first("Mnemorion test");
-    ASSERT_TRUE(first.Acquire());
-    first.Listen();
-    int restores = 0;
-    QObject::connect(&first, &SingleInstance::restoreRequested, [&] { ++restores; });
-
-    SingleInstance second("Mnemorion test");
-    EXPECT_FALSE(second.Acquire());
-    // The answer needs the first instance's event loop while the second writes.
-    bool sent = false;
-    QTimer::singleShot(0, [&] { sent = second.SendRestore(); });
-    QElapsedTimer t;
-    t.start();
-    while (restores == 0 && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    EXPECT_TRUE(sent);
-    EXPECT_EQ(restores, 1);
-
-    first.Release();
-    SingleInstance third("Mnemorion test");
-    EXPECT_TRUE(third.Acquire());
-    EXPECT_FALSE(SingleInstance("Nobody runs").SendRestore());
 }

@@ -385,7 +385,7 @@ TEST_F(OptionsDialogTest, StartAtLoginFollowsTheAutostartEntry) {
     EXPECT_NE(ReadFileBytes(entry).find("\nIcon=org.example.mnemorion\n"), std::string::npos);
 
     // Installed (<prefix>/lib/mnemorion beside <prefix>/bin/mnemorion, which
-    // the PATH finds): the entry written before names the old place and is
+    // the PATH finds): an entry naming a place the program has left is
     // brought up to date by OK with the box ticked; its other lines stay.
     const std::string prefix = testing_support::MakeTempDir("prefix");
     for (const char* folder : {"/lib", "/lib/mnemorion", "/bin"})
@@ -397,7 +397,11 @@ TEST_F(OptionsDialogTest, StartAtLoginFollowsTheAutostartEntry) {
               0);
     testing_support::ScopedEnv path("PATH", prefix + "/bin:/usr/bin:/bin");
     Form1->ProgramFolder = prefix + "/lib/mnemorion/";
-    WriteFileBytes(entry, ReadFileBytes(entry) + "X-Mine=kept\n");
+    std::string before = ReadFileBytes(entry);
+    const std::string built =
+        "Exec=" + platform::DesktopExecValue(platform::ExecutablePath()) + "\n";
+    before.replace(before.find(built), built.size(), "Exec=\"" + prefix + "/gone/mnemorion\"\n");
+    WriteFileBytes(entry, before + "X-Mine=kept\n");
     Open([](TOptionsForm& f) {
         EXPECT_TRUE(f.CheckBox1->isChecked());
         f.Button1->click();
@@ -417,6 +421,37 @@ TEST_F(OptionsDialogTest, StartAtLoginFollowsTheAutostartEntry) {
     Form1->ProgramFolder = savedFolder;
     confirm(true);
     EXPECT_FALSE(platform::AutostartEntryExists());
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
+TEST_F(OptionsDialogTest, StartAtLoginIsOffForAnEntryTheDesktopSwitchedOff) {
+    // A wrapper of the learner's, switched off in the desktop's settings.
+    const std::string own =
+        "[Desktop Entry]\nType=Application\nExec=/bin/sh -c \"sleep 30; exec mnemorion\"\n";
+    for (const char* off : {"Hidden=true\n", "X-GNOME-Autostart-enabled=false\n"}) {
+        SCOPED_TRACE(off);
+        ::mkdir((config + "/autostart").c_str(), 0755);
+        WriteFileBytes(entry, own + off);
+        // Shown off; OK with the box left off keeps the learner's entry.
+        Open([](TOptionsForm& f) {
+            EXPECT_FALSE(f.CheckBox1->isChecked());
+            f.Button1->click();
+        });
+        EXPECT_EQ(ReadFileBytes(entry), own + off);
+        // Ticked: on again, the learner's command kept.
+        Open([](TOptionsForm& f) {
+            EXPECT_FALSE(f.CheckBox1->isChecked());
+            f.CheckBox1->click();
+            f.Button1->click();
+        });
+        EXPECT_EQ(ReadFileBytes(entry), own);
+        EXPECT_TRUE(platform::AutostartEntryEnabled());
+        Open([](TOptionsForm& f) {
+            EXPECT_TRUE(f.CheckBox1->isChecked());
+            f.Button1->click();
+        });
+        EXPECT_EQ(ReadFileBytes(entry), own);
+    }
     EXPECT_TRUE(boxes.Shown().empty());
 }
 

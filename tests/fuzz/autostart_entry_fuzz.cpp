@@ -1,7 +1,7 @@
 // An autostart entry of any bytes (the learner or another tool may have
-// edited it) brought up to date: the entry then starts the program, a second
-// pass leaves it as it is, and every line outside the main group's command
-// and icon is kept.
+// edited it) brought up to date: the entry is then switched on and starts
+// the program or the learner's own command as it stood, a second pass leaves
+// it as it is, and nothing but the command and the icon is added.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,7 +17,8 @@ using fuzz_support::Check;
 
 namespace {
 
-// The value of the first "Exec=" line of the main group, as the file holds it.
+// The value of the first "Exec" key of the main group, as the file holds it
+// (blanks around "=" and the line end dropped).
 std::string MainExec(const std::string& entry) {
     bool inMain = false;
     size_t pos = 0;
@@ -26,9 +27,17 @@ std::string MainExec(const std::string& entry) {
         if (end == std::string::npos) end = entry.size();
         std::string line = entry.substr(pos, end - pos);
         pos = end + 1;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        while (!line.empty() && line.back() == '\r') line.pop_back();
         if (!line.empty() && line[0] == '[') inMain = line.rfind("[Desktop Entry]", 0) == 0;
-        if (inMain && line.rfind("Exec=", 0) == 0) return line.substr(5);
+        if (!inMain || line.empty() || line[0] == '#' || line[0] == '[') continue;
+        const size_t equals = line.find('=');
+        if (equals == std::string::npos) continue;
+        std::string key = line.substr(0, equals);
+        while (!key.empty() && (key.back() == ' ' || key.back() == '\t')) key.pop_back();
+        if (key != "Exec") continue;
+        size_t start = equals + 1;
+        while (start < line.size() && (line[start] == ' ' || line[start] == '\t')) ++start;
+        return line.substr(start);
     }
     return "<none>";
 }
@@ -51,7 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string error;
     Check(platform::WriteAutostartEntry(program, &error), "the entry is written");
     const std::string after = fuzz_support::ReadFile(path);
-    Check(MainExec(after) == platform::AutostartExecValue(program), "the entry starts the program");
+    Check(platform::AutostartEntryEnabled(), "the entry is switched on");
+    Check(MainExec(after) == platform::AutostartExecValue(program) ||
+              (MainExec(after) == MainExec(before) && MainExec(before) != "<none>"),
+          "the entry starts the program or the learner's command");
     Check(after.size() <= before.size() + 200 || MainExec(before) == "<none>",
           "only the command and the icon are added");
     Check(platform::WriteAutostartEntry(program, &error), "written again");

@@ -41,8 +41,15 @@ done
 package_version=$(dpkg-deb -f "$deb" Version)
 case "$package_version" in "$version"-[0-9]*) ;; *) fail "package version $package_version, project $version" ;; esac
 grep -qx "Version=$version" "$program/version_config.ini" || fail "version_config.ini: $(cat "$program/version_config.ini")"
-grep -q "<release version=\"$version\" date=\"[0-9-]*\"/>" "$root/usr/share/metainfo/org.example.mnemorion.metainfo.xml" ||
-    fail "the metainfo's release is not $version"
+# One date: the newest changelog entry's day, in the metainfo's release and on
+# the manual page.
+changelog_day=$(zcat "$root/usr/share/doc/mnemorion/changelog.Debian.gz" |
+    sed -n 's/^ -- .*>  [A-Z][a-z][a-z], \([0-9]* [A-Z][a-z]* [0-9]*\) .*/\1/p' | head -n 1)
+release_date=$(LC_ALL=C date -d "$changelog_day" +%F) || fail "no date in the changelog"
+grep -q "<release version=\"$version\" date=\"$release_date\"/>" "$root/usr/share/metainfo/org.example.mnemorion.metainfo.xml" ||
+    fail "the metainfo's release is not $version of $release_date"
+zcat "$root/usr/share/man/man1/mnemorion.1.gz" | head -n 1 | grep -qF " \"$release_date\" " ||
+    fail "the manual page is not dated $release_date"
 doc=$root/usr/share/doc/mnemorion
 [ -f "$doc/copyright" ] || fail "the package lacks its copyright file"
 [ "$(head -n 1 "$doc/copyright")" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||

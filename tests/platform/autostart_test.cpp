@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <cstring>
 #include <sstream>
@@ -136,20 +138,71 @@ TEST_F(Autostart, WrittenEntryStartsExactlyTheProgram) {
         std::string error;
         ASSERT_TRUE(WriteAutostartEntry(program, &error)) << error;
         EXPECT_TRUE(AutostartEntryExists());
+        EXPECT_TRUE(AutostartEntryEnabled());
         std::string text = ReadFileBytes(entry);
         EXPECT_EQ(text.rfind("[Desktop Entry]\n", 0), 0u);
         EXPECT_NE(text.find("\nType=Application\n"), std::string::npos);
         // One line per key: no raw line break or carriage return in a value.
         EXPECT_EQ(text.find('\r'), std::string::npos);
-        EXPECT_EQ(ExecArguments(text), std::vector<std::string>{program});
+        // A path holding "%" goes through "env": sessions built on GLib look
+        // the program up under the value's own spelling, where it reads "%%".
+        const std::vector<std::string> expected = program.find('%') == std::string::npos
+                                                      ? std::vector<std::string>{program}
+                                                      : std::vector<std::string>{"env", program};
+        EXPECT_EQ(ExecArguments(text), expected);
+        const size_t value = text.find("\nExec=") + 6;
+        EXPECT_EQ(DesktopExecArguments(text.substr(value, text.find('\n', value) - value)),
+                  expected);
         EXPECT_NE(text.find("\nIcon=org.example.mnemorion\n"), std::string::npos);
     }
+    // "env" would take a path holding "=" for a variable: no entry, a reason.
+    ASSERT_TRUE(DeleteAutostartEntry());
+    std::string error;
+    EXPECT_FALSE(WriteAutostartEntry("/opt/a=b/100%/mnemorion", &error));
+    EXPECT_NE(error.find("Unable to write to " + entry), std::string::npos) << error;
+    EXPECT_FALSE(AutostartEntryExists());
 }
 
-TEST_F(Autostart, ExistingEntryIsBroughtUpToDateAndDeletingRemovesIt) {
+TEST(DesktopExec, ArgumentsAreThoseASessionStarts) {
+    const struct {
+        const char* value;
+        std::vector<std::string> arguments;
+    } cases[] = {
+        {"mnemorion", {"mnemorion"}},
+        {"  mnemorion  --old  ", {"mnemorion", "--old"}},
+        {"sh -c \"sleep 30; exec mnemorion\"", {"sh", "-c", "sleep 30; exec mnemorion"}},
+        {"sh -c 'sleep 30; exec mnemorion'", {"sh", "-c", "sleep 30; exec mnemorion"}},
+        {"\"/a b/c\\\\\\\\d\\\\\"e\"", {"/a b/c\\d\"e"}},
+        {"env \"/opt/100%% sure/m\" %U %f", {"env", "/opt/100% sure/m"}},
+        {"a\\sb", {"a", "b"}},
+        {"\"\"", {""}},
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        const auto arguments = DesktopExecArguments(c.value);
+        ASSERT_TRUE(arguments.has_value()) << c.value;
+        EXPECT_EQ(*arguments, c.arguments) << c.value;
+    }
+    for (const char* open : {"\"/opt/mnemorion", "sh -c 'sleep 30"})
+        EXPECT_FALSE(DesktopExecArguments(open).has_value()) << open;
+}
+
+TEST_F(Autostart, ExistingEntryIsLeftAsTheLearnerMadeItUnlessItsProgramIsGone) {
     ASSERT_EQ(::mkdir((config + "/autostart").c_str(), 0755), 0);
+    // No "mnemorion" on the PATH; commands of the learner's by their paths.
+    ScopedEnv path("PATH", MakeTempDir("emptypath"));
     const std::string program = "/opt/not-installed/lib/mnemorion/mnemorion";
     const std::string exec = "Exec=" + DesktopExecValue(program) + "\n";
+    // Another copy of this program: a binary of its name elsewhere; and a
+    // wrapper script of that name.
+    const std::string copies = MakeTempDir("copies");
+    ASSERT_EQ(::mkdir((copies + "/old").c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir((copies + "/wrapper").c_str(), 0755), 0);
+    WriteFileBytes(copies + "/old/mnemorion", ReadFileBytes("/bin/true"));
+    ASSERT_EQ(::chmod((copies + "/old/mnemorion").c_str(), 0755), 0);
+    WriteFileBytes(copies + "/wrapper/mnemorion", "#!/bin/sh\nsleep 30\nexec mnemorion\n");
+    ASSERT_EQ(::chmod((copies + "/wrapper/mnemorion").c_str(), 0755), 0);
+    const std::string wrapper = "Exec=/bin/sh -c \"sleep 30; exec mnemorion\"\n";
     struct Case {
         const char* what;
         std::string before, after;
@@ -158,17 +211,37 @@ TEST_F(Autostart, ExistingEntryIsBroughtUpToDateAndDeletingRemovesIt) {
         {"the learner's own entry for this program stays as it is",
          "[Desktop Entry]\nName=Mine\n" + exec + "X-Delay=5\n",
          "[Desktop Entry]\nName=Mine\n" + exec + "X-Delay=5\n"},
-        {"a stale command is replaced, the rest kept, the missing icon added",
+        {"a missing program is replaced, the rest kept, the missing icon added",
          "[Desktop Entry]\r\nType=Application\r\nExec=\"/old/place/mnemorion\"\r\nX-Delay=5\r\n"
          "[Desktop Action New]\r\nExec=other\r\n",
          "[Desktop Entry]\r\nType=Application\r\n" + exec +
              "Icon=org.example.mnemorion\nX-Delay=5\r\n[Desktop Action New]\r\nExec=other\r\n"},
-        {"an icon of the learner's is kept",
+        {"a command the PATH lacks is missing; an icon of the learner's is kept",
          "[Desktop Entry]\nIcon=mine\nExec=mnemorion --old", "[Desktop Entry]\nIcon=mine\n" + exec},
-        {"an entry without a command is written anew",
-         "[Desktop Entry]\nName=Broken\n",
+        {"another copy of this program is replaced",
+         "[Desktop Entry]\nExec=" + DesktopExecValue(copies + "/old/mnemorion") + "\n",
+         "[Desktop Entry]\n" + exec + "Icon=org.example.mnemorion\n"},
+        {"a command that cannot be read starts nothing", "[Desktop Entry]\nExec=\"/opt/mnemorion\n",
+         "[Desktop Entry]\n" + exec + "Icon=org.example.mnemorion\n"},
+        {"an entry without a command is written anew", "[Desktop Entry]\nName=Broken\n",
          "[Desktop Entry]\nType=Application\nName=Mnemorion\n" + exec +
              "Icon=org.example.mnemorion\nTerminal=false\n"},
+        // The learner's own commands.
+        {"a shell wrapper", "[Desktop Entry]\n" + wrapper, "[Desktop Entry]\n" + wrapper},
+        {"a wrapper script of this program's name",
+         "[Desktop Entry]\nExec=" + copies + "/wrapper/mnemorion\n",
+         "[Desktop Entry]\nExec=" + copies + "/wrapper/mnemorion\n"},
+        {"env with a variable", "[Desktop Entry]\nExec=/usr/bin/env LANG=C /old/place/mnemorion\n",
+         "[Desktop Entry]\nExec=/usr/bin/env LANG=C /old/place/mnemorion\n"},
+        // Switched off by the desktop: on again, nothing else changed.
+        {"hidden", "[Desktop Entry]\nHidden=true\n" + exec + "[Other]\nHidden=true\n",
+         "[Desktop Entry]\n" + exec + "[Other]\nHidden=true\n"},
+        {"disabled",
+         "[Desktop Entry]\n" + exec + "X-GNOME-Autostart-enabled = false \nHidden=false\n",
+         "[Desktop Entry]\n" + exec + "Hidden=false\n"},
+        {"a disabled wrapper",
+         "[Desktop Entry]\n" + wrapper + "X-GNOME-Autostart-enabled=0\nHidden=1\n",
+         "[Desktop Entry]\n" + wrapper},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -177,6 +250,7 @@ TEST_F(Autostart, ExistingEntryIsBroughtUpToDateAndDeletingRemovesIt) {
         std::string error;
         ASSERT_TRUE(WriteAutostartEntry(program, &error)) << error;
         EXPECT_EQ(ReadFileBytes(entry), c.after);
+        EXPECT_TRUE(AutostartEntryEnabled());
     }
 
     EXPECT_TRUE(DeleteAutostartEntry());
@@ -187,6 +261,69 @@ TEST_F(Autostart, ExistingEntryIsBroughtUpToDateAndDeletingRemovesIt) {
     EXPECT_EQ(QDir(QString::fromStdString(config + "/autostart"))
                   .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{"Mnemorion.desktop"});
+}
+
+TEST_F(Autostart, EntrySwitchedOffByTheDesktopIsOff) {
+    const std::string exec = "Exec=" + DesktopExecValue("/opt/mnemorion") + "\n";
+    const struct {
+        std::string text;
+        bool enabled;
+    } cases[] = {
+        {"[Desktop Entry]\n" + exec, true},
+        {"[Desktop Entry]\n" + exec + "Hidden=true\n", false},
+        {"[Desktop Entry]\n" + exec + "Hidden = 1\r\n", false},
+        {"[Desktop Entry]\n" + exec + "Hidden=false\n", true},
+        {"[Desktop Entry]\n" + exec + "X-GNOME-Autostart-enabled=false\n", false},
+        {"[Desktop Entry]\n" + exec + "X-GNOME-Autostart-enabled=0\n", false},
+        {"[Desktop Entry]\n" + exec + "X-GNOME-Autostart-enabled=true\n", true},
+        // Only the main group counts, and only these keys.
+        {"[Desktop Entry]\n" + exec + "[Desktop Action X]\nHidden=true\n", true},
+        {"[Desktop Entry]\n" + exec + "#Hidden=true\nNoDisplay=true\nHidden[de]=true\n", true},
+    };
+    EXPECT_FALSE(AutostartEntryEnabled());  // none
+    ASSERT_EQ(::mkdir((config + "/autostart").c_str(), 0755), 0);
+    for (const auto& c : cases) {
+        WriteFileBytes(entry, c.text);
+        EXPECT_EQ(AutostartEntryEnabled(), c.enabled) << c.text;
+    }
+}
+
+// Written entries as a desktop session built on GLib starts them ("gio
+// launch" reads an entry as such a session does), for programs in folders
+// whose names need every kind of quoting. The program is a small script
+// that records how it was started.
+TEST_F(Autostart, GioLaunchesTheWrittenEntry) {
+    const QString gio = QStandardPaths::findExecutable("gio");
+    if (gio.isEmpty()) GTEST_SKIP() << "gio is missing (libglib2.0-bin)";
+    const std::string root = MakeTempDir("gio");
+    for (const std::string name : {"a b 'c' \"d\" $HOME `e` f\\g", "100% sure %f %%U"}) {
+        SCOPED_TRACE(name);
+        const std::string folder = root + "/" + name;
+        ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+        const std::string program = folder + "/mnemorion";
+        WriteFileBytes(program,
+                       "#!/bin/sh\nprintf '%s|%s' \"$0\" \"$#\" > \"$MN_TEST_MARKER.part\"\n"
+                       "mv \"$MN_TEST_MARKER.part\" \"$MN_TEST_MARKER\"\n");
+        ASSERT_EQ(::chmod(program.c_str(), 0755), 0);
+        ASSERT_TRUE(DeleteAutostartEntry());
+        std::string error;
+        ASSERT_TRUE(WriteAutostartEntry(program, &error)) << error;
+
+        const std::string marker = root + "/started";
+        ::unlink(marker.c_str());
+        QProcess launch;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("MN_TEST_MARKER", QString::fromStdString(marker));
+        environment.remove("DBUS_SESSION_BUS_ADDRESS");
+        environment.remove("DISPLAY");
+        launch.setProcessEnvironment(environment);
+        launch.start(gio, {"launch", QString::fromStdString(entry)});
+        ASSERT_TRUE(launch.waitForFinished(20000));
+        EXPECT_EQ(launch.exitCode(), 0) << launch.readAllStandardError().toStdString();
+        // The program runs on its own after gio has ended.
+        for (int i = 0; i < 200 && !FileExists(marker); ++i) ::usleep(50 * 1000);
+        EXPECT_EQ(ReadFileBytes(marker), program + "|0");
+    }
 }
 
 TEST_F(Autostart, InstalledProgramIsStartedByItsCommand) {

@@ -8,6 +8,7 @@
 
 using platform::AsLatinKeyPress;
 using platform::KeyPress;
+using platform::PlatformReportsXkbCodes;
 using platform::XkbCodeOfLatinLetter;
 
 namespace {
@@ -55,10 +56,43 @@ TEST(LatinKeys, KeysOfAnotherLayoutReadAsTheLatinLettersAtTheirPlaces) {
         {"digit row", {Qt::Key_6, "6"}, 15, {Qt::Key_6, "6"}},
         {"F2", {Qt::Key_F2, ""}, 68, {Qt::Key_F2, ""}},
         {"bracket place", {0x425, U("х")}, 34, {0x425, U("х")}},
+        // Greek is another script too.
+        {"Greek", {0x3A3, U("ς")}, XkbCodeOfLatinLetter(u'W'), {Qt::Key_W, "w"}},
+        // Other Latin layouts type what their keys show, punctuation included:
+        // AZERTY's "," at M's place, Dvorak's "'", ",", "." and ";" at Q, W,
+        // E and Z.
+        {"AZERTY comma", {Qt::Key_Comma, ","}, XkbCodeOfLatinLetter(u'M'), {Qt::Key_Comma, ","}},
+        {"AZERTY Ctrl+comma", {Qt::Key_Comma, ""}, XkbCodeOfLatinLetter(u'M'), {Qt::Key_Comma, ""}},
+        {"Dvorak apostrophe",
+         {Qt::Key_Apostrophe, "'"},
+         XkbCodeOfLatinLetter(u'Q'),
+         {Qt::Key_Apostrophe, "'"}},
+        {"Dvorak comma", {Qt::Key_Comma, ","}, XkbCodeOfLatinLetter(u'W'), {Qt::Key_Comma, ","}},
+        {"Dvorak period", {Qt::Key_Period, "."}, XkbCodeOfLatinLetter(u'E'), {Qt::Key_Period, "."}},
+        {"Dvorak semicolon",
+         {Qt::Key_Semicolon, ";"},
+         XkbCodeOfLatinLetter(u'Z'),
+         {Qt::Key_Semicolon, ";"}},
+        {"Dvorak letter", {Qt::Key_O, "o"}, XkbCodeOfLatinLetter(u'S'), {Qt::Key_O, "o"}},
+        // A Latin letter beyond A..Z stays too (Turkish dotless i at I's place).
+        {"Turkish", {0x49, U("ı")}, XkbCodeOfLatinLetter(u'I'), {0x49, U("ı")}},
+        {"Latin with a mark", {0xC9, U("é")}, XkbCodeOfLatinLetter(u'E'), {0xC9, U("é")}},
     };
     for (const auto& t : cases) {
         const KeyPress latin = AsLatinKeyPress(t.press, t.code);
         EXPECT_EQ(latin.key, t.latin.key) << t.name;
         EXPECT_EQ(latin.typed, t.latin.typed) << t.name;
     }
+}
+
+TEST(LatinKeys, XkbCodesComeFromX11AndEveryWaylandPlatform) {
+    const struct {
+        const char* name;
+        bool xkb;
+    } cases[] = {
+        {"xcb", true},        {"wayland", true},     {"wayland-egl", true}, {"wayland-brcm", true},
+        {"offscreen", false}, {"minimal", false},    {"eglfs", false},      {"vnc", false},
+        {"", false},          {"waylandish", false}, {"XCB", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PlatformReportsXkbCodes(c.name), c.xkb) << c.name;
 }

@@ -2,39 +2,33 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace {
 
 using namespace platform;
-using namespace platform::motif;
 
-// What the window manager may offer for each frame: never minimise or
-// maximise; the close box and resizing only where the frame has them.
-TEST(WindowFrameTest, MotifHintsOfferOnlyWhatTheFrameHas) {
+// The "_MOTIF_WM_HINTS" of each frame as "xprop" shows them on the window:
+// flags 0x3 (functions and decorations both given: without the functions a
+// window manager offers every function), then the functions (0x2 resize,
+// 0x4 move, 0x20 close; never 0x8 minimise or 0x10 maximise), then the
+// decorations (0x2 border, 0x4 resize handles, 0x8 title, 0x10 window menu
+// with the close box; never 0x20 minimise or 0x40 maximise), input mode and
+// status 0.
+TEST(WindowFrameTest, MotifHintsAreThoseTheWindowManagerReads) {
     struct Case {
         Frame frame;
-        uint32_t functions;
-        uint32_t decorations;
+        std::array<uint32_t, 5> hints;
     };
     const Case cases[] = {
-        {Frame::DialogCloseOnly, kFuncMove | kFuncClose, kDecorBorder | kDecorTitle | kDecorMenu},
-        {Frame::DialogNoButtons, kFuncMove, kDecorBorder | kDecorTitle},
-        {Frame::SizeableCloseOnly, kFuncMove | kFuncResize | kFuncClose,
-         kDecorBorder | kDecorTitle | kDecorResizeHandle | kDecorMenu},
-        {Frame::SizeableNoButtons, kFuncMove | kFuncResize,
-         kDecorBorder | kDecorTitle | kDecorResizeHandle},
+        {Frame::DialogCloseOnly, {0x3, 0x24, 0x1a, 0x0, 0x0}},
+        {Frame::DialogNoButtons, {0x3, 0x4, 0xa, 0x0, 0x0}},
+        {Frame::SizeableCloseOnly, {0x3, 0x26, 0x1e, 0x0, 0x0}},
+        {Frame::SizeableNoButtons, {0x3, 0x6, 0xe, 0x0, 0x0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.frame));
-        const auto hints = MotifHints(c.frame);
-        // Both fields count: without the functions flag a window manager
-        // would offer every function.
-        EXPECT_EQ(hints[0], kHintsFunctions | kHintsDecorations);
-        EXPECT_EQ(hints[1], c.functions);
-        EXPECT_EQ(hints[2], c.decorations);
-        EXPECT_EQ(hints[1] & (kFuncMinimize | kFuncMaximize), 0u);
-        EXPECT_EQ(hints[2] & (kDecorMinimize | kDecorMaximize), 0u);
-        EXPECT_EQ(hints[3], 0u);
-        EXPECT_EQ(hints[4], 0u);
+        EXPECT_EQ(MotifHints(c.frame), c.hints);
     }
 }
 
