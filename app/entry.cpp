@@ -35,6 +35,7 @@
 #include "platform/idle_x11_ui.h"
 #include "platform/keyboard_x11_ui.h"
 #include "platform/message_box_ui.h"
+#include "platform/qt_translations.h"
 #include "platform/sound.h"
 #include "scheduler/scheduler_form.h"
 #include "study/add_entry_dialog.h"
@@ -158,6 +159,7 @@ void PrepareApplication() {
     QGuiApplication::setWindowIcon(TForm1::ProgramIcon());
     // The desktop finds the program's entry and icon by this name.
     QGuiApplication::setDesktopFileName(MN_APP_ID);
+    platform::UseQtTranslations(settings.InterfaceLanguage);
 }
 
 void StartReadingLastLesson() {

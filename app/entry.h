@@ -15,7 +15,9 @@ void PrepareServices(const std::string& programFolder);
 
 // The application's look, before any window: the program icon on every
 // window, and window titles shown as the windows set them (the desktop adds
-// no product name to them). Also finds the program's desktop entry.
+// no product name to them). Also finds the program's desktop entry, and
+// gives Qt's own texts (standard buttons, the menus of edit boxes) the
+// interface language of the settings.
 void PrepareApplication();
 
 // Starts reading the last lesson (a ".lesx" file) of the settings on a

@@ -1,6 +1,7 @@
 # The Debian package (cpack -G DEB): everything "cmake --install" lays out,
 # under /usr. Its dependencies are those of the linked libraries, found by
-# dpkg-shlibdeps, plus the speech data and the desktop's opener of links.
+# dpkg-shlibdeps, plus the speech data, the desktop's opener of links and Qt's
+# translations (its standard buttons in the interface language).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME mnemorion)
 set(CPACK_PACKAGE_VENDOR "The Mnemorion developers")
@@ -29,7 +30,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Sound and speech libraries are loaded when first used (not linked), so
 # dpkg-shlibdeps cannot see them: their packages are named here.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "espeak-ng-data, xdg-utils, libespeak-ng1, libsdl2-mixer-2.0-0")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "espeak-ng-data, xdg-utils, qt6-translations-l10n, libespeak-ng1, libsdl2-mixer-2.0-0")
 # The tests, benchmarks and the icon drawing tool have no install rules, so the
 # package holds the program alone.
 include(CPack)

@@ -95,13 +95,21 @@ void TAboutBox::TntFormCreate() {
     Copyright->setText("Copyright: " + settings.Copyright);
     SetLanguageCaptions(settings.InterfaceLanguage);
 
-    // The credit for the viewer that shows this program's documents; its one
-    // link is number 0.
+    // The credit for the viewer that shows this program's documents, in the
+    // interface language (in Russian, as the layout's texts, unless that is
+    // English); its one link is number 0.
+    const QString credit =
+        settings.InterfaceLanguage == "eng"
+            ? QStringLiteral(
+                  " - the rich-text browser of the Qt toolkit, which shows the "
+                  "hypertext documents and pages of this program.")
+            : QString::fromUtf8(
+                  " — браузер форматированного текста из библиотеки Qt, в котором "
+                  "программа показывает свои гипертекстовые документы и страницы.");
     RichView1->setHtml(
         "<p style=\"font-family: Arial;\">"
-        "<a href=\"0\" style=\"color: green; text-decoration: underline;\">QTextBrowser</a>"
-        " - the rich-text browser of the Qt toolkit, which shows the hypertext documents and "
-        "pages of this program.</p>");
+        "<a href=\"0\" style=\"color: green; text-decoration: underline;\">QTextBrowser</a>" +
+        credit.toHtmlEscaped() + "</p>");
 }
 
 void TAboutBox::SetLanguageCaptions(const std::string& language) {

@@ -76,12 +76,14 @@ void TdlgDreamExample::FormShow() {
 
     // After multiple choice the answer comes first; after the flash cards
     // the learner has seen it already.
-    if (Form1 && Form1->Exercise == 0)
+    if (Form1 && Form1->Exercise == 0) {
         ShowOnlyTab(TntTabSheet1);
-    else if (examples > 0)
+        btnNextTab1->setFocus();
+    } else if (examples > 0) {
         ShowReadingPage();
-    else
+    } else {
         ShowAddPage();
+    }
 }
 
 void TdlgDreamExample::ShowOnlyTab(QWidget* page) {
@@ -90,6 +92,17 @@ void TdlgDreamExample::ShowOnlyTab(QWidget* page) {
     TntPageControl1->setCurrentIndex(shown);
     for (int i = 0; i < TntPageControl1->count(); ++i)
         if (i != shown) TntPageControl1->setTabVisible(i, false);
+    // Enter goes on from every page, wherever on it the focus is (a button
+    // with the focus takes Enter itself, the add page's boxes add): the
+    // page's own button is the default, not one left over from another page
+    // or the last showing.
+    QPushButton* pageButton = page == TntTabSheet1   ? btnNextTab1
+                              : page == TntTabSheet2 ? btnNextExample
+                                                     : btnDone;
+    // Set afresh: a button that took the default with the focus keeps the
+    // flag, and setting it again would not make it the dialog's default.
+    pageButton->setDefault(false);
+    pageButton->setDefault(true);
 }
 
 void TdlgDreamExample::ShowAddPage() {

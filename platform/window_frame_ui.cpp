@@ -7,6 +7,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/least_size_ui.h"
 #include "platform/x11_display_ui.h"
 
 // X11 headers last: they define macros (Bool, Status) that Qt's headers reject.
@@ -91,6 +92,7 @@ void SetWindowFrame(QWidget* window, Frame frame) {
     window->setWindowFlags(flags);
     delete Keeper(window);
     window->installEventFilter(new FrameKeeper(window, frame));
+    KeepTitleWhole(window);
 }
 
 void CentreWindowOver(QWidget* window, const QRect& over) {

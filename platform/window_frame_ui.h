@@ -15,7 +15,8 @@ namespace platform {
 // showing so the window manager offers no button and no function the frame
 // lacks. A fixed frame cannot be resized by the learner; it takes the size
 // the window has when shown and grows only when its contents need more room.
-// A window without a title shows an empty title bar.
+// A window without a title shows an empty title bar; a window with one is
+// kept wide enough to show it whole (KeepTitleWhole).
 void SetWindowFrame(QWidget* window, Frame frame);
 
 // The frame given by SetWindowFrame; none for other windows.

@@ -118,7 +118,7 @@ void TForm1::FormCreate() {
     BreakMinutes = settings.PopupInMinutes;
     OfferFirstStartWizard();
     LocalizeToEnglish();
-    LoadWelcomeDocument("HTML/About_Product.html");
+    LoadWelcomeDocument("About_Product");
 }
 
 void TForm1::FormDestroy() {

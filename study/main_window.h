@@ -142,7 +142,12 @@ public:
     void LocalizeToEnglish();
     void ShowHelp();
     void ShowIntroduction();
-    void LoadWelcomeDocument(const QString& relativePath);
+    // Shows the welcome tab's document `name` ("About_Product",
+    // "About_Authors") in the interface language; empty when it is missing.
+    void LoadWelcomeDocument(const std::string& name);
+    // The document the welcome tab shows, shown again in the new language
+    // when the learner switches it.
+    std::string WelcomeDocument;
 
     // Notification area.
     void AddTrayIcon();

@@ -12,6 +12,7 @@
 #include "dialogs/config_wizard_dialog.h"
 #include "platform/exec_modal.h"
 #include "platform/message_box.h"
+#include "platform/qt_translations.h"
 #include "platform/shell.h"
 #include "platform/utf8.h"
 #include "study/help_window_ui.h"
@@ -21,8 +22,10 @@ void TForm1::BuildWelcomePage() {
     htmlWelcome->setHtml(platform::Utf8Decode(WelcomePageHtml()));
 }
 
-void TForm1::LoadWelcomeDocument(const QString& relativePath) {
-    QFile file(QString::fromStdString(ProgramFolder) + relativePath);
+void TForm1::LoadWelcomeDocument(const std::string& name) {
+    WelcomeDocument = name;
+    QFile file(QString::fromStdString(ProgramFolder +
+                                      WelcomeDocumentPath(name, settings.InterfaceLanguage)));
     if (!file.open(QIODevice::ReadOnly)) {
         rvWelcomeScreen->clear();
         return;
@@ -86,6 +89,8 @@ void TForm1::miEnglishInterfaceClick() {
     settings.InterfaceLanguage = "eng";
     myMessages.SetLanguage("eng");
     languageCodes.SetDisplayColumn(1);
+    platform::UseQtTranslations("eng");
+    LoadWelcomeDocument(WelcomeDocument);
     platform::MessageBox(this, myMessages.Lookup("Restart_Application"), QString());
 }
 
@@ -93,11 +98,13 @@ void TForm1::miRussianInterfaceClick() {
     settings.InterfaceLanguage = "rus";
     myMessages.SetLanguage("rus");
     languageCodes.SetDisplayColumn(2);
+    platform::UseQtTranslations("rus");
+    LoadWelcomeDocument(WelcomeDocument);
     platform::MessageBox(this, myMessages.Lookup("Restart_Application"), QString());
 }
 
 void TForm1::lblAboutCourseClick() {
-    LoadWelcomeDocument("HTML/About_Product.html");
+    LoadWelcomeDocument("About_Product");
 }
 
 void TForm1::lblIntroVideoClick() {
@@ -109,7 +116,7 @@ void TForm1::lblHelpClick() {
 }
 
 void TForm1::lblAboutAuthorsClick() {
-    LoadWelcomeDocument("HTML/About_Authors.html");
+    LoadWelcomeDocument("About_Authors");
 }
 
 void TForm1::lblFeedbackClick() {

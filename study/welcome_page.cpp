@@ -22,3 +22,7 @@ std::string WelcomePageHtml() {
     page += "</a></p></td></tr></table></body></html>";
     return page;
 }
+
+std::string WelcomeDocumentPath(const std::string& name, const std::string& language) {
+    return "HTML/" + name + (language == "eng" ? ".eng" : ".rus") + ".html";
+}

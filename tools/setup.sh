@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 # appstream, dpkg-dev and lintian check the desktop files and build and check
 # the Debian package; libglib2.0-bin's gio starts the autostart entry in a
 # test as a desktop session would; ccache keeps compiled files between runs.
-packages="g++ cmake ninja-build pkg-config qt6-base-dev libsqlite3-dev sqlite3 \
+packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-translations-l10n libsqlite3-dev sqlite3 \
 libtinyxml-dev libsdl2-mixer-dev libespeak-ng-dev espeak-ng-data libxss-dev libx11-dev libgtest-dev \
 xdg-utils desktop-file-utils appstream dpkg-dev lintian libglib2.0-bin ccache \
 clang libclang-rt-14-dev valgrind libxml2-utils python3"

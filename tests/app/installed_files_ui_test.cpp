@@ -99,7 +99,7 @@ TEST_F(InstalledFilesTest, F1WithoutABrowserOpensTheGuideInAWindow) {
     EXPECT_GT(russian, english + window->Viewer->viewport()->height());
     window->HotSpotClick("#en");
     EXPECT_EQ(scroll->value(), english);
-    window->HotSpotClick("../HTML/About_Product.html");
+    window->HotSpotClick("../HTML/About_Product.eng.html");
     EXPECT_EQ(window->Document(), help);
     window->HotSpotClick("https://www.example.org/");
     EXPECT_EQ(opened.back(), "https://www.example.org/");

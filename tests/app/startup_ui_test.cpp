@@ -2,6 +2,9 @@
 #include <sys/stat.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStackedLayout>
 #include <QTimer>
 #include <QWindow>
@@ -30,6 +33,8 @@
 #include "platform/file_util.h"
 #include "platform/first_use.h"
 #include "platform/ini_file.h"
+#include "platform/message_box_ui.h"
+#include "platform/qt_translations.h"
 #include "scheduler/scheduler_form.h"
 #include "study/add_entry_dialog.h"
 #include "study/edit_entry_form.h"
@@ -76,6 +81,23 @@ const char* const kEnglishLesson =
     "  <card stage=\"0\" rating=\"0\">\r\n     <question>heron</question>\r\n     "
     "<answer>tsaplya</answer>\r\n"
     "  </card>\r\n</cards>\r\n</stack>";
+
+// The interface language of the run (setting, catalogue, language column and
+// Qt's own texts), given back at the end of a test that switches it.
+class KeepInterfaceLanguage {
+public:
+    ~KeepInterfaceLanguage() {
+        settings.InterfaceLanguage = setting_;
+        myMessages.SetLanguage(catalogue_);
+        languageCodes.SetDisplayColumn(column_);
+        platform::UseQtTranslations(setting_);
+    }
+
+private:
+    std::string setting_ = settings.InterfaceLanguage;
+    std::string catalogue_ = myMessages.Language;
+    int8_t column_ = languageCodes.DisplayColumn;
+};
 
 // Every test starts the windows on its own settings values and ends them.
 class StartupTest : public ::testing::Test {
@@ -200,10 +222,72 @@ TEST_F(StartupTest, AWindowOpenedForTheFirstTimeShowsTheSettingsAndTheLanguageOf
     languageCodes.SetDisplayColumn(column);
 }
 
+// Qt's standard buttons speak the interface language of the start, and the
+// one the learner switches to: the box that asks to restart is in it already.
+TEST_F(StartupTest, StandardButtonsOfTheBoxesSpeakTheInterfaceLanguage) {
+    KeepInterfaceLanguage keep;
+    auto buttons = [] {
+        QMessageBox box;
+        platform::SetUpQtMessageBox(box,
+                                    {nullptr, "?", QString(), platform::MbButtons::YesNoCancel});
+        QStringList texts;
+        for (auto button : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+            texts << box.button(button)->text();
+        return texts.join(' ').toStdString();
+    };
+    const std::string russian = "&Да &Нет Отмена", english = "&Yes &No Cancel";
+
+    settings.InterfaceLanguage = "rus";
+    PrepareApplication();
+    EXPECT_EQ(buttons(), russian);
+    settings.InterfaceLanguage = "eng";
+    PrepareApplication();
+    EXPECT_EQ(buttons(), english);
+
+    settings.DictionaryDirectory.clear();
+    CreateWindows();
+    Form1->miRussianInterfaceClick();
+    EXPECT_EQ(buttons(), russian);
+    Form1->miEnglishInterfaceClick();
+    EXPECT_EQ(buttons(), english);
+}
+
+// The welcome tab's documents are in the interface language alone, and
+// follow it when the learner switches it.
+TEST_F(StartupTest, WelcomeDocumentsAreInTheInterfaceLanguage) {
+    KeepInterfaceLanguage keep;
+    auto shows = [](const char* text) {
+        return Form1->rvWelcomeScreen->toPlainText().contains(QString::fromUtf8(text));
+    };
+    settings.InterfaceLanguage = "rus";
+    myMessages.SetLanguage("rus");
+    settings.DictionaryDirectory.clear();
+    CreateWindows();
+    EXPECT_TRUE(shows("помогает выучить слова"));
+    EXPECT_FALSE(shows("helps you learn"));
+    Form1->lblAboutAuthorsClick();
+    EXPECT_TRUE(shows("Программу написали"));
+    EXPECT_FALSE(shows("Written by"));
+
+    Form1->miEnglishInterfaceClick();
+    EXPECT_TRUE(shows("Written by"));
+    EXPECT_FALSE(shows("Программу написали"));
+    Form1->lblAboutCourseClick();
+    EXPECT_TRUE(shows("helps you learn"));
+    EXPECT_FALSE(shows("помогает выучить слова"));
+    Form1->miRussianInterfaceClick();
+    EXPECT_TRUE(shows("помогает выучить слова"));
+}
+
 TEST_F(StartupTest, EveryLabelOfEveryWindowShowsItsTextAsItStands) {
     settings.DictionaryDirectory.clear();
     CreateWindows();
+    // Every window, as the learner's first use of each makes it.
+    auto make = [](auto*&... windows) { (platform::Created(windows), ...); };
+    make(AboutBox, frmDeleteProfile, OptionsForm, OpenVocs, frmProfileName, dlgSeeYouLater,
+         dlgDreamExample, dlgExampleAdvice, dlgAddEntry, dlgConfigWizard, dlgWait, SchedulerForm);
     std::vector<QWidget*> windows = ApplicationWindows();
+    ASSERT_EQ(windows.size(), 13u);
     TEditEntryForm editor(Form1);  // made for each edit
     windows.push_back(&editor);
     for (QWidget* window : windows) {

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTabWidget>
 #include <cstdlib>
 #include <functional>
@@ -33,6 +34,8 @@
 #include "lesson/starter_course.h"
 #include "platform/exec_modal.h"
 #include "platform/first_use.h"
+#include "platform/message_box_ui.h"
+#include "platform/qt_translations.h"
 #include "scheduler/scheduler.h"
 #include "scheduler/scheduler_form.h"
 #include "study/help_window_ui.h"
@@ -62,6 +65,7 @@ protected:
         settings.InterfaceLanguage = language;
         myMessages.SetLanguage(language);
         languageCodes.SetDisplayColumn(language == "eng" ? 1 : 2);
+        platform::UseQtTranslations(language);
         QFont font = saved_.font;
         font.setPointSizeF(font.pointSizeF() * GetParam().fontScale);
         QApplication::setFont(font);
@@ -112,6 +116,7 @@ protected:
         platform::SetExecModalHandler(previousModal_);
         myMessages.SetLanguage(saved_.settings.InterfaceLanguage);
         languageCodes.SetDisplayColumn(saved_.settings.InterfaceLanguage == "eng" ? 1 : 2);
+        platform::UseQtTranslations(saved_.settings.InterfaceLanguage);
         QApplication::setFont(saved_.font);
     }
 
@@ -255,6 +260,33 @@ protected:
         dlgWait->hide();
     }
 
+    // Message boxes as the program shows them: Qt's standard buttons in the
+    // interface language, a caption of each kind and a short text under the
+    // longest caption.
+    void CheckMessageBoxes() {
+        using platform::MbButtons;
+        using platform::MbIcon;
+        const struct {
+            QString text, caption;
+            MbButtons buttons;
+            MbIcon icon;
+        } boxes[] = {
+            {myMessages.Lookup("Lesson_Changed_Outside"), QString(), MbButtons::YesNo,
+             MbIcon::Question},
+            {myMessages.Lookup("Enter_Example"), myMessages.Lookup("Example_Not_Added"),
+             MbButtons::Ok, MbIcon::None},
+            {myMessages.Lookup("Version_Conflict_Message2"), myMessages.Lookup("Version_Conflict"),
+             MbButtons::YesNo, MbIcon::Stop},
+            {"?", myMessages.Lookup("Error"), MbButtons::YesNoCancel, MbIcon::Warning},
+        };
+        for (const auto& b : boxes) {
+            QMessageBox box(Form1);
+            platform::SetUpQtMessageBox(box, {Form1, b.text, b.caption, b.buttons, b.icon});
+            Check(&box, "message box / " + (b.caption.isEmpty() ? b.text.left(20) : b.caption));
+            box.hide();
+        }
+    }
+
     void CheckReviewWindow() {
         Form1->ShowScheduler();
         Check(SchedulerForm, "review / question");
@@ -331,6 +363,7 @@ TEST_P(TextFitTest, EveryWindowShowsItsTextsWhole) {
     ASSERT_FALSE(Form1->CurrentCard()->examples.empty());
     CheckStudyPages();
     CheckDialogsOfTheMainWindow();
+    CheckMessageBoxes();
     CheckReviewWindow();
 
     EXPECT_TRUE(cuts_.empty()) << cuts_.size() << " texts are cut:\n" << text_fit::Describe(cuts_);

@@ -228,6 +228,41 @@ TEST_F(ExamplesDialogTest, StepsBackAndForthThroughTheExamples) {
     EXPECT_TRUE(d.htmlExampleViewer->toPlainText().contains("t2"));
 }
 
+// Enter presses the page's button on every page, in every showing: with the
+// focus where the dialog puts it, and in a control the learner clicked after
+// using the mouse in the last showing. On the add page Enter in the boxes
+// adds the example, and elsewhere on the page it presses Done.
+TEST_F(ExamplesDialogTest, EnterPressesThePagesButtonOnEveryPage) {
+    settings.OfferToAddExamples = true;
+    TdlgDreamExample& d = Create();
+    // As the learner does it, in the active dialog: Enter to the focus,
+    // after a click in `at`.
+    auto enter = [this, &d](QWidget* at = nullptr) {
+        QApplication::setActiveWindow(&d);
+        if (at) QTest::mouseClick(at, Qt::LeftButton);
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : &d, Qt::Key_Return);
+        return State();
+    };
+    for (int showing = 1; showing <= 2; ++showing) {
+        SCOPED_TRACE(showing);
+        SetCard(CardWithExamples(1));
+        Show(0);
+        EXPECT_EQ(enter(), "read 1/1 Continue > -");
+        EXPECT_EQ(enter(), "add");
+        Type("more");
+        EXPECT_EQ(enter(), "add");
+        EXPECT_EQ(Values(Examples()), (std::vector<QString>{"e1", "more"}));
+        EXPECT_EQ(enter(d.lstExamples->viewport()), "closed");
+
+        Show(0);
+        EXPECT_EQ(enter(d.htmlCorrectAnswer->viewport()), "read 1/2 Next example -");
+        EXPECT_EQ(enter(d.htmlExampleViewer->viewport()), "read 2/2 Continue > +");
+        QTest::mouseClick(d.btnNextExample, Qt::LeftButton);
+        EXPECT_EQ(enter(d.htmlCorrectAnswer2->viewport()), "closed");
+    }
+}
+
 TEST_F(ExamplesDialogTest, PagesShowTheCardInTheLessonFonts) {
     card c = CardWithExamples(1);
     c.transcription = "[ˈæpl]";

@@ -51,17 +51,18 @@ struct CaptionCase {
     const char* label1;
     const char* farewell;
     const char* minutes;
+    const char* credit;  // a piece of the credit for the document viewer
 };
 
 TEST_F(SmallDialogsTest, CaptionsFollowTheInterfaceLanguage) {
     const CaptionCase cases[] = {
         {"eng", "About Мнеморион", "Version: 2.5", "See You Later", "See you in ",
-         "Have fun without me!", "minutes!"},
+         "Have fun without me!", "minutes!", "QTextBrowser - the rich-text browser of the Qt"},
         {"rus", "О программе...", "Версия: 2.5", "Сеанс окончен!", "Увидимся через",
-         "Не скучайте без меня!", "минут!"},
+         "Не скучайте без меня!", "минут!", "QTextBrowser — браузер форматированного текста"},
         // Any other language keeps the layout's texts.
         {"deu", "О программе...", "Версия:", "Сеанс окончен!", "Увидимся через",
-         "Не скучайте без меня!", "минут!"},
+         "Не скучайте без меня!", "минут!", "QTextBrowser — браузер форматированного текста"},
     };
     for (const CaptionCase& c : cases) {
         SCOPED_TRACE(c.language);
@@ -75,6 +76,8 @@ TEST_F(SmallDialogsTest, CaptionsFollowTheInterfaceLanguage) {
         EXPECT_EQ(about.Copyright->text(), "Copyright: 2026 Us");
         EXPECT_EQ(about.Label3->text(), "https://mnemorion.example.org/");
         EXPECT_EQ(about.Email->text(), "help@mnemorion.example.org");
+        EXPECT_TRUE(about.RichView1->toPlainText().startsWith(QString::fromUtf8(c.credit)))
+            << about.RichView1->toPlainText().toStdString();
 
         TdlgSeeYouLater notice;
         EXPECT_EQ(notice.windowTitle(), QString::fromUtf8(c.noticeTitle));

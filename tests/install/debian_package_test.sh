@@ -19,7 +19,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for need in espeak-ng-data xdg-utils libqt6widgets6 libc6 libespeak-ng1 libsdl2-mixer-2.0-0; do
+for need in espeak-ng-data xdg-utils qt6-translations-l10n libqt6widgets6 libc6 libespeak-ng1 libsdl2-mixer-2.0-0; do
     case ", $depends," in *", $need"[\ ,]*) ;; *) fail "the package does not depend on $need" ;; esac
 done
 
@@ -27,7 +27,7 @@ root=$work/root
 dpkg-deb -x "$deb" "$root"
 program=$root/usr/lib/mnemorion
 for f in mnemorion Wrong.wav data/Fendrel_eng_transcription.txt Help/help.html Lessons/lesson_list.txt \
-         HTML/dreaming_up_examples.html \
+         HTML/dreaming_up_examples.html HTML/About_Product.eng.html HTML/About_Product.rus.html \
          ../../share/applications/org.example.mnemorion.desktop \
          ../../share/metainfo/org.example.mnemorion.metainfo.xml \
          ../../share/icons/hicolor/scalable/apps/org.example.mnemorion.svg \

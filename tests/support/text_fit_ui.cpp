@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/least_size_ui.h"
+
 namespace text_fit {
 namespace {
 
@@ -80,6 +82,7 @@ public:
     Checker(QWidget* window, const QString& windowName) : window_(window), name_(windowName) {}
 
     std::vector<CutText> Run() {
+        MeasureTitle();
         std::vector<QWidget*> widgets{window_};
         for (QWidget* w : window_->findChildren<QWidget*>())
             if (w->window() == window_ && w->isVisible()) widgets.push_back(w);
@@ -115,6 +118,16 @@ private:
         Paint(w, text,
               QStyle::alignedRect(w->layoutDirection(), alignment, need.boundedTo(room.size()),
                                   room));
+    }
+
+    // The window manager cuts a title that its bar has no room for.
+    void MeasureTitle() {
+        const int need = platform::TitleBarWidth(window_);
+        if (window_->width() < need)
+            cuts_.push_back({name_, "title bar", window_->windowTitle(),
+                             QString("the title needs a window %1 px wide, has %2")
+                                 .arg(need)
+                                 .arg(window_->width())});
     }
 
     void Measure(QWidget* w) {

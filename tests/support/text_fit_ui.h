@@ -1,7 +1,8 @@
 // The check that a window shows every text whole: each visible label,
 // button, check box, radio button, tool button, tab, grid header, grid cell,
 // combo box item, group box title and menu-bar item is measured as the
-// style paints it, after layout, at the window's current fonts.
+// style paints it, after layout, at the window's current fonts; a dialog's
+// title as the window manager needs room for it (platform::TitleBarWidth).
 //
 // A text is cut when its control is narrower or lower than the text (an
 // elided tab, header or cell counts), when word-wrapped text is taller than
