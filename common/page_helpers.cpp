@@ -22,3 +22,7 @@ bool CheckIntegerText(const QString& text) {
                          platform::MbIcon::None);
     return false;
 }
+
+std::string DocumentInLanguage(const std::string& base, const std::string& language) {
+    return base + (language == "eng" ? ".eng" : ".rus") + ".html";
+}

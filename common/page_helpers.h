@@ -15,3 +15,8 @@ std::string ColorToHtmlHex(TColor color);
 // with a message box and returns false once it is closed. The number boxes
 // call this with their text.
 bool CheckIntegerText(const QString& text);
+
+// A document of the program folder in the interface language: `base` +
+// ".eng.html" for English, `base` + ".rus.html" for Russian and for any other
+// code (the window layouts' language).
+std::string DocumentInLanguage(const std::string& base, const std::string& language);

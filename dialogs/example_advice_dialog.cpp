@@ -4,6 +4,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "common/page_helpers.h"
+#include "common/settings.h"
 #include "platform/codepage.h"
 #include "platform/link_label_ui.h"
 #include "study/window_placement_ui.h"
@@ -28,11 +30,11 @@ TdlgExampleAdvice::TdlgExampleAdvice(QWidget* owner) : QDialog(owner) {
     MakeLabelsPlainText(this);
 }
 
-std::string TdlgExampleAdvice::DocumentPath(const std::string& fileName) {
+std::string TdlgExampleAdvice::DocumentPath(const std::string& fileName, const std::string& language) {
     const std::string rvf = ".rvf";
     if (fileName.size() >= rvf.size() &&
         fileName.compare(fileName.size() - rvf.size(), rvf.size(), rvf) == 0)
-        return fileName.substr(0, fileName.size() - rvf.size()) + ".html";
+        return DocumentInLanguage(fileName.substr(0, fileName.size() - rvf.size()), language);
     return fileName;
 }
 
@@ -46,6 +48,6 @@ void TdlgExampleAdvice::showEvent(QShowEvent* event) {
 
 void TdlgExampleAdvice::TntFormShow() {
     RichView1->clear();
-    QFile file(platform::FromSystemCodePage(DocumentPath(FileName)));
+    QFile file(platform::FromSystemCodePage(DocumentPath(FileName, settings.InterfaceLanguage)));
     if (file.open(QIODevice::ReadOnly)) RichView1->setHtml(QString::fromUtf8(file.readAll()));
 }

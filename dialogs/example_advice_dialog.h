@@ -17,11 +17,12 @@ public:
     void TntFormShow();
 
     // The document to show, as the caller names it: a ".rvf" name stands for
-    // the ".html" document of the same base name. A missing or unreadable
-    // file leaves the viewer empty.
+    // the ".html" document of the same base name in the interface language
+    // ("<base>.eng.html", "<base>.rus.html"). A missing or unreadable file
+    // leaves the viewer empty.
     std::string FileName;
-    // The file that FileName stands for.
-    static std::string DocumentPath(const std::string& fileName);
+    // The file that FileName stands for in the interface language `language`.
+    static std::string DocumentPath(const std::string& fileName, const std::string& language);
 
     QTextBrowser* RichView1 = nullptr;  // follows no link
     QPushButton* btnOK = nullptr;

@@ -24,5 +24,5 @@ std::string WelcomePageHtml() {
 }
 
 std::string WelcomeDocumentPath(const std::string& name, const std::string& language) {
-    return "HTML/" + name + (language == "eng" ? ".eng" : ".rus") + ".html";
+    return DocumentInLanguage("HTML/" + name, language);
 }

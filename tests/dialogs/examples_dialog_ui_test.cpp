@@ -509,6 +509,7 @@ TEST_F(ExamplesDialogTest, CaptionsFollowTheInterfaceLanguage) {
 }
 
 TEST_F(ExamplesDialogTest, AdviceLinkShowsTheDocumentAndReturnsToTheAddPage) {
+    settings.InterfaceLanguage = "eng";
     SetCard(CardWithExamples(0));
     TdlgDreamExample& d = Show(1);
     Type("half typed");
@@ -520,8 +521,9 @@ TEST_F(ExamplesDialogTest, AdviceLinkShowsTheDocumentAndReturnsToTheAddPage) {
     EXPECT_EQ(dlgExampleAdvice->windowTitle(), "Think of a Phrase");
     EXPECT_EQ(dlgExampleAdvice->FileName,
               platform::ProgramFolder() + "HTML/dreaming_up_examples.rvf");
-    // The document that lies beside the program.
+    // The document that lies beside the program, in the interface language only.
     EXPECT_TRUE(shown.contains("How to think up an example")) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QString::fromUtf8("Как придумать пример"))) << shown.toStdString();
     EXPECT_EQ(State(), "add");
     EXPECT_EQ(d.edtExample->text(), "half typed");
 }
@@ -529,15 +531,22 @@ TEST_F(ExamplesDialogTest, AdviceLinkShowsTheDocumentAndReturnsToTheAddPage) {
 TEST_F(ExamplesDialogTest, AdviceWindowShowsItsDocumentAfreshEachTime) {
     Create();
     const std::string folder = MakeTempDir("advice") + "/";
-    WriteFileBytes(folder + "tips.html", "<p>First <a href=\"x\">tip</a></p>");
+    settings.InterfaceLanguage = "eng";
+    WriteFileBytes(folder + "tips.eng.html", "<p>First <a href=\"x\">tip</a></p>");
+    WriteFileBytes(folder + "tips.rus.html", "<p>Russian</p>");
     TdlgExampleAdvice& advice = *dlgExampleAdvice;
     advice.FileName = folder + "tips.rvf";
     advice.show();
     EXPECT_EQ(advice.RichView1->toPlainText(), "First tip");
     advice.hide();
-    WriteFileBytes(folder + "tips.html", "<p>Second</p>");
+    WriteFileBytes(folder + "tips.eng.html", "<p>Second</p>");
     advice.show();
     EXPECT_EQ(advice.RichView1->toPlainText(), "Second");
+    advice.hide();
+    // The document of the interface language at each showing.
+    settings.InterfaceLanguage = "rus";
+    advice.show();
+    EXPECT_EQ(advice.RichView1->toPlainText(), "Russian");
     advice.hide();
     // A missing document: an empty page and no message.
     advice.FileName = folder + "missing.rvf";

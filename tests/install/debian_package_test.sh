@@ -27,7 +27,7 @@ root=$work/root
 dpkg-deb -x "$deb" "$root"
 program=$root/usr/lib/mnemorion
 for f in mnemorion Wrong.wav data/Fendrel_eng_transcription.txt Help/help.html Lessons/lesson_list.txt \
-         HTML/dreaming_up_examples.html HTML/About_Product.eng.html HTML/About_Product.rus.html \
+         HTML/dreaming_up_examples.eng.html HTML/dreaming_up_examples.rus.html HTML/About_Product.eng.html HTML/About_Product.rus.html \
          ../../share/applications/org.example.mnemorion.desktop \
          ../../share/metainfo/org.example.mnemorion.metainfo.xml \
          ../../share/icons/hicolor/scalable/apps/org.example.mnemorion.svg \
