@@ -61,7 +61,7 @@ void ReadHeaderLines(platform::TextLineReader& in, LegacyFormat format, OpenLess
 }
 
 QString CardText(LegacyFormat format, std::string_view line, const platform::Font& font,
-                 const char* which) {
+                 const char* which, platform::CodePageDecoder& decoder) {
     if (format == LegacyFormat::Univoc) {
         size_t begin = 0, end = line.size();
         auto blank = [](char c) { return c == '\t' || c == '\n' || c == '\r' || c == ' '; };
@@ -76,7 +76,7 @@ QString CardText(LegacyFormat format, std::string_view line, const platform::Fon
         throw NoCodePage("the character set " + std::to_string(font.charset) + " of the " + which +
                          " font has no code page");
     }
-    return platform::FromCodePage(bytes, codePage);
+    return decoder.Decode(bytes, codePage);
 }
 
 // The whole file into lesson. Lines missing at the end read as empty (0 for
@@ -96,14 +96,16 @@ void ReadLegacyLesson(platform::TextLineReader& in, LegacyFormat format, OpenLes
     lesson.CommentLanguage.clear();
     lesson.CommentLangId = LanguageToLangId(lesson.CommentLanguage);
 
+    // One converter per code page for the whole file.
+    platform::CodePageDecoder decoder;
     std::string line;
     while (ReadLegacyLine(in, line, kLegacyLineRoom)) {
         card c;
-        c.question = CardText(format, line, *lesson.QuestionFont, "question");
+        c.question = CardText(format, line, *lesson.QuestionFont, "question", decoder);
         ReadLegacyLine(in, line, kLegacyLineRoom);
-        c.transcription = CardText(format, line, *lesson.CommentFont, "comment");
+        c.transcription = CardText(format, line, *lesson.CommentFont, "comment", decoder);
         ReadLegacyLine(in, line, kLegacyLineRoom);
-        c.answer = CardText(format, line, *lesson.AnswerFont, "answer");
+        c.answer = CardText(format, line, *lesson.AnswerFont, "answer", decoder);
         int32_t stage = NumberLine(in, kStageRoom);
         // As the ".lesx" reader keeps them: below 0 starts over, above 3 is learned.
         c.stage = stage < 0 ? 0 : stage > 3 ? 3 : stage;

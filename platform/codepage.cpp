@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 
@@ -83,30 +84,100 @@ std::string ToCodePage(const QString& text, int codePage) {
     return out;
 }
 
-QString FromCodePage(std::string_view bytes, int codePage) {
-    const char* name = IconvName(codePage);
-    if (!name) return Utf8Decode(bytes);
-    Iconv cd("UTF-16LE", name);
-    if (!cd.ok()) return Utf8Decode(bytes);
+namespace {
+
+bool IsAscii(std::string_view bytes) {
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Code pages of one byte per character that iconv decodes byte by byte;
+// 1255 and 1258 are not among them: iconv joins a letter and the marks
+// after it into one character there.
+bool IsPlainSingleByte(int codePage) {
+    return codePage == 874 || (codePage >= 1250 && codePage <= 1257 && codePage != 1255);
+}
+
+QString DecodeWithIconv(iconv_t cd, std::string_view bytes) {
     QString out;
     std::u16string buf(bytes.size() * 2 + 8, u'\0');
+    char* const start = reinterpret_cast<char*>(buf.data());
+    auto append = [&](const char* outp) {
+        out += QString::fromUtf16(buf.data(), static_cast<qsizetype>((outp - start) / 2));
+    };
+    // Where a letter may join the marks after it (1255, 1258), iconv holds
+    // it back until the next byte; a call without input gives it out and
+    // returns to the initial state.
+    auto flush = [&] {
+        char* outp = start;
+        size_t outLeft = buf.size() * 2;
+        iconv(cd, nullptr, nullptr, &outp, &outLeft);
+        append(outp);
+    };
     char* inp = const_cast<char*>(bytes.data());
     size_t inLeft = bytes.size();
     while (inLeft > 0) {
-        char* outp = reinterpret_cast<char*>(buf.data());
+        char* outp = start;
         size_t outLeft = buf.size() * 2;
-        size_t r = iconv(cd.get(), &inp, &inLeft, &outp, &outLeft);
-        size_t produced = (buf.size() * 2 - outLeft) / 2;
-        out += QString::fromUtf16(buf.data(), static_cast<qsizetype>(produced));
+        size_t r = iconv(cd, &inp, &inLeft, &outp, &outLeft);
+        append(outp);
         if (r == static_cast<size_t>(-1)) {
             if (errno == E2BIG) continue;
             // EILSEQ or EINVAL: a byte with no meaning; replace and go on.
+            flush();
             out += QChar(0xFFFD);
             ++inp;
             --inLeft;
-            cd.reset();
         }
     }
+    flush();  // the last letter, and the initial state for the next text
+    return out;
+}
+
+}  // namespace
+
+QString FromCodePage(std::string_view bytes, int codePage) {
+    const char* name = IconvName(codePage);
+    if (!name) return Utf8Decode(bytes);
+    // ASCII reads the same in every code page we know.
+    if (IsAscii(bytes)) return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
+    Iconv cd("UTF-16LE", name);
+    if (!cd.ok()) return Utf8Decode(bytes);
+    return DecodeWithIconv(cd.get(), bytes);
+}
+
+CodePageDecoder::~CodePageDecoder() {
+    for (const Converter& c : converters_) {
+        if (c.cd != reinterpret_cast<void*>(-1)) iconv_close(static_cast<iconv_t>(c.cd));
+    }
+}
+
+QString CodePageDecoder::Decode(std::string_view bytes, int codePage) {
+    const char* name = IconvName(codePage);
+    if (!name) return Utf8Decode(bytes);
+    if (IsAscii(bytes)) return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
+    auto found = std::find_if(converters_.begin(), converters_.end(),
+                              [codePage](const Converter& c) { return c.codePage == codePage; });
+    if (found == converters_.end()) {
+        Converter opened{codePage, iconv_open("UTF-16LE", name), {}};
+        if (opened.cd != reinterpret_cast<void*>(-1) && IsPlainSingleByte(codePage)) {
+            // The upper half once through iconv, byte by byte; then every
+            // text by table.
+            opened.upperHalf.resize(128);
+            for (int b = 0x80; b <= 0xFF; ++b) {
+                const char byte = static_cast<char>(b);
+                const QString one = DecodeWithIconv(static_cast<iconv_t>(opened.cd), {&byte, 1});
+                opened.upperHalf[b - 0x80] = one.size() == 1 ? one[0].unicode() : u'\uFFFD';
+            }
+        }
+        converters_.push_back(std::move(opened));
+        found = converters_.end() - 1;
+    }
+    if (found->cd == reinterpret_cast<void*>(-1)) return Utf8Decode(bytes);
+    if (found->upperHalf.empty()) return DecodeWithIconv(static_cast<iconv_t>(found->cd), bytes);
+    QString out(qsizetype(bytes.size()), Qt::Uninitialized);
+    char16_t* to = reinterpret_cast<char16_t*>(out.data());
+    for (unsigned char b : bytes) *to++ = b < 0x80 ? char16_t(b) : found->upperHalf[b - 0x80];
     return out;
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -16,6 +17,29 @@ std::string ToCodePage(const QString& text, int codePage);
 
 // Code page bytes to UTF-16; a byte sequence with no meaning becomes U+FFFD.
 QString FromCodePage(std::string_view bytes, int codePage);
+
+// FromCodePage for many texts: each code page's converter is opened once,
+// on first use, and kept until the decoder goes. Opening one loads the code
+// page's conversion module (and closing the last unloads it), which costs
+// far more than decoding a line. A code page of one byte per character is
+// read into a table on first use and decoded by it.
+class CodePageDecoder {
+public:
+    CodePageDecoder() = default;
+    ~CodePageDecoder();
+    CodePageDecoder(const CodePageDecoder&) = delete;
+    CodePageDecoder& operator=(const CodePageDecoder&) = delete;
+
+    QString Decode(std::string_view bytes, int codePage);
+
+private:
+    struct Converter {
+        int codePage;
+        void* cd;  // an iconv_t; invalid when the code page cannot be opened
+        std::u16string upperHalf;  // bytes 0x80 to 0xFF, for a table code page
+    };
+    std::vector<Converter> converters_;
+};
 
 // The system code page (UTF-8 here).
 std::string ToSystemCodePage(const QString& text);

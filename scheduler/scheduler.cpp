@@ -100,6 +100,48 @@ constexpr IndexDef kIndexes[] = {
     {"examples_card", "CREATE INDEX IF NOT EXISTS examples_card ON examples (card_id);"},
 };
 
+// The columns the store reads and writes, with the affinity its schema gives
+// them. A column declared otherwise compares and converts its values in
+// other ways (a language "202" would equal the number 202): the store is
+// damaged then. Integer and numeric affinity keep and compare values alike.
+// Both ids must stay the row id, which numbers new rows.
+struct ColumnDef {
+    const char* table;
+    const char* column;
+    sqlite::Affinity affinity;
+    bool rowId;
+};
+constexpr ColumnDef kColumns[] = {
+    {"cards", "card_id", sqlite::Affinity::Integer, true},
+    {"cards", "stage", sqlite::Affinity::Integer, false},
+    {"cards", "added_date", sqlite::Affinity::Text, false},
+    {"cards", "review_date", sqlite::Affinity::Text, false},
+    {"cards", "language", sqlite::Affinity::Text, false},
+    {"cards", "source", sqlite::Affinity::Text, false},
+    {"cards", "source_title", sqlite::Affinity::Text, false},
+    {"cards", "question", sqlite::Affinity::Text, false},
+    {"cards", "answer", sqlite::Affinity::Text, false},
+    {"cards", "question_comment", sqlite::Affinity::Text, false},
+    {"cards", "answer_comment", sqlite::Affinity::Text, false},
+    {"cards", "transcription", sqlite::Affinity::Text, false},
+    {"examples", "example_id", sqlite::Affinity::Integer, true},
+    {"examples", "card_id", sqlite::Affinity::Integer, false},
+    {"examples", "example", sqlite::Affinity::Text, false},
+    {"examples", "translation", sqlite::Affinity::Text, false},
+    {"examples", "comment", sqlite::Affinity::Text, false},
+};
+
+bool SameAffinity(sqlite::Affinity a, sqlite::Affinity b) {
+    auto storing = [](sqlite::Affinity x) {
+        return x == sqlite::Affinity::Integer ? sqlite::Affinity::Numeric : x;
+    };
+    return storing(a) == storing(b);
+}
+
+bool EqualNoCase(const std::string& a, const char* b) {
+    return QString::fromStdString(a).compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
 // Contexts of the error log lines.
 constexpr const char* kOpenContext = "Can't open database.";
 constexpr const char* kCreateTablesContext = "CreateTables error.";
@@ -148,14 +190,16 @@ bool Scheduler::OpenDatabase(const std::string& utf8Path, OpenMode mode) {
 void Scheduler::Start() {
     errorLog.open(errorLogPath, std::ios::out | std::ios::app | std::ios::binary);
     // SQLite reads the file only at the first statement, so a file that is no
-    // database, or a damaged one, fails here. Any failure leaves the store
-    // unusable rather than half-open.
+    // database, or a damaged one, fails here; so does one whose tables no
+    // longer hold the columns the store relies on. Any failure leaves the
+    // store unusable rather than half-open, and nothing is written to it.
     try {
         int8_t checked = CheckVersion();
         if (checked == kNotOpened) {
             MakeUnusable();
             return;
         }
+        CheckSchema();
         if (checked == kReady) CreateIndexes();
         dueLanguages = QueryDueLanguages();
         status = checked;
@@ -242,6 +286,18 @@ void Scheduler::CreateIndexes() {
     }
 }
 
+void Scheduler::CheckSchema() {
+    for (const ColumnDef& def : kColumns) {
+        const sqlite::ColumnInfo column = db.Column(def.table, def.column);
+        const bool rowId = column.primaryKey && EqualNoCase(column.declaredType, "INTEGER");
+        if (!SameAffinity(sqlite::AffinityOf(column.declaredType), def.affinity) ||
+            !EqualNoCase(column.collation, "BINARY") || rowId != def.rowId) {
+            throw sqlite::Error(SQLITE_CORRUPT, std::string("malformed database schema (") +
+                                                    def.table + "." + def.column + ")");
+        }
+    }
+}
+
 std::string Scheduler::GetDbVersion() {
     sqlite::Statement s = db.Prepare("SELECT db_version from db_info;");
     if (!s.Step()) return "0";
@@ -250,7 +306,12 @@ std::string Scheduler::GetDbVersion() {
 
 void Scheduler::LogError(const std::string& errorText, const std::string& contextText) {
     if (!errorLog.is_open()) return;
-    errorLog << contextText << " :: " << errorText << "\r\n";
+    // One line per entry, also where SQLite quotes a damaged schema's line
+    // break in its message.
+    std::string oneLine = errorText;
+    std::replace_if(
+        oneLine.begin(), oneLine.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    errorLog << contextText << " :: " << oneLine << "\r\n";
     errorLog.flush();
     errorLog.clear();  // a failed write (full disk) must not silence later lines
 }
@@ -326,13 +387,17 @@ QStringList Scheduler::QueryDueLanguages() {
     QStringList languages;
     if (!db.IsOpen()) return languages;
     // Walks the distinct languages through the index (one seek each) and
-    // keeps those with a due card, in code order.
+    // keeps those with a due card, in code order. Each step must give a
+    // greater value than the one before, compared as stored ("+" takes away
+    // the column's conversions): the walk then ends on any file, also where
+    // a damaged column converts what "language > code" compares and the seek
+    // finds the same value again.
     sqlite::Statement s = db.Prepare(
         "WITH RECURSIVE langs(code) AS ("
         " SELECT min(language) FROM cards"
         " UNION ALL"
-        " SELECT (SELECT min(language) FROM cards WHERE language > code) FROM langs"
-        " WHERE code IS NOT NULL)"
+        " SELECT (SELECT min(language) FROM cards WHERE language > code) AS next FROM langs"
+        " WHERE +next > +code)"
         " SELECT code FROM langs WHERE code IS NOT NULL AND EXISTS"
         " (SELECT 1 FROM cards WHERE language = code AND review_date <= ?);");
     s.Bind(1, NowText());

@@ -75,6 +75,9 @@ private:
     bool OpenDatabase(const std::string& utf8Path, OpenMode mode);
     void Start();
     int8_t CheckVersion();
+    // Throws when a column the store uses is missing or declared so that it
+    // converts or compares its values otherwise than the store's own schema.
+    void CheckSchema();
     bool CreateTables();
     void CreateIndexes();
     std::string GetDbVersion();

@@ -12,7 +12,30 @@ std::string ErrorText(int code, const std::string& message) {
     return std::string(ResultCodeName(code)) + "[" + std::to_string(code) + "]: " + message;
 }
 
+bool ContainsNoCase(std::string_view text, std::string_view part) {
+    auto upper = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
+    for (size_t at = 0; at + part.size() <= text.size(); ++at) {
+        size_t i = 0;
+        while (i < part.size() && upper(text[at + i]) == part[i]) ++i;
+        if (i == part.size()) return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+Affinity AffinityOf(std::string_view declaredType) {
+    // SQLite's rules, tried in this order.
+    if (ContainsNoCase(declaredType, "INT")) return Affinity::Integer;
+    if (ContainsNoCase(declaredType, "CHAR") || ContainsNoCase(declaredType, "CLOB") ||
+        ContainsNoCase(declaredType, "TEXT"))
+        return Affinity::Text;
+    if (declaredType.empty() || ContainsNoCase(declaredType, "BLOB")) return Affinity::Blob;
+    if (ContainsNoCase(declaredType, "REAL") || ContainsNoCase(declaredType, "FLOA") ||
+        ContainsNoCase(declaredType, "DOUB"))
+        return Affinity::Real;
+    return Affinity::Numeric;
+}
 
 Error::Error(int code, const std::string& message)
     : std::runtime_error(ErrorText(code, message)), code_(code), message_(message) {}
@@ -105,6 +128,7 @@ void Database::Open(const std::string& utf8Path, Mode mode, int busyTimeoutMs) {
         throw Error(rc, message);
     }
     sqlite3_busy_timeout(db, busyTimeoutMs);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
     db_ = db;
 }
 
@@ -151,6 +175,17 @@ bool Database::TableExists(std::string_view name) {
     Statement s = Prepare("SELECT count(*) FROM sqlite_master WHERE type='table' AND name=?;");
     s.Bind(1, name);
     return s.Step() && s.ColumnInt64(0) > 0;
+}
+
+ColumnInfo Database::Column(const std::string& table, const std::string& column) {
+    RequireOpen();
+    const char* type = nullptr;
+    const char* collation = nullptr;
+    int notNull = 0, primaryKey = 0, autoIncrement = 0;
+    int rc = sqlite3_table_column_metadata(db_, "main", table.c_str(), column.c_str(), &type,
+                                           &collation, &notNull, &primaryKey, &autoIncrement);
+    if (rc != SQLITE_OK) Fail(rc);
+    return {type ? type : "", collation ? collation : "BINARY", primaryKey != 0};
 }
 
 int64_t Database::LastInsertRowId() const {

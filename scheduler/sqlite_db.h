@@ -34,6 +34,18 @@ constexpr int kWrapperError = 1000;
 // named by their primary code. "CPPSQLITE_ERROR" for kWrapperError.
 const char* ResultCodeName(int code);
 
+// The type affinity that SQLite gives a column of a declared type: how it
+// converts the values stored in it and the values compared with it.
+enum class Affinity { Integer, Text, Blob, Real, Numeric };
+Affinity AffinityOf(std::string_view declaredType);
+
+// What the schema declares of one column of a table.
+struct ColumnInfo {
+    std::string declaredType;
+    std::string collation;  // "BINARY" unless the schema names another
+    bool primaryKey = false;
+};
+
 class Statement;
 
 class Database {
@@ -46,7 +58,9 @@ public:
     Database& operator=(const Database&) = delete;
 
     // Opens (ReadWrite: creating when missing) the file at a UTF-8 path and
-    // sets the busy timeout. Throws Error; the connection stays closed then.
+    // sets the busy timeout. Triggers are switched off: a damaged or foreign
+    // file could hold one that runs any SQL, and the store has none. Throws
+    // Error; the connection stays closed then.
     void Open(const std::string& utf8Path, Mode mode = Mode::ReadWrite, int busyTimeoutMs = 60000);
     // Closing a connection that is not open does nothing.
     void Close() noexcept;
@@ -57,6 +71,9 @@ public:
     Statement Prepare(std::string_view sql);
     // True when the schema holds a table of that name.
     bool TableExists(std::string_view name);
+    // The declaration of a column of a table; throws Error when the table
+    // (a view is none) or the column is missing or the schema unreadable.
+    ColumnInfo Column(const std::string& table, const std::string& column);
     int64_t LastInsertRowId() const;
     int Changes() const;
     // True while an explicit transaction is open.

@@ -25,9 +25,16 @@ public:
     // applied.
     QString TranscribeSentence(const QString& text);
 
-    // "a.m." replaced, then every character but blanks, apostrophes, ASCII
-    // letters and digits dropped.
+    // The text as the page shows it (VisibleText), "a.m." replaced, then
+    // every character but blanks, apostrophes, ASCII letters and digits
+    // dropped.
     QString CleanText(QString text);
+
+    // The text a card page shows of a text it holds as markup: tags and
+    // comments are dropped, a tag that begins a new line or block keeps the
+    // words on either side apart, and character references become their
+    // characters. A text without "<" or "&" comes back as it is.
+    static QString VisibleText(const QString& text);
 
     // Every "a.m." (lower case only) becomes "eyem".
     void ReplaceAmAbbreviation(QString& text);

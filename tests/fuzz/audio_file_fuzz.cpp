@@ -9,6 +9,7 @@
 
 #include "platform/utf8.h"
 #include "study/audio_files.h"
+#include "tests/fuzz/fuzz_files.h"
 
 namespace {
 
@@ -16,8 +17,7 @@ namespace {
 // lookup may reach.
 const std::string& ProgramFolder() {
     static const std::string folder = [] {
-        char pattern[] = "/tmp/audio_fuzz.XXXXXX";
-        std::string root = mkdtemp(pattern);
+        std::string root = fuzz_files::MakeFolder("audio_fuzz");
         mkdir((root + "/Audio").c_str(), 0755);
         mkdir((root + "/Audio/eng").c_str(), 0755);
         for (const char* file : {"/Audio/eng/hello.mp3", "/secret.mp3", "/Audio/secret.mp3"})

@@ -27,13 +27,14 @@ inline void Check(bool holds, const char* what) {
     std::abort();
 }
 
-// A scratch folder for the files a target writes; in memory where there is
-// /dev/shm, so the writers' fsync costs nothing.
+// A scratch folder for the files a target writes: under TMPDIR when it is
+// set (run_fuzz.sh sets it to a folder in memory that it removes at the
+// end), else in memory where there is /dev/shm, so the writers' fsync costs
+// nothing.
 inline std::string ScratchFolder() {
     static const std::string folder = [] {
-        std::string base = access("/dev/shm", W_OK) == 0
-                               ? "/dev/shm"
-                               : (getenv("TMPDIR") ? getenv("TMPDIR") : "/tmp");
+        const char* tmp = getenv("TMPDIR");
+        std::string base = tmp && *tmp ? tmp : access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
         std::string tmpl = base + "/mnemorion-fuzz.XXXXXX";
         if (!mkdtemp(tmpl.data())) std::abort();
         return tmpl;

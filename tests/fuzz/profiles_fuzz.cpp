@@ -9,14 +9,12 @@
 
 #include "dialogs/profiles.h"
 #include "platform/ini_file.h"
+#include "tests/fuzz/fuzz_files.h"
 
 namespace {
 
 const std::string& Folder() {
-    static const std::string folder = [] {
-        char pattern[] = "/tmp/profiles_fuzz.XXXXXX";
-        return std::string(mkdtemp(pattern)) + "/";
-    }();
+    static const std::string folder = fuzz_files::MakeFolder("profiles_fuzz") + "/";
     return folder;
 }
 

@@ -1,9 +1,11 @@
 #!/bin/sh
 # Runs every fuzz program of a fuzz build for a fixed time over its seed
 # corpus, each inside its own temporary home, side by side: as many at once
-# as there are cores (MNEMORION_FUZZ_JOBS changes that). New inputs go to a
-# scratch folder (the seed corpus in the tree is left alone); a crash leaves
-# its input in <build>/fuzz/artifacts/ and fails the run.
+# as there are cores (MNEMORION_FUZZ_JOBS changes that). New inputs and every
+# file a program writes go to a scratch folder of its own (in memory where
+# there is /dev/shm), removed when it ends; the seed corpus in the tree is
+# left alone. A crash, or an input that runs longer than 20 s (a hang),
+# leaves its input in <build>/fuzz/artifacts/ and fails the run.
 #
 # Usage: tests/fuzz/run_fuzz.sh <build folder> [seconds per target]
 set -eu
@@ -16,10 +18,16 @@ if [ "${1:-}" = "--one" ]; then
     program=$4
     name=$(basename "$program" _fuzz)
     seeds="$here/corpus/$name"
-    scratch=$(mktemp -d "${TMPDIR:-/tmp}/mnemorion-fuzz.XXXXXX")
+    base=${TMPDIR:-/tmp}
+    if [ -d /dev/shm ] && [ -w /dev/shm ]; then base=/dev/shm; fi
+    scratch=$(mktemp -d "$base/mnemorion-fuzz.XXXXXX")
     trap 'rm -rf "$scratch"' EXIT
-    set -- "$scratch"
-    [ -d "$seeds" ] && set -- "$scratch" "$seeds"  # a target without seeds starts from nothing
+    trap 'exit 1' HUP INT TERM
+    mkdir "$scratch/corpus" "$scratch/tmp"
+    # The program's own files go under TMPDIR, and so into the scratch folder.
+    export TMPDIR="$scratch/tmp"
+    set -- "$scratch/corpus"
+    [ -d "$seeds" ] && set -- "$scratch/corpus" "$seeds"  # a target without seeds starts from nothing
     if ! "$here/../run_isolated.sh" "$program" -max_total_time="$seconds" -timeout=20 \
             -rss_limit_mb=2560 -print_final_stats=1 -artifact_prefix="$artifacts/${name}-" \
             "$@" >"$artifacts/$name.log" 2>&1; then

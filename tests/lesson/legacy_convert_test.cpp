@@ -1,9 +1,12 @@
 // Reading and converting the older line formats ".univoc" and ".lut".
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <iconv.h>
 #include <signal.h>
 #include <sys/resource.h>
 
 #include <QLocale>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,16 @@ using testing_support::MakeTempDir;
 using testing_support::ReadFileBytes;
 using testing_support::ScriptedMessageBoxes;
 using testing_support::WriteFileBytes;
+
+// Every converter opened in this program, by the code page it converts from.
+std::map<std::string, int> convertersOpened;
+
+extern "C" iconv_t iconv_open(const char* to, const char* from) {
+    using Open = iconv_t (*)(const char*, const char*);
+    static const Open open = reinterpret_cast<Open>(dlsym(RTLD_NEXT, "iconv_open"));
+    ++convertersOpened[from];
+    return open(to, from);
+}
 
 namespace {
 
@@ -178,6 +191,37 @@ TEST_F(LegacyConvert, LutFixtureDecodesCardsByTheirFontsCharacterSet) {
     EXPECT_EQ(lesson.Cards[1].transcription, QString::fromUtf8("идти (коммент.)"));
     EXPECT_EQ(lesson.Cards[1].rating, -2);
     EXPECT_EQ(FolderEntries(dir), (std::vector<std::string>{"words204.lesx", "words204.lut.bak"}));
+}
+
+// Opening a converter loads its code page's module: a file of many cards
+// opens one per code page, not one per text.
+TEST_F(LegacyConvert, LutCardsShareOneConverterPerCodePage) {
+    std::vector<std::string> lines = {"lut",        "eng", "rus", "T", "A",
+                                      "01.02.2009", "",    "",    "",  "12"};
+    for (const char* charset : {"0", "204", "0"}) {  // question, answer, comment fonts
+        for (const char* l : {"Arial", "0", "0", "0", "0", "0"}) lines.push_back(l);
+        lines.push_back(charset);
+    }
+    lines.push_back("0");
+    const int cards = 50;
+    for (int i = 0; i < cards; ++i) {
+        lines.push_back("caf\xE9 " + std::to_string(i));  // code page 1252
+        lines.push_back(
+            "[k\xE6"
+            "fe\xEF]");
+        lines.push_back("\xEA\xE0\xF4\xE5");  // code page 1251
+        lines.push_back("1");
+        lines.push_back("2");
+    }
+    Prepare("many.lut", Lines(lines));
+    convertersOpened.clear();
+    ASSERT_TRUE(files.LessonReader());
+    ASSERT_EQ(lesson.Cards.size(), size_t(cards));
+    EXPECT_EQ(lesson.Cards[49].question, QString::fromUtf8("café 49"));
+    EXPECT_EQ(lesson.Cards[49].transcription, QString::fromUtf8("[kæfeï]"));
+    EXPECT_EQ(lesson.Cards[49].answer, QString::fromUtf8("кафе"));
+    EXPECT_EQ(convertersOpened["CP1252"], 1);
+    EXPECT_EQ(convertersOpened["CP1251"], 1);
 }
 
 TEST_F(LegacyConvert, HeaderOnlyGivesALessonWithoutCards) {

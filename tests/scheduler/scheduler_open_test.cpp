@@ -31,6 +31,29 @@ void ExpectRefusesEverything(Scheduler& store) {
     EXPECT_FALSE(store.UpdateCard(MakeCard("q", "a")));
 }
 
+// Replaces the one occurrence of `from` in the file by `to`, of the same
+// length: a file damaged in place.
+void DamageFile(const std::string& path, const std::string& from, const std::string& to) {
+    ASSERT_EQ(from.size(), to.size());
+    std::string bytes = ReadFileBytes(path);
+    const size_t at = bytes.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    ASSERT_EQ(bytes.find(from, at + 1), std::string::npos) << from;
+    bytes.replace(at, from.size(), to);
+    WriteFileBytes(path, bytes);
+}
+
+// Runs work in a child process that must end within a few seconds: a loop
+// that never ends fails the test instead of hanging it.
+#define EXPECT_ENDS(work)  \
+    EXPECT_EXIT(           \
+        {                  \
+            ::alarm(10);   \
+            work;          \
+            std::_Exit(0); \
+        },                 \
+        ::testing::ExitedWithCode(0), "")
+
 }  // namespace
 
 TEST_F(StoreTest, FreshFileGetsSchemaAndVersionRow) {
@@ -212,4 +235,101 @@ TEST_F(StoreTest, CountAllDueCardsLogsAFailureAndReturnsZero) {
     Sql(dbPath).Exec("DROP TABLE cards;");
     EXPECT_EQ(store.CountAllDueCards(), 0);
     EXPECT_EQ(Log(), "Count Due Cards error. :: SQLITE_ERROR[1]: no such table: cards\r\n");
+}
+
+// A declared type damaged in one byte can make a column convert what it
+// compares: "VAR" LF "HAR(3)" is no character type any more, so a language
+// stored as the text "202" is compared as the number 202. A store whose
+// columns are not declared as ours is damaged: reported, refused and left
+// as it is.
+TEST_F(StoreTest, StoreWithDamagedColumnDeclarationsIsReportedAndRefused) {
+    const struct {
+        const char* from;
+        const char* to;
+        const char* error;
+    } cases[] = {
+        {"language VARCHAR(3)", "language VAR\nHAR(3)",
+         "SQLITE_CORRUPT[11]: malformed database schema (cards.language)"},
+        {"review_date DATETEXT", "review_date DATETEXZ",
+         "SQLITE_CORRUPT[11]: malformed database schema (cards.review_date)"},
+        {"language VARCHAR(3) NOT NULL", "language TEXT COLLATE NOCASE",
+         "SQLITE_CORRUPT[11]: malformed database schema (cards.language)"},
+        // No longer the row id: new cards would get no number.
+        {"card_id INTEGER PRIMARY KEY, stage", "card_id INTEGEQ PRIMARY KEY, stage",
+         "SQLITE_CORRUPT[11]: malformed database schema (cards.card_id)"},
+        {"card_id INTEGER NOT NULL", "card_id TEXTUAL NOT NULL",
+         "SQLITE_CORRUPT[11]: malformed database schema (examples.card_id)"},
+        {"comment TEXT)", "commenX TEXT)",
+         "SQLITE_ERROR[1]: no such table column: examples.comment"},
+        // A schema SQLite cannot read; its message quotes the line break,
+        // which the log's one line per entry does not keep.
+        {"NULL, language VARCHAR(3)", "NULL[ language VAR\nHAR(3)",
+         "SQLITE_CORRUPT[11]: malformed database schema (cards) - unrecognized token: \"[ language "
+         "VAR HAR(3) NOT NULL, source TEXT NOT NULL, source_title TEXT, question TEXT NOT NULL, "
+         "answer TEXT NOT NULL, question_comment TEXT, answer_comment TEXT, transcription TEXT)\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.to);
+        const std::string folder = testing_support::MakeTempDir("damaged");
+        const std::string path = folder + "/scheduler.db";
+        WriteStoreFile(path, "1.0");
+        Sql(path).Exec(
+            "INSERT INTO cards VALUES (8, 1, '2023-12-01 08:00:00', '2024-01-01 08:00:00', '202', "
+            "'a.lesx', 'A', 'q', 'a', '', '', '');");
+        DamageFile(path, c.from, c.to);
+        const std::string before = ReadFileBytes(path);
+        {
+            Scheduler store(folder);
+            ExpectRefusesEverything(store);
+        }
+        EXPECT_EQ(ReadFileBytes(path), before);
+        EXPECT_EQ(ReadFileBytes(folder + "/errorlog.txt"),
+                  std::string("Can't open database. :: ") + c.error + "\r\n");
+    }
+}
+
+// Declarations that keep and compare values as ours do are no damage.
+TEST_F(StoreTest, ColumnsDeclaredWithTheSameAffinityAreUsedAsTheyAre) {
+    WriteStoreFile(dbPath, "1.0");
+    DamageFile(dbPath, "stage INTEGER", "stage NUMERIC");
+    DamageFile(dbPath, "question TEXT", "question CLOB");
+    Scheduler store(dir);
+    EXPECT_EQ(store.Status(), Scheduler::kReady);
+    EXPECT_EQ(store.DueLanguages(), QStringList{"deu"});
+    EXPECT_EQ(Log(), "");
+}
+
+// The walk over the due languages moves on at every step, also when the
+// column's declaration changes under a store that is open.
+TEST_F(StoreTest, DueLanguagesEndOnAColumnDamagedWhileTheStoreIsOpen) {
+    WriteStoreFile(dbPath, "1.0");
+    Sql sql(dbPath);
+    sql.Exec(
+        "INSERT INTO cards VALUES (8, 1, '2023-12-01 08:00:00', '2024-01-01 08:00:00', '202', "
+        "'a.lesx', 'A', 'q', 'a', '', '', '');");
+    Scheduler store(dir);
+    ASSERT_EQ(store.DueLanguages(), (QStringList{"202", "deu"}));
+    sql.Exec(
+        "PRAGMA writable_schema = ON;"
+        "UPDATE sqlite_master SET sql = replace(sql, 'VARCHAR(3)', 'VAR' || char(10) || 'HAR(3)')"
+        " WHERE name = 'cards';"
+        "PRAGMA writable_schema = OFF;");
+    sql.Exec("PRAGMA schema_version = " + std::to_string(sql.Int("PRAGMA schema_version;") + 1) +
+             ";");
+    EXPECT_ENDS(store.GetLanguageList());
+}
+
+// A trigger in the file never runs: it could do anything, also run for ever.
+TEST_F(StoreTest, TriggersOfTheFileNeverRun) {
+    { Scheduler create(dir); }
+    Sql(dbPath).Exec(
+        "CREATE TRIGGER endless AFTER INSERT ON cards BEGIN"
+        " INSERT INTO examples (card_id, example)"
+        " WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n) SELECT x, 'e' FROM n;"
+        " END;");
+    Scheduler store(dir);
+    EXPECT_ENDS(store.InsertCard(MakeCard("q", "a"), "eng", "a.lesx", "A"));
+    Sql sql(dbPath);
+    EXPECT_EQ(sql.Int("SELECT count(*) FROM cards;"), 1);
+    EXPECT_EQ(sql.Int("SELECT count(*) FROM examples;"), 0);
 }

@@ -71,6 +71,41 @@ TEST(CleanText, KeepsLettersDigitsApostrophesAndBlanks) {
     }
 }
 
+// A card page holds an example as markup: the learner sees its text, not
+// its tags, and that text is transcribed.
+TEST(CleanText, TakesTheTextThePageShowsOfMarkup) {
+    Transcriber t;
+    const TextCase cases[] = {
+        {u"The <b>dog</b> barks.", u"The dog barks"},
+        {u"<i>un</i><U>der</U>stand", u"understand"},  // inline tags join a word
+        {u"dog<br>cat", u"dog cat"},                   // a new line parts words
+        {u"<p>dog</p><p>cat</p>", u"dog cat"},
+        {u"<p> dog <br/> cat </p>", u"dog cat"},  // one blank between, none at the ends
+        {u"dog  cat <i>s</i> ", u"dog  cat s"},   // blanks without a tag as written
+        {u"dog<!-- a <b>note</b> -->s", u"dogs"},
+        {u"<font color=\"a>b\">dog</font>", u"dog"},  // ">" inside a quoted value
+        {u"<a title=it's>dog</a>", u"dog"},
+        {u"&lt;b&gt;dog&lt;/b&gt;", u"bdogb"},  // shown as written: no tags
+        {u"it&#39;s it&#x27;s it&apos;s", u"it's it's it's"},
+        {u"caf&eacute; &amp; cr&#232;me", u"caf  crme"},
+        {u"dog & cat &amp bird &#39 x", u"dog  cat amp bird 39 x"},  // no ";": no reference
+        {u"AT&amp;T &AMP; a&#x41;&#65;", u"ATT  aAA"},
+        {u"dog <b", u"dog"},          // a tag cut off at the end
+        {u"dog < cat> s", u"dog s"},  // the page reads any "<" as a tag
+        {u"7 a.<b>m</b>.", u"7 eyem"},
+        {u"a<img src=x>b", u"ab"},
+    };
+    for (const TextCase& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        EXPECT_EQ(t.CleanText(text), QString::fromUtf16(c.result)) << text.toStdString();
+    }
+}
+
+TEST_F(SentenceTranscription, MarkupIsNoWord) {
+    EXPECT_EQ(t.TranscribeSentence("The <b>big</b> box."), "[Dq bIg bPks]");
+    EXPECT_EQ(t.TranscribeSentence("<p>the</p><p>end</p>"), "[DJ 'end]");
+}
+
 TEST(PhraseRules, WeakFormsAndLinkingR) {
     Transcriber t;
     const struct {
