@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/vocabinfo.h"
+#include "common/write_failure_notice.h"
 #include "lesson/card.h"
 #include "lesson/open_lesson.h"
 #include "platform/file_util.h"
@@ -205,6 +206,6 @@ private:
     // The file as it was last read or written here.
     std::string stampPath_;
     std::optional<platform::FileVersion> stamp_;
-    // Files whose failed save the learner has been told of.
-    std::set<std::string> toldFailures_;
+    // Failed saves, each told to the learner once.
+    WriteFailureNotice writeFailures_;
 };
