@@ -17,6 +17,7 @@
 #include "common/my_messages.h"
 #include "common/palette_colors.h"
 #include "common/settings.h"
+#include "common/write_failure_notice.h"
 #include "dialogs/about_box.h"
 #include "dialogs/config_wizard_dialog.h"
 #include "dialogs/delete_profile_dialog.h"
@@ -73,6 +74,9 @@ void UseLanguage(const InterfaceLanguage& language) {
 }
 
 InterfaceLanguage startLanguage;
+
+// Set while the run ends with the desktop session.
+bool desktopSessionEnding = false;
 
 template <typename T>
 void Make(T*& global) {
@@ -210,15 +214,32 @@ std::vector<QWidget*> ApplicationWindows() {
     return made;
 }
 
+void EndDesktopSession() {
+    desktopSessionEnding = true;
+    if (Form1)
+        Form1->WMQueryEndSession();
+    else
+        QCoreApplication::quit();
+}
+
 void ShutDownWindows() {
     // "config.ini" first (the global settings save it once more when they
-    // are destroyed after main returns), then the windows.
+    // are destroyed after main returns), then the course list, then the
+    // windows.
+    std::vector<std::string> unwritten;
     try {
         settings.Save();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
+        unwritten.push_back(settings.ConfigIni);
     }
+    if (Form1 && Form1->CourseLessons && !Form1->CourseLessons->Close())
+        unwritten.push_back(Form1->CourseLessons->FileName);
     DestroyWindows();
+    // Told once no window is left to run behind the box; not while the
+    // desktop session ends, when no one is there to answer it.
+    if (!desktopSessionEnding) WriteFailureNotice().Tell(nullptr, unwritten);
+    desktopSessionEnding = false;
 }
 
 int WinMain(int argc, char** argv) {
@@ -255,14 +276,9 @@ int WinMain(int argc, char** argv) {
         QObject::connect(&instance, &SingleInstance::restoreRequested, [] {
             if (Form1) Form1->RestoreFromSecondInstance();
         });
-        auto endSession = [] {
-            if (Form1)
-                Form1->WMQueryEndSession();
-            else
-                QCoreApplication::quit();
-        };
-        InstallTerminationHandler(endSession);
-        QObject::connect(&app, &QGuiApplication::commitDataRequest, [endSession](QSessionManager&) { endSession(); });
+        InstallTerminationHandler(EndDesktopSession);
+        QObject::connect(&app, &QGuiApplication::commitDataRequest,
+                         [](QSessionManager&) { EndDesktopSession(); });
         try {
             // Before the main window reads the course list.
             InstallStarterCourse(platform::ProgramFolder(), settings.DataFolder);

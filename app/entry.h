@@ -43,7 +43,15 @@ void DestroyWindows();
 // The windows made so far, in the order of start-up.
 std::vector<QWidget*> ApplicationWindows();
 
+// The desktop session ends (SIGTERM, or the session manager asks): the main
+// window saves what it holds and ends the message loop; nothing may wait for
+// the learner from now on.
+void EndDesktopSession();
+
 // The end of a run of the first instance, after the message loop: the
-// settings are saved, then the windows are destroyed (the main window last,
-// which rewrites "lesson_list.txt").
+// settings are saved, then the course list ("lesson_list.txt"), then the
+// windows are destroyed (the main window last). Files that could not be
+// written are told to the learner in one box once the windows are gone
+// ("Unable_To_Write" and the path), except when the desktop session ends
+// (EndDesktopSession), when stderr alone has them.
 void ShutDownWindows();

@@ -71,8 +71,7 @@ void TfrmDeleteProfile::btnDeleteProfileClick() {
                              QString(), platform::MbButtons::YesNo) != platform::MbResult::Yes)
         return;
     try {
-        platform::IniFile ini(settings.ProfilesIni);
-        OptionsForm->Profiles.Delete(ini, index);
+        OptionsForm->Profiles.Delete(settings.ProfilesIni, index);
     } catch (const platform::IniWriteError& e) {
         // The profile and the file stay as they were.
         ShowWriteFailure(this, e.what());

@@ -12,7 +12,6 @@
 #include "dialogs/options_rules.h"
 #include "dialogs/profile_name_dialog.h"
 #include "platform/first_use.h"
-#include "platform/ini_file.h"
 #include "platform/window_frame_ui.h"
 
 TOptionsForm::~TOptionsForm() {
@@ -33,7 +32,7 @@ void TOptionsForm::hideEvent(QHideEvent* event) {
 }
 
 void TOptionsForm::BuildProfileMenu() {
-    Profiles.Read(platform::IniFile(settings.ProfilesIni));
+    Profiles.Read(settings.ProfilesIni);
     ShowProfileList();
 }
 
@@ -55,8 +54,7 @@ void TOptionsForm::ShowProfileList() {
 }
 
 void TOptionsForm::SaveProfile(const QString& name) {
-    platform::IniFile ini(settings.ProfilesIni);
-    Profiles.Save(ini, name, ProfileFromControls());
+    Profiles.Save(settings.ProfilesIni, name, ProfileFromControls());
     ShowProfileList();
 }
 
@@ -83,7 +81,7 @@ ProfileValues TOptionsForm::ProfileFromControls() const {
 }
 
 void TOptionsForm::LoadProfile(const QString& name) {
-    ShowProfile(ReadProfile(platform::IniFile(settings.ProfilesIni), name));
+    ShowProfile(ReadProfile(settings.ProfilesIni, name));
 }
 
 void TOptionsForm::ShowProfile(const ProfileValues& v) {

@@ -52,8 +52,24 @@ void ForEachProfileKey(Values& v, Visit&& visit) {
     }
 }
 
+// The keys of a profile section.
+constexpr size_t kProfileKeyCount = 62;
+
 std::string ListKey(int64_t k) {
     return "Profile_" + std::to_string(k);
+}
+
+void WriteProfileSection(platform::IniChanges& changes, const std::string& section,
+                         const ProfileValues& values) {
+    ForEachProfileKey(values, [&](const std::string& key, const auto& field) {
+        using Field = std::decay_t<decltype(field)>;
+        if constexpr (std::is_same_v<Field, bool>)
+            changes.WriteBool(section, key, field);
+        else if constexpr (std::is_same_v<Field, QString>)
+            changes.WriteString(section, key, platform::ToSystemCodePage(field));
+        else
+            changes.WriteInteger(section, key, field);
+    });
 }
 
 }  // namespace
@@ -67,33 +83,29 @@ std::string ProfileSection(const QString& name) {
     return platform::ToCodePage(name, kNameCodePage);
 }
 
-ProfileValues ReadProfile(const platform::IniFile& ini, const QString& name) {
+platform::IniFile ProfilesFile(const std::string& path) {
+    return platform::IniFile(path, platform::IniNames::CodePage1251);
+}
+
+ProfileValues ReadProfile(const std::string& path, const QString& name) {
     ProfileValues v;
-    const std::string section = ProfileSection(name);
+    // One read of the file for the whole profile.
+    const platform::IniSection section = ProfilesFile(path).ReadSectionValues(ProfileSection(name));
     ForEachProfileKey(v, [&](const std::string& key, auto& field) {
         using Field = std::decay_t<decltype(field)>;
         if constexpr (std::is_same_v<Field, bool>)
-            field = ini.ReadBool(section, key, field);
+            field = section.ReadBool(key, field);
         else if constexpr (std::is_same_v<Field, QString>)
             field = platform::FromSystemCodePage(
-                ini.ReadString(section, key, platform::ToSystemCodePage(field)));
+                section.ReadString(key, platform::ToSystemCodePage(field)));
         else
-            field = ini.ReadInteger(section, key, field);
+            field = section.ReadInteger(key, field);
     });
     return v;
 }
 
 void WriteProfile(platform::IniChanges& changes, const QString& name, const ProfileValues& values) {
-    const std::string section = ProfileSection(name);
-    ForEachProfileKey(values, [&](const std::string& key, const auto& field) {
-        using Field = std::decay_t<decltype(field)>;
-        if constexpr (std::is_same_v<Field, bool>)
-            changes.WriteBool(section, key, field);
-        else if constexpr (std::is_same_v<Field, QString>)
-            changes.WriteString(section, key, platform::ToSystemCodePage(field));
-        else
-            changes.WriteInteger(section, key, field);
-    });
+    WriteProfileSection(changes, ProfileSection(name), values);
 }
 
 QString TrimProfileName(const QString& typed) {
@@ -118,21 +130,33 @@ ProfileNameFault CheckProfileName(const QString& name) {
     return ProfileNameFault::None;
 }
 
-void ProfileList::Read(const platform::IniFile& ini) {
+void ProfileList::Read(const std::string& path) {
     names_.clear();
+    stored_.clear();
+    const platform::IniSection general = ProfilesFile(path).ReadSectionValues(kGeneral);
     // A number larger than the section's count of keys can only come from
     // damage; it would fill the menu with empty names without end.
-    int64_t count = ini.ReadInteger(kGeneral, "Profiles_Number", 0);
-    count = std::min<int64_t>(count, static_cast<int64_t>(ini.ReadSection(kGeneral).size()));
-    for (int64_t k = 0; k < count; ++k)
-        names_.push_back(
-            platform::FromCodePage(ini.ReadString(kGeneral, ListKey(k), ""), kNameCodePage));
+    int64_t count = general.ReadInteger("Profiles_Number", 0);
+    count = std::min<int64_t>(count, static_cast<int64_t>(general.Keys().size()));
+    for (int64_t k = 0; k < count; ++k) {
+        std::string stored = general.ReadStored(ListKey(k)).value_or("");
+        names_.push_back(platform::IniFile::CanStore(stored)
+                             ? platform::FromCodePage(stored, kNameCodePage)
+                             : QString());
+        stored_.push_back(std::move(stored));
+    }
 }
 
-void ProfileList::Write(platform::IniChanges& changes, const std::vector<QString>& names) {
-    changes.WriteInteger(kGeneral, "Profiles_Number", static_cast<int32_t>(names.size()));
-    for (size_t k = 0; k < names.size(); ++k)
-        changes.WriteString(kGeneral, ListKey(static_cast<int64_t>(k)), ProfileSection(names[k]));
+void ProfileList::WriteList(platform::IniChanges& changes, const std::vector<std::string>& stored,
+                            size_t known) {
+    changes.WriteInteger(kGeneral, "Profiles_Number", static_cast<int32_t>(stored.size()));
+    for (size_t k = 0; k < stored.size(); ++k) {
+        const std::string key = ListKey(static_cast<int64_t>(k));
+        if (k < known)
+            changes.WriteStored(kGeneral, key, stored[k]);
+        else
+            changes.WriteString(kGeneral, key, stored[k]);
+    }
 }
 
 int ProfileList::Find(const QString& name) const {
@@ -141,31 +165,38 @@ int ProfileList::Find(const QString& name) const {
     return -1;
 }
 
-int ProfileList::Save(platform::IniFile& ini, const QString& name, const ProfileValues& values) {
+int ProfileList::Save(const std::string& path, const QString& name, const ProfileValues& values) {
     std::vector<QString> names = names_;
+    std::vector<std::string> stored = stored_;
     int index = Find(name);
     if (index < 0) {
         names.push_back(name);
+        stored.push_back(ProfileSection(name));
         index = static_cast<int>(names.size()) - 1;
     }
     // The list and the profile's section in one replacement of the file:
     // a save cut short leaves the old list and profile or the new ones. The
     // list comes first, so that it leads a new file.
     platform::IniChanges changes;
-    Write(changes, names);
-    WriteProfile(changes, names[static_cast<size_t>(index)], values);
-    ini.Apply(changes);
+    changes.Reserve(1 + stored.size() + kProfileKeyCount);
+    WriteList(changes, stored, stored_.size());
+    WriteProfileSection(changes, stored[static_cast<size_t>(index)], values);
+    ProfilesFile(path).Apply(changes);
     names_ = std::move(names);
+    stored_ = std::move(stored);
     return index;
 }
 
-void ProfileList::Delete(platform::IniFile& ini, int index) {
+void ProfileList::Delete(const std::string& path, int index) {
     if (index < 0 || index >= static_cast<int>(names_.size())) return;
     std::vector<QString> names = names_;
+    std::vector<std::string> stored = stored_;
     names.erase(names.begin() + index);
+    stored.erase(stored.begin() + index);
     platform::IniChanges changes;
-    changes.EraseSection(ProfileSection(names_[static_cast<size_t>(index)]));
-    Write(changes, names);
-    ini.Apply(changes);
+    changes.EraseSection(stored_[static_cast<size_t>(index)]);
+    WriteList(changes, stored, stored.size());
+    ProfilesFile(path).Apply(changes);
     names_ = std::move(names);
+    stored_ = std::move(stored);
 }

@@ -2,7 +2,8 @@
 // keeps in "profiles.ini" under names of their own. Section "General" lists
 // the names ("Profiles_Number", "Profile_0", "Profile_1", ...); each profile
 // has a section of its own, named by the name. Names are stored in code
-// page 1251.
+// page 1251, and the file's section and key names match as code page 1251
+// text.
 #pragma once
 
 #include <QString>
@@ -38,9 +39,12 @@ struct ProfileValues {
 // The section of a profile: its name in code page 1251.
 std::string ProfileSection(const QString& name);
 
-// Reads a profile's values; a missing key, or one whose text is no whole
-// number, keeps its default.
-ProfileValues ReadProfile(const platform::IniFile& ini, const QString& name);
+// The profile file at path, its names matched as code page 1251 text.
+platform::IniFile ProfilesFile(const std::string& path);
+
+// Reads a profile's values from the profile file at path; a missing key, or
+// one whose text is no whole number, keeps its default.
+ProfileValues ReadProfile(const std::string& path, const QString& name);
 // Adds the writes of the profile's 62 keys, in their fixed order, to
 // changes; other keys of the section stay.
 void WriteProfile(platform::IniChanges& changes, const QString& name, const ProfileValues& values);
@@ -63,30 +67,40 @@ class ProfileList {
 public:
     const std::vector<QString>& Names() const { return names_; }
 
-    // The list of section "General": "Profiles_Number" names (none when it
-    // is not a positive number, never more than the section has keys); a
-    // missing "Profile_" key is an empty name.
-    void Read(const platform::IniFile& ini);
-    // Adds the writes of "Profiles_Number" and the "Profile_" keys of names
-    // to changes; keys numbered past its end stay and are not read.
-    static void Write(platform::IniChanges& changes, const std::vector<QString>& names);
+    // The list of section "General" of the profile file at path:
+    // "Profiles_Number" names (none when it is not a positive number, never
+    // more than the section has keys); a missing "Profile_" key is an empty
+    // name, and so is one that cannot be read (it holds a line break). Each
+    // name is kept as the file holds it, and written back so.
+    void Read(const std::string& path);
 
     // The index of the profile that name stands for, letter case aside
     // (Latin and Cyrillic alike, as section names match), or -1.
     int Find(const QString& name) const;
 
-    // Stores values under name and returns the profile's index. An existing
-    // profile (see Find) has its values replaced under its own name; a new
-    // one is added at the end. The list and the profile's section are
-    // written in one replacement of the file. Throws platform::IniWriteError;
-    // the list and the file then stay as they were.
-    int Save(platform::IniFile& ini, const QString& name, const ProfileValues& values);
+    // Stores values under name in the profile file at path and returns the
+    // profile's index. An existing profile (see Find) has its values
+    // replaced under its own name; a new one is added at the end. The list
+    // and the profile's section are written in one replacement of the file.
+    // Throws platform::IniWriteError; the list and the file then stay as
+    // they were.
+    int Save(const std::string& path, const QString& name, const ProfileValues& values);
 
     // Erases the profile's section and takes it off the list, in one
     // replacement of the file. Throws platform::IniWriteError; the list and
     // the file then stay as they were.
-    void Delete(platform::IniFile& ini, int index);
+    void Delete(const std::string& path, int index);
 
 private:
+    // Adds the writes of "Profiles_Number" and the "Profile_" keys of the
+    // names to changes: those before index known as the file held them,
+    // the others (new names) as texts of their own. Keys numbered past the
+    // end stay and are not read.
+    static void WriteList(platform::IniChanges& changes, const std::vector<std::string>& stored,
+                          size_t known);
+
     std::vector<QString> names_;
+    // Each name as the file holds it (its section's name): a name that the
+    // list cannot show is still written back whole.
+    std::vector<std::string> stored_;
 };

@@ -47,7 +47,12 @@ CourseLessonList::CourseLessonList(std::string fileName) : FileName(std::move(fi
 }
 
 CourseLessonList::~CourseLessonList() {
-    Save();
+    if (!closed_) Save();
+}
+
+bool CourseLessonList::Close() {
+    closed_ = true;
+    return Save();
 }
 
 void CourseLessonList::Load(const std::string& fileName) {

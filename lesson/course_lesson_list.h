@@ -23,7 +23,7 @@ class CourseLessonList {
 public:
     // Reads fileName (a missing or unreadable file gives an empty course).
     explicit CourseLessonList(std::string fileName);
-    // Rewrites the file (see Save).
+    // Rewrites the file (see Save), unless Close did.
     ~CourseLessonList();
     CourseLessonList(const CourseLessonList&) = delete;
     CourseLessonList& operator=(const CourseLessonList&) = delete;
@@ -39,6 +39,10 @@ public:
     // replace; false (reason on stderr) when the file cannot be written or
     // was not readable.
     bool Save();
+    // Saves for the last time, now rather than when the list is destroyed
+    // (which then writes nothing), so that the caller learns whether the
+    // file could be written.
+    bool Close();
 
     // The first lesson with that path (system code page) becomes finished.
     void MarkFinished(std::string_view path);
@@ -68,6 +72,7 @@ private:
                       std::vector<OtherLine>* others);
     std::vector<OtherLine> otherLines_;
     bool unreadable_ = false;
+    bool closed_ = false;
 };
 
 // path relative to the course folder (ending in "/"); none when the path

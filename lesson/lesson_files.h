@@ -5,13 +5,13 @@
 #include <QString>
 #include <functional>
 #include <optional>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/vocabinfo.h"
+#include "common/write_failure_notice.h"
 #include "lesson/card.h"
 #include "lesson/open_lesson.h"
 #include "platform/file_util.h"
@@ -236,6 +236,6 @@ private:
         bool replace = false;
     };
     std::optional<OutsideChangeAnswer> answered_;
-    // Files whose failed save the learner has been told of.
-    std::set<std::string> toldFailures_;
+    // Failed saves, each told to the learner once.
+    WriteFailureNotice writeFailures_;
 };

@@ -66,15 +66,11 @@ void LessonFiles::Remember(const std::string& path, std::optional<platform::File
     stampPath_ = path;
     stamp_ = std::move(stamp);
     answered_.reset();
-    toldFailures_.erase(path);
+    writeFailures_.Succeeded(path);
 }
 
 bool LessonFiles::SaveFailed(const std::string& path, const std::string& error) {
     std::fprintf(stderr, "Error: the lesson was not saved: %s\n", error.c_str());
-    if (toldFailures_.insert(path).second) {
-        platform::MessageBox(
-            Owner, myMessages.Lookup("Unable_To_Write") + platform::FromSystemCodePage(path),
-            myMessages.Lookup("Error"), platform::MbButtons::Ok, platform::MbIcon::Stop);
-    }
+    writeFailures_.Tell(Owner, path);
     return false;
 }

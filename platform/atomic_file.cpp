@@ -119,7 +119,7 @@ bool AtomicFile::Fail(const std::string& what) {
     return false;
 }
 
-bool AtomicFile::Open() {
+bool AtomicFile::Open(size_t expectedSize) {
     target_ = replace_ ? ResolveFileLinks(path_) : path_;
     folder_ = FolderOf(target_);
     const std::string name = NameOf(target_);
@@ -152,10 +152,13 @@ bool AtomicFile::Open() {
     ::flock(fd_, LOCK_EX);
     if (exists) ::fchmod(fd_, st.st_mode & 07777);
 
-    storage_[0] = std::make_unique_for_overwrite<char[]>(kBufferSize);
+    // A little room beyond what is expected, so that a writer that ends
+    // with a few bytes more never starts the helper thread for them.
+    storageSize_[0] = expectedSize < kBufferSize - 64 ? expectedSize + 64 : kBufferSize;
+    storage_[0] = std::make_unique_for_overwrite<char[]>(storageSize_[0]);
     filling_ = 0;
     buffer_ = storage_[0].get();
-    capacity_ = kBufferSize;
+    capacity_ = storageSize_[0];
     used_ = 0;
     return true;
 }
@@ -216,6 +219,7 @@ void AtomicFile::Drain() {
     if (failed_ || fd_ < 0) return;
     if (!storage_[1]) {
         storage_[1] = std::make_unique_for_overwrite<char[]>(kBufferSize);
+        storageSize_[1] = kBufferSize;
         writer_ = std::thread([this] { WriterLoop(); });
     }
     {
@@ -228,7 +232,14 @@ void AtomicFile::Drain() {
     }
     changed_.notify_all();
     filling_ = 1 - filling_;
+    if (storageSize_[filling_] < kBufferSize) {
+        // More than expected is written: a full buffer from now on (the
+        // writer is done with this one).
+        storage_[filling_] = std::make_unique_for_overwrite<char[]>(kBufferSize);
+        storageSize_[filling_] = kBufferSize;
+    }
     buffer_ = storage_[filling_].get();
+    capacity_ = storageSize_[filling_];
 }
 
 bool AtomicFile::Commit() {

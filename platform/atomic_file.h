@@ -17,9 +17,9 @@ namespace platform {
 
 class AtomicFile : public ByteSink {
 public:
-    // The temporary file is written through a buffer of this size. Once a
-    // first buffer is full, a helper thread writes each full buffer while
-    // the next one is filled.
+    // The temporary file is written through a buffer of this size (or of
+    // the size given to Open, when smaller). Once a first buffer is full, a
+    // helper thread writes each full buffer while the next one is filled.
     static constexpr size_t kBufferSize = 1 << 20;
 
     // path is the file to replace. When it is a symbolic link, the file the
@@ -39,7 +39,10 @@ public:
     // the file system allows), so a killed program leaves nothing behind;
     // stale temporary files of earlier killed writers of the same file are
     // removed here. False on failure, with the reason in Error().
-    bool Open();
+    // expectedSize is what the caller means to write, when it knows: the
+    // buffer is made no larger than that, so a small file costs no full
+    // buffer (more bytes may still be written).
+    bool Open(size_t expectedSize = kBufferSize);
     // Writes out the buffer, syncs and puts the new file in place. False on
     // any failure since Open; the old file is then untouched.
     bool Commit();
@@ -82,6 +85,7 @@ private:
     ContentDigest digest_;  // of those bytes
     FileStamp stamp_;
     std::unique_ptr<char[]> storage_[2];
+    size_t storageSize_[2] = {0, 0};
     int filling_ = 0;  // the buffer being filled; the other may be being written
 
     // The helper thread and the one buffer it has been handed.

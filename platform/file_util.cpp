@@ -27,7 +27,7 @@ std::string Reason(const std::string& what, const std::string& path) {
 bool AtomicWriteFile(const std::string& path, std::string_view content, std::string* error,
                      bool sync) {
     AtomicFile file(path, sync);
-    if (file.Open()) {
+    if (file.Open(content.size())) {
         file.Append(content);
         if (file.Commit()) return true;
     }
@@ -39,7 +39,7 @@ bool CreateNewFile(const std::string& path, std::string_view content, std::strin
                    bool* exists, FileStamp* written) {
     if (exists) *exists = false;
     AtomicFile file = AtomicFile::NewFile(path);
-    if (file.Open()) {
+    if (file.Open(content.size())) {
         file.Append(content);
         if (file.Commit()) {
             if (written) *written = file.Stamp();
@@ -69,14 +69,30 @@ bool RenameNoReplace(const std::string& from, const std::string& to, std::string
 
 bool ReadWholeFile(const std::string& path, std::string& bytes) {
     bytes.clear();
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    char buf[1 << 14];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
-    const bool ok = !std::ferror(f);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    // Room for the whole file at once, and a byte more to see its end; the
+    // size is only a hint (the file is read to its end, whatever it says).
+    struct stat st;
+    size_t room = 1 << 14;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+        room = static_cast<size_t>(st.st_size) + 1;
+    bytes.resize(room);
+    size_t used = 0;
+    bool ok = true;
+    for (;;) {
+        if (used == bytes.size()) bytes.resize(bytes.size() * 2);
+        const ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        used += static_cast<size_t>(n);
+    }
+    bytes.resize(ok ? used : 0);
     const int saved = errno;
-    std::fclose(f);
+    ::close(fd);
     errno = saved;
     return ok;
 }

@@ -524,6 +524,62 @@ TEST_F(StartupTest, NormalCloseSavesGeometryLessonThenSettingsThenCourseList) {
     EXPECT_EQ(ini.ReadInteger("User", "Main_Window_Width", 0), settings.Main_Window_Width);
 }
 
+// Before, failed writes of "config.ini" and "lesson_list.txt" at the end of
+// the run went to stderr only: a learner whose data folder cannot be written
+// lost every setting and the course progress without a word.
+TEST_F(StartupTest, ExitWritesThatFailAreToldOnceWhenTheWindowsAreGone) {
+    CreateWindows();
+    Form1->close();
+    const std::string configIni = settings.ConfigIni;
+    const std::string courseList = settings.DataFolder + "/lesson_list.txt";
+    std::vector<platform::MessageBoxRequest> shown;
+    bool windowsLeft = false;
+    auto previous = platform::SetMessageBoxHandler([&](const platform::MessageBoxRequest& r) {
+        shown.push_back(r);
+        windowsLeft = Form1 || !ApplicationWindows().empty();
+        return platform::MbResult::Ok;
+    });
+    ::testing::internal::CaptureStderr();
+    {
+        testing_support::ScopedMode readOnly(settings.DataFolder, 0555);
+        ShutDownWindows();
+    }
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    platform::SetMessageBoxHandler(previous);
+    EXPECT_NE(err.find("Unable to write to " + configIni), std::string::npos) << err;
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text.toStdString(),
+              "Unable to write to " + configIni + "\nUnable to write to " + courseList);
+    EXPECT_EQ(shown[0].caption, "Error");
+    EXPECT_EQ(shown[0].owner, nullptr);
+    EXPECT_FALSE(windowsLeft);
+}
+
+// At the end of the desktop session no one answers a box: the failures go to
+// stderr only, and the session ends.
+TEST_F(StartupTest, ExitWritesThatFailAtTheEndOfTheSessionGoToStderrOnly) {
+    CreateWindows();
+    ::testing::internal::CaptureStderr();
+    {
+        testing_support::ScopedMode readOnly(settings.DataFolder, 0555);
+        EndDesktopSession();
+        ShutDownWindows();
+    }
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Unable to write to " + settings.ConfigIni), std::string::npos) << err;
+    EXPECT_NE(err.find("lesson_list.txt"), std::string::npos) << err;
+    EXPECT_TRUE(boxes.Shown().empty());
+    // The next run tells again.
+    CreateWindows();
+    {
+        testing_support::ScopedMode readOnly(settings.DataFolder, 0555);
+        ::testing::internal::CaptureStderr();
+        ShutDownWindows();
+        ::testing::internal::GetCapturedStderr();
+    }
+    EXPECT_EQ(boxes.Shown().size(), 1u);
+}
+
 TEST_F(StartupTest, MaximisedWindowKeepsTheStoredGeometry) {
     settings.DictionaryDirectory.clear();
     settings.Main_Window_Width = 480;

@@ -161,6 +161,51 @@ TEST_F(SettingsFileTest, LoadReadsTheFileOnceAndSaveReplacesItOnce) {
     EXPECT_EQ(again.Vocabularies[9999].path, "lesson9999.lesx");
 }
 
+// Before, a "config.ini" converted to CR LF once more read every value as its
+// default: the wizard came back, the lesson list was empty, and the next
+// save wrote the defaults over the learner's values.
+TEST_F(SettingsFileTest, AFileWithCrCrLfLinesLoadsTheLearnersValues) {
+    WriteFileBytes(config,
+                   "[User]\r\r\nFirst_Run=0\r\r\nInterface Language=rus\r\r\n"
+                   "Vocabularies_Number=1\r\r\nVocabulary_0=/home/u/words.lesx\r\r\n"
+                   "Vocabulary_0_Active=true\r\r\nWordsInOneSession=35\r\r\n");
+    {
+        Settings s(program);
+        EXPECT_FALSE(s.First_Run);
+        EXPECT_EQ(s.InterfaceLanguage, "rus");
+        ASSERT_EQ(s.Vocabularies.size(), 1u);
+        EXPECT_EQ(s.Vocabularies[0].path, "/home/u/words.lesx");
+        EXPECT_EQ(s.WordsInOneSession, 35);
+    }  // saved here
+    Settings again(program);
+    EXPECT_EQ(again.InterfaceLanguage, "rus");
+    ASSERT_EQ(again.Vocabularies.size(), 1u);
+    EXPECT_EQ(again.WordsInOneSession, 35);
+    EXPECT_EQ(ReadFileBytes(config).find("\r\r"), std::string::npos);
+}
+
+// Before, a "config.ini" that could not be read was replaced by the settings
+// of the defaults, and the save reported success.
+TEST_F(SettingsFileTest, AFileThatCannotBeReadIsKeptAndTheSaveFails) {
+    const std::string bytes = "[User]\r\nInterface Language=rus\r\nWordsInOneSession=35\r\n";
+    WriteFileBytes(config, bytes);
+    {
+        testing_support::ScopedMode unreadable(config, 0200);
+        Settings s(program);
+        EXPECT_EQ(s.WordsInOneSession, 20);
+        try {
+            s.Save();
+            ADD_FAILURE() << "the save reported success";
+        } catch (const platform::IniWriteError& e) {
+            EXPECT_EQ(e.what(), "Unable to write to " + config);
+        }
+        ::testing::internal::CaptureStderr();
+    }  // the destructor's save fails as well
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("Unable to write to " + config),
+              std::string::npos);
+    EXPECT_EQ(ReadFileBytes(config), bytes);
+}
+
 // Writing many keys at once ends the file as writing them one by one does.
 TEST(IniFileBatch, WriteStringsEqualsWritingEachKeyInTurn) {
     const std::vector<std::pair<std::string, std::string>> keys = {

@@ -65,7 +65,7 @@ protected:
     std::vector<QString> Names(const ProfileList& list) { return list.Names(); }
     ProfileList Listed() {
         ProfileList list;
-        list.Read(ini);
+        list.Read(path);
         return list;
     }
     std::string Read(const std::string& section, const std::string& key) {
@@ -74,7 +74,7 @@ protected:
 
     std::string dir = testing_support::MakeTempDir("profiles");
     std::string path = dir + "/profiles.ini";
-    platform::IniFile ini{path};
+    platform::IniFile ini = ProfilesFile(path);
 };
 
 TEST_F(ProfilesTest, ListFromTheGeneralSection) {
@@ -102,7 +102,7 @@ TEST_F(ProfilesTest, ListFromTheGeneralSection) {
 
 TEST_F(ProfilesTest, SaveWritesTheSixtyTwoKeysInOrderAndReadsThemBack) {
     ProfileList list;
-    EXPECT_EQ(list.Save(ini, "Fast", Changed()), 0);
+    EXPECT_EQ(list.Save(path, "Fast", Changed()), 0);
 
     std::vector<std::string> keys = {
         "End_Session_Mode",        "popup in minutes",     "Promote_In_One_Session",
@@ -134,16 +134,16 @@ TEST_F(ProfilesTest, SaveWritesTheSixtyTwoKeysInOrderAndReadsThemBack) {
     EXPECT_EQ(ReadFileBytes(path).rfind("[General]\r\n", 0), 0u);
 
     const ProfileValues expected = Changed();
-    ExpectSameValues(ReadProfile(ini, "Fast"), expected);
+    ExpectSameValues(ReadProfile(path, "Fast"), expected);
     // Section names match without regard to letter case.
-    ExpectSameValues(ReadProfile(ini, "FAST"), expected);
+    ExpectSameValues(ReadProfile(path, "FAST"), expected);
 }
 
 TEST_F(ProfilesTest, MissingKeysAndNonNumbersReadAsTheProfileDefaults) {
     WriteFileBytes(path,
                    "[P]\r\nEnd_Session_Mode=abc\r\nQuestionsToChoose_Stage2=\r\n"
                    "Display_Scheduler=0x0\r\nFontsChecked_Stage1=7\r\n");
-    ProfileValues v = ReadProfile(ini, "P");
+    ProfileValues v = ReadProfile(path, "P");
     EXPECT_EQ(v.End_Session_Mode, 0);
     EXPECT_EQ(v.PopupInMinutes, 15);
     EXPECT_EQ(v.Cards_To_Promote_In_Session, "10");
@@ -162,32 +162,32 @@ TEST_F(ProfilesTest, MissingKeysAndNonNumbersReadAsTheProfileDefaults) {
     EXPECT_EQ(StageOf(v.Stages[1]), (S{0, 6, 3, -1, 1, 1, 1, -1, -1, -1, -1, 30, -8, 4}));
     EXPECT_EQ(StageOf(v.Stages[2]), (S{1, 12, 6, -3, 1, 1, 1, -1, -1, -1, -1, 60, -12, 4}));
     // A missing file reads the same.
-    ExpectSameValues(ReadProfile(platform::IniFile(dir + "/none.ini"), "P"), ProfileValues{});
+    ExpectSameValues(ReadProfile(dir + "/none.ini", "P"), ProfileValues{});
 }
 
 TEST_F(ProfilesTest, CyrillicNamesAreStoredInCodePage1251) {
     ProfileList list;
-    list.Save(ini, kFast, Changed());
+    list.Save(path, kFast, Changed());
     std::string bytes = ReadFileBytes(path);
     const std::string cp1251 = "\xC1\xFB\xF1\xF2\xF0\xEE";
     EXPECT_NE(bytes.find("[" + cp1251 + "]\r\n"), std::string::npos);
     EXPECT_NE(bytes.find("Profile_0=" + cp1251 + "\r\n"), std::string::npos);
     EXPECT_EQ(bytes.find("\xD0\x91"), std::string::npos);  // no UTF-8 "Б"
     EXPECT_EQ(Names(Listed()), std::vector<QString>{kFast});
-    EXPECT_EQ(ReadProfile(ini, kFast).PopupInMinutes, 40);
+    EXPECT_EQ(ReadProfile(path, kFast).PopupInMinutes, 40);
 }
 
 TEST_F(ProfilesTest, ANameEqualSaveForLetterCaseIsThatProfile) {
     ProfileList list;
-    list.Save(ini, "Fast", ProfileValues{});
-    list.Save(ini, kFast, ProfileValues{});
+    list.Save(path, "Fast", ProfileValues{});
+    list.Save(path, kFast, ProfileValues{});
     ProfileValues slow = Changed();
-    EXPECT_EQ(list.Save(ini, "fast", slow), 0);
-    EXPECT_EQ(list.Save(ini, QString::fromUtf8("бЫСТРО"), slow), 1);
+    EXPECT_EQ(list.Save(path, "fast", slow), 0);
+    EXPECT_EQ(list.Save(path, QString::fromUtf8("бЫСТРО"), slow), 1);
     EXPECT_EQ(Names(list), (std::vector<QString>{"Fast", kFast}));
     EXPECT_EQ(Names(Listed()), Names(list));
-    EXPECT_EQ(ReadProfile(ini, "Fast").PopupInMinutes, 40);
-    EXPECT_EQ(ReadProfile(ini, kFast).PopupInMinutes, 40);
+    EXPECT_EQ(ReadProfile(path, "Fast").PopupInMinutes, 40);
+    EXPECT_EQ(ReadProfile(path, kFast).PopupInMinutes, 40);
     EXPECT_EQ(ReadFileBytes(path).find(
                   "[" + platform::ToCodePage(QString::fromUtf8("бЫСТРО"), 1251) + "]"),
               std::string::npos);
@@ -234,11 +234,11 @@ TEST_F(ProfilesTest, AcceptedNamesComeBackUnchanged) {
         ASSERT_EQ(CheckProfileName(names[k]), ProfileNameFault::None);
         ProfileValues v;
         v.PopupInMinutes = 100 + static_cast<int>(k);
-        list.Save(ini, names[k], v);
+        list.Save(path, names[k], v);
     }
     EXPECT_EQ(Names(Listed()), names);
     for (size_t k = 0; k < names.size(); ++k)
-        EXPECT_EQ(ReadProfile(ini, names[k]).PopupInMinutes, 100 + static_cast<int>(k))
+        EXPECT_EQ(ReadProfile(path, names[k]).PopupInMinutes, 100 + static_cast<int>(k))
             << names[k].toStdString();
 }
 
@@ -251,9 +251,9 @@ TEST_F(ProfilesTest, DeletingKeepsTheOthersInOrder) {
     for (const Case& c : cases) {
         WriteFileBytes(path, "");
         ProfileList list;
-        for (const char* name : {"A", "B", "C"}) list.Save(ini, name, ProfileValues{});
+        for (const char* name : {"A", "B", "C"}) list.Save(path, name, ProfileValues{});
         const QString gone = list.Names()[c.index];
-        list.Delete(ini, c.index);
+        list.Delete(path, c.index);
         EXPECT_EQ(Names(list), c.left);
         EXPECT_EQ(Names(Listed()), c.left);
         EXPECT_FALSE(ini.SectionExists(gone.toStdString()));
@@ -264,8 +264,8 @@ TEST_F(ProfilesTest, DeletingKeepsTheOthersInOrder) {
 
     WriteFileBytes(path, "");
     ProfileList only;
-    only.Save(ini, "A", ProfileValues{});
-    only.Delete(ini, 0);
+    only.Save(path, "A", ProfileValues{});
+    only.Delete(path, 0);
     EXPECT_TRUE(only.Names().empty());
     EXPECT_EQ(Read("General", "Profiles_Number"), "0");
     EXPECT_FALSE(ini.SectionExists("A"));
@@ -274,14 +274,14 @@ TEST_F(ProfilesTest, DeletingKeepsTheOthersInOrder) {
 
 TEST_F(ProfilesTest, AProfileNamedGeneralSharesTheListSection) {
     ProfileList list;
-    list.Save(ini, "A", ProfileValues{});
-    list.Save(ini, "General", Changed());
+    list.Save(path, "A", ProfileValues{});
+    list.Save(path, "General", Changed());
     EXPECT_EQ(Names(Listed()), (std::vector<QString>{"A", "General"}));
-    EXPECT_EQ(ReadProfile(ini, "General").PopupInMinutes, 40);
+    EXPECT_EQ(ReadProfile(path, "General").PopupInMinutes, 40);
     EXPECT_EQ(ini.ReadSection("General").size(), 62u + 3u);
 
     // Deleting it erases the list with it; the list is written again.
-    list.Delete(ini, 1);
+    list.Delete(path, 1);
     EXPECT_EQ(Names(Listed()), std::vector<QString>{"A"});
     EXPECT_EQ(ini.ReadSection("General"),
               (std::vector<std::string>{"Profiles_Number", "Profile_0"}));
@@ -289,14 +289,79 @@ TEST_F(ProfilesTest, AProfileNamedGeneralSharesTheListSection) {
 
 TEST_F(ProfilesTest, AFailedWriteLeavesListAndFileAsTheyWere) {
     ProfileList list;
-    list.Save(ini, "A", ProfileValues{});
-    list.Save(ini, "B", ProfileValues{});
+    list.Save(path, "A", ProfileValues{});
+    list.Save(path, "B", ProfileValues{});
     const std::string before = ReadFileBytes(path);
     {
         testing_support::FileSizeLimit nothingWritten(0);
-        EXPECT_THROW(list.Delete(ini, 0), platform::IniWriteError);
-        EXPECT_THROW(list.Save(ini, "C", Changed()), platform::IniWriteError);
-        EXPECT_THROW(list.Save(ini, "b", Changed()), platform::IniWriteError);
+        EXPECT_THROW(list.Delete(path, 0), platform::IniWriteError);
+        EXPECT_THROW(list.Save(path, "C", Changed()), platform::IniWriteError);
+        EXPECT_THROW(list.Save(path, "b", Changed()), platform::IniWriteError);
+    }
+    EXPECT_EQ(Names(list), (std::vector<QString>{"A", "B"}));
+    EXPECT_EQ(ReadFileBytes(path), before);
+}
+
+// Before, a name of code page 1251 whose bytes happen to be valid UTF-8
+// matched by UTF-8 case folding: "Жё" and "Ж№" were one section, and saving
+// one overwrote the other.
+TEST_F(ProfilesTest, NamesMatchAsTheCodePage1251TextTheFileHolds) {
+    const QString a = QString::fromUtf8("Жё"), b = QString::fromUtf8("Ж№");
+    ProfileList list;
+    list.Save(path, a, Changed());
+    list.Save(path, b, ProfileValues{});
+    EXPECT_EQ(Names(Listed()), (std::vector<QString>{a, b}));
+    EXPECT_EQ(ReadProfile(path, a).PopupInMinutes, 40);
+    EXPECT_EQ(ReadProfile(path, b).PopupInMinutes, 15);
+    // Letter case still makes no difference: "жЁ" is "Жё".
+    EXPECT_EQ(ReadProfile(path, QString::fromUtf8("жЁ")).PopupInMinutes, 40);
+}
+
+// Before, a name holding a lone CR read as empty, and saving or deleting any
+// other profile wrote it back empty: its section could never be reached again.
+TEST_F(ProfilesTest, ANameThatCannotBeReadIsWrittenBackAsItStands) {
+    const std::string file =
+        "[General]\r\nProfiles_Number=3\r\nProfile_0=ab\rc\r\nProfile_1=\"x\r\"\r\n"
+        "Profile_2=B\r\n\r\n[ab\rc]\r\npopup in minutes=40\r\n\r\n[B]\r\npopup in minutes=41\r\n";
+    WriteFileBytes(path, file);
+    ProfileList list = Listed();
+    EXPECT_EQ(Names(list), (std::vector<QString>{"", "", "B"}));
+
+    list.Save(path, "C", ProfileValues{});  // the list is written again
+    list.Delete(path, 2);                   // and again
+    EXPECT_EQ(Names(Listed()), (std::vector<QString>{"", "", "C"}));
+    const platform::IniSection general = ini.ReadSectionValues("General");
+    EXPECT_EQ(general.ReadStored("Profile_0"), "ab\rc");
+    EXPECT_EQ(general.ReadStored("Profile_1"), "x\r");
+    EXPECT_NE(ReadFileBytes(path).find("[ab\rc]\r\npopup in minutes=40\r\n"), std::string::npos);
+
+    // Deleting such a profile erases its own section.
+    list.Delete(path, 0);
+    EXPECT_EQ(ReadFileBytes(path).find("[ab\rc]"), std::string::npos);
+    EXPECT_EQ(ini.ReadSectionValues("General").ReadStored("Profile_0"), "x\r");
+}
+
+// Before, a "profiles.ini" that could not be read was taken for an empty one:
+// a save replaced it with the list of one profile and that profile's keys,
+// every other profile was gone, and the save reported success.
+TEST_F(ProfilesTest, AFileThatCannotBeReadIsKeptAndTheSaveFails) {
+    ProfileList list;
+    list.Save(path, "A", Changed());
+    list.Save(path, "B", ProfileValues{});
+    const std::string before = ReadFileBytes(path);
+    {
+        testing_support::ScopedMode unreadable(path, 0200);
+        ProfileList fresh;
+        fresh.Read(path);
+        EXPECT_TRUE(fresh.Names().empty());
+        try {
+            fresh.Save(path, "C", ProfileValues{});
+            ADD_FAILURE() << "the save reported success";
+        } catch (const platform::IniWriteError& e) {
+            EXPECT_EQ(e.what(), "Unable to write to " + path);
+        }
+        EXPECT_THROW(list.Delete(path, 0), platform::IniWriteError);
+        EXPECT_TRUE(fresh.Names().empty());
     }
     EXPECT_EQ(Names(list), (std::vector<QString>{"A", "B"}));
     EXPECT_EQ(ReadFileBytes(path), before);
@@ -312,7 +377,7 @@ TEST_F(ProfilesTest, SaveKilledAtRandomMomentsLeavesTheOldOrTheNewProfileWhole) 
     std::string files[2];
     for (int v = 0; v < 2; ++v) {
         ProfileList list;
-        list.Save(ini, kFast, versions[v]);
+        list.Save(path, kFast, versions[v]);
         files[v] = ReadFileBytes(path);
     }
     ASSERT_NE(files[0], files[1]);
@@ -325,8 +390,8 @@ TEST_F(ProfilesTest, SaveKilledAtRandomMomentsLeavesTheOldOrTheNewProfileWhole) 
             // Saves the two versions in turn until it is killed.
             try {
                 ProfileList list;
-                list.Read(ini);
-                for (int v = 0;; v = 1 - v) list.Save(ini, kFast, versions[v]);
+                list.Read(path);
+                for (int v = 0;; v = 1 - v) list.Save(path, kFast, versions[v]);
             } catch (...) {
                 ::_exit(3);
             }

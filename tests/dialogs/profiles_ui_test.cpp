@@ -74,7 +74,7 @@ protected:
     }
 
     std::string Profile(const QString& section, const std::string& key) const {
-        return platform::IniFile(settings.ProfilesIni)
+        return ProfilesFile(settings.ProfilesIni)
             .ReadString(ProfileSection(section), key, "<missing>");
     }
 

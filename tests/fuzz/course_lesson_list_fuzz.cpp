@@ -8,11 +8,14 @@
 #include "lesson/course_lesson_list.h"
 #include "platform/utf8.h"
 #include "tests/fuzz/fuzz_files.h"
+#include "tests/fuzz/fuzz_support.h"
 
 namespace {
 
 const std::string& ListPath() {
-    static const std::string path = fuzz_files::MakeFolder("mn-course-fuzz") + "/lesson_list.txt";
+    // In memory where there is /dev/shm: each input writes the list twice,
+    // flushed to disk each time.
+    static const std::string path = fuzz_support::ScratchFolder() + "/lesson_list.txt";
     return path;
 }
 

@@ -1,13 +1,16 @@
 // "config.ini" of any bytes through IniFile and Settings: Load stays bounded
-// by what the file holds; Save keeps every key it does not write (in every
-// section); what Save wrote loads back as the same settings, every text
-// exactly as it was.
+// by what the file holds; the save when the settings go keeps every key it
+// does not write (in every section); what it wrote loads back as the same
+// settings, every text exactly as it was.
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,7 +34,8 @@ std::string Trim(const std::string& value) {
     return value.substr(b, e - b);
 }
 
-// Section names as the ini reader sees them: "[name]" lines.
+// Section names as the ini reader sees them: "[name]" lines (a name again
+// in other letter case is the same section).
 std::vector<std::string> Sections(const std::string& bytes) {
     std::vector<std::string> names;
     size_t start = 0;
@@ -42,15 +46,47 @@ std::vector<std::string> Sections(const std::string& bytes) {
         size_t b = line.find_first_not_of(" \t");
         if (b != std::string::npos && line[b] == '[') {
             size_t close = line.find(']', b);
-            if (close != std::string::npos)
-                names.push_back(Trim(line.substr(b + 1, close - b - 1)));
+            if (close != std::string::npos) {
+                std::string name = Trim(line.substr(b + 1, close - b - 1));
+                if (std::none_of(names.begin(), names.end(), [&](const std::string& n) {
+                        return platform::SameIniName(n, name);
+                    }))
+                    names.push_back(std::move(name));
+            }
         }
         start = end + 1;
     }
     return names;
 }
 
-bool SameSettings(const Settings& a, const Settings& b) {
+// What a load gave, to compare with what the saved file loads as.
+struct Loaded {
+    explicit Loaded(const Settings& s)
+        : Vocabularies(s.Vocabularies),
+          Stages(s.Stages),
+          InterfaceLanguage(s.InterfaceLanguage),
+          DictionaryDirectory(s.DictionaryDirectory),
+          IKnow_Shortcut(s.IKnow_Shortcut),
+          ShowAnswer_Shortcut(s.ShowAnswer_Shortcut),
+          EngineIndex(s.EngineIndex),
+          End_Session_Mode(s.End_Session_Mode),
+          Queue_Mode(s.Queue_Mode),
+          PopupInMinutes(s.PopupInMinutes),
+          WordsInOneSession(s.WordsInOneSession),
+          Main_Window_Width(s.Main_Window_Width),
+          Answer_Delay_For_Do_You_Know(s.Answer_Delay_For_Do_You_Know),
+          Minimize_To_Tray(s.Minimize_To_Tray),
+          OfferToAddExamples(s.OfferToAddExamples) {}
+    std::vector<vocabinfo> Vocabularies;
+    std::array<StageSettings, 3> Stages;
+    std::string InterfaceLanguage, DictionaryDirectory, IKnow_Shortcut, ShowAnswer_Shortcut;
+    std::array<int32_t, 8> EngineIndex;
+    int8_t End_Session_Mode, Queue_Mode;
+    int32_t PopupInMinutes, WordsInOneSession, Main_Window_Width, Answer_Delay_For_Do_You_Know;
+    bool Minimize_To_Tray, OfferToAddExamples;
+};
+
+bool SameSettings(const Loaded& a, const Settings& b) {
     if (a.Vocabularies.size() != b.Vocabularies.size()) return false;
     for (size_t i = 0; i < a.Vocabularies.size(); ++i) {
         if (a.Vocabularies[i].path != b.Vocabularies[i].path ||
@@ -87,6 +123,9 @@ bool SameSettings(const Settings& a, const Settings& b) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string program = fuzz_support::ScratchFolder() + "/program/";
     static const std::string config = [] {
+        // The data folder in memory too, where there is /dev/shm: every
+        // input saves the settings twice.
+        ::setenv("XDG_DATA_HOME", (fuzz_support::ScratchFolder() + "/data").c_str(), 1);
         ::mkdir(program.c_str(), 0755);
         Settings probe(program);
         return probe.ConfigIni;
@@ -97,36 +136,39 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz_support::WriteFile(original, bytes);
 
     fuzz_support::QuietStderr quiet;
-    Settings settings(program);
+    auto settings = std::make_unique<Settings>(program);
     size_t lines = 1;
     for (char c : bytes) lines += c == '\n';
     // Entries the file lacks are filled in only up to the keys it holds.
-    Check(settings.Vocabularies.size() <= 2 * lines, "lesson list out of bounds");
+    Check(settings->Vocabularies.size() <= 2 * lines, "lesson list out of bounds");
 
     // The keys Save writes.
     std::vector<std::string> written;
-    for (size_t i = 0; i < settings.Vocabularies.size(); ++i) {
+    for (size_t i = 0; i < settings->Vocabularies.size(); ++i) {
         written.push_back(Lower("Vocabulary_" + std::to_string(i)));
         written.push_back(Lower("Vocabulary_" + std::to_string(i) + "_Active"));
     }
-    settings.Save();
+    const Loaded loaded(*settings);
+    settings.reset();  // saves
     const platform::IniSection ours = platform::IniFile(config).ReadSectionValues("User");
     for (const std::string& key : ours.Keys()) written.push_back(Lower(key));
 
     // Every other key of every section reads as before.
-    platform::IniFile before(original), after(config);
+    platform::IniFile beforeFile(original), afterFile(config);
     for (const std::string& section : Sections(bytes)) {
         const bool user = Lower(section) == "user";
-        for (const std::string& key : before.ReadSection(section)) {
+        const platform::IniSection before = beforeFile.ReadSectionValues(section);
+        const platform::IniSection after = afterFile.ReadSectionValues(section);
+        for (const std::string& key : before.Keys()) {
             if (user && std::find(written.begin(), written.end(), Lower(key)) != written.end())
                 continue;
-            Check(before.ReadString(section, key, "\x01") == after.ReadString(section, key, "\x01"),
+            Check(before.ReadString(key, "\x01") == after.ReadString(key, "\x01"),
                   "a key Save does not write changed");
         }
     }
 
     // What was saved loads back.
     Settings reloaded(program);
-    Check(SameSettings(settings, reloaded), "saved settings load back differently");
+    Check(SameSettings(loaded, reloaded), "saved settings load back differently");
     return 0;
 }

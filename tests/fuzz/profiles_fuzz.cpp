@@ -3,18 +3,19 @@
 // values read for it into a fresh file, reads back the same.
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
 #include "dialogs/profiles.h"
 #include "platform/ini_file.h"
-#include "tests/fuzz/fuzz_files.h"
+#include "tests/fuzz/fuzz_support.h"
 
 namespace {
 
 const std::string& Folder() {
-    static const std::string folder = fuzz_files::MakeFolder("profiles_fuzz") + "/";
+    static const std::string folder = fuzz_support::ScratchFolder() + "/";
     return folder;
 }
 
@@ -63,25 +64,39 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     WriteFile(input, data, size);
     std::remove(output.c_str());
 
-    platform::IniFile in(input);
     ProfileList list;
-    list.Read(in);
+    list.Read(input);
     if (list.Names().size() > size) abort();  // never more names than the file has bytes
 
-    platform::IniFile out(output);
     ProfileList saved;
-    // A few profiles each time: every key read goes to the file anew.
+    // A few profiles each time.
     for (size_t k = 0; k < list.Names().size() && k < 4; ++k) {
         const QString& name = list.Names()[k];
-        ProfileValues values = ReadProfile(in, name);
+        ProfileValues values = ReadProfile(input, name);
         if (TrimProfileName(name) != name || CheckProfileName(name) != ProfileNameFault::None ||
             saved.Find(name) >= 0)
             continue;
-        saved.Save(out, name, values);
-        ExpectSame(values, ReadProfile(out, name));
+        saved.Save(output, name, values);
+        ExpectSame(values, ReadProfile(output, name));
     }
     ProfileList again;
-    again.Read(out);
+    again.Read(output);
     if (again.Names() != saved.Names()) abort();
+
+    // Saving one more profile into the file read writes every name of its
+    // list back as the file held it, also those the list cannot show (they
+    // read as empty).
+    const auto& names = list.Names();
+    if (names.size() <= 64 &&
+        std::any_of(names.begin(), names.end(), [](const QString& n) { return n.isEmpty(); })) {
+        const platform::IniSection before = ProfilesFile(input).ReadSectionValues("General");
+        ProfileList more = list;
+        more.Save(input, "\x01", ProfileValues{});
+        const platform::IniSection after = ProfilesFile(input).ReadSectionValues("General");
+        for (size_t k = 0; k < list.Names().size(); ++k) {
+            const std::string key = "Profile_" + std::to_string(k);
+            if (after.ReadStored(key) != before.ReadStored(key).value_or("")) abort();
+        }
+    }
     return 0;
 }

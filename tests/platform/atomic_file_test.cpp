@@ -62,6 +62,24 @@ TEST(AtomicFile, WriterThatStopsBeforeCommitLeavesOldFileAndNothingElse) {
     EXPECT_EQ(FolderEntries(dir), std::vector<std::string>{"f.txt"});
 }
 
+// A writer that said it would write a few bytes gets a buffer of that size;
+// writing more than it said still writes every byte, in order.
+TEST(AtomicFile, AWriterThatWritesMoreThanItExpectedWritesEveryByte) {
+    std::string dir = MakeTempDir();
+    std::string path = dir + "/f.txt";
+    for (size_t size : {size_t{0}, size_t{100}, 2 * AtomicFile::kBufferSize + 5}) {
+        std::string bytes;
+        for (size_t i = 0; i < size + 3 * AtomicFile::kBufferSize; ++i)
+            bytes += static_cast<char>('a' + i % 23);
+        AtomicFile file(path);
+        ASSERT_TRUE(file.Open(size));
+        file.Append(std::string_view(bytes).substr(0, 150));
+        for (size_t i = 150; i < bytes.size(); ++i) file.Put(bytes[i]);
+        ASSERT_TRUE(file.Commit());
+        EXPECT_EQ(ReadFileBytes(path), bytes) << size;
+    }
+}
+
 TEST(AtomicFile, StaleTemporariesOfKilledWritersAreRemovedLockedOnesKept) {
     std::string dir = MakeTempDir();
     std::string path = dir + "/lesson.lesx";

@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <functional>
+
 #include "platform/codepage.h"
 #include "platform/date_time.h"
 #include "platform/file_util.h"
@@ -10,6 +12,7 @@
 #include "tests/support/test_support.h"
 
 using namespace platform;
+using testing_support::FolderEntries;
 using testing_support::MakeTempDir;
 using testing_support::ReadFileBytes;
 using testing_support::WriteFileBytes;
@@ -128,20 +131,51 @@ TEST(IniFile, AValueWithALineBreakIsNeverWritten) {
 }
 
 // Before, only ASCII letters matched without regard to case: "[БЫСТРО]" in
-// code page 1251 was not found as "Быстро".
-TEST(IniFile, NamesMatchWithoutRegardToCaseInEveryLetter) {
+// code page 1251 was not found as "Быстро". And names of code page 1251
+// matched by Unicode case folding when their bytes happened to be valid
+// UTF-8, so "Жё" (C6 B8, in UTF-8 the capital U+01B8) and "Ж№" (C6 B9, its
+// small letter) were one name, and one profile's save overwrote the other.
+TEST(IniFile, NamesMatchWithoutRegardToCaseInTheLettersOfTheirEncoding) {
     std::string dir = MakeTempDir();
     const std::string path = dir + "/c.ini";
     const std::string upper1251 = "\xC1\xDB\xD1\xD2\xD0\xCE";  // БЫСТРО
     const std::string lower1251 = "\xE1\xFB\xF1\xF2\xF0\xEE";  // быстро
-    WriteFileBytes(
-        path, "[" + upper1251 + "]\r\n" + upper1251 + "=1251\r\n[\xD0\x81\xD0\x96]\r\nK=utf8\r\n");
-    IniFile ini(path);
+    WriteFileBytes(path, "[" + upper1251 + "]\r\n" + upper1251 + "=1251\r\n");
+    IniFile ini(path, IniNames::CodePage1251);
     EXPECT_EQ(ini.ReadString(lower1251, lower1251, ""), "1251");
-    EXPECT_EQ(ini.ReadString("\xD1\x91\xD0\xB6", "k", ""), "utf8");  // "ЁЖ" as "ёж"
     ini.WriteString(lower1251, lower1251, "new");
     EXPECT_EQ(ini.ReadSection(upper1251), std::vector<std::string>{lower1251});  // replaced
     EXPECT_EQ(ini.ReadString(upper1251, upper1251, ""), "new");
+
+    struct Case {
+        IniNames names;
+        const char *a, *b;
+        bool same;
+    };
+    constexpr auto kUtf8 = IniNames::Utf8;
+    constexpr auto k1251 = IniNames::CodePage1251;
+    const Case cases[] = {
+        {kUtf8, "Profiles_Number", "PROFILES_NUMBER", true},
+        {kUtf8, "Profile_1", "Profile_10", false},
+        {kUtf8, "\xC3\x89t\xC3\xA9", "\xC3\xA9T\xC3\x89", true},  // Été, éTÉ
+        {kUtf8, "\xC3\xA8", "\xC3\xB8", false},                   // è, ø
+        {kUtf8, "\xD0\x81\xD0\x96", "\xD1\x91\xD0\xB6", true},    // ЁЖ, ёж
+        {kUtf8, "\xC6\xB8", "\xC6\xB9", true},                    // Ƹ, ƹ
+        {kUtf8, "\xE1x", "\xC1X", false},  // no UTF-8: the bytes as they stand
+        {kUtf8, "\xE1x", "\xE1X", true},
+        {k1251, "\xC6\xB8", "\xC6\xB9", false},  // Жё, Ж№
+        {k1251, "\xC6\xB8", "\xE6\xA8", true},   // Жё, жЁ
+        {k1251, "\xD0\x81\xD0\x96", "\xD1\x91\xD0\xB6", false},
+        {k1251, "Profiles_Number", "PROFILES_NUMBER", true},
+        {k1251, "Profile_1", "Profile_10", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SameIniName(c.a, c.b, c.names), c.same) << c.a << " " << c.b;
+        // A file of that encoding finds one's section under the other name.
+        WriteFileBytes(path, std::string("[") + c.a + "]\r\nk=v\r\n");
+        EXPECT_EQ(IniFile(path, c.names).ReadString(c.b, "K", "none"), c.same ? "v" : "none")
+            << c.a << " " << c.b;
+    }
 
     // Every letter of code page 1251 matches its other case.
     int pairs = 0;
@@ -150,16 +184,67 @@ TEST(IniFile, NamesMatchWithoutRegardToCaseInEveryLetter) {
         const std::string lower = ToCodePage(c.toLower(), 1251);
         const std::string name(1, static_cast<char>(b));
         if (c.toLower() != c && lower.size() == 1 && lower != "?") {
-            EXPECT_TRUE(SameIniName(name, lower)) << std::hex << b;
+            EXPECT_TRUE(SameIniName(name, lower, k1251)) << std::hex << b;
             ++pairs;
         }
     }
     EXPECT_EQ(pairs, 47);  // 32 Cyrillic letters, Ё and 14 others
-    // UTF-8 names match by their letters, not byte by byte.
-    EXPECT_TRUE(SameIniName("\xC3\x89t\xC3\xA9", "\xC3\xA9T\xC3\x89"));  // Été, éTÉ
-    EXPECT_FALSE(SameIniName("\xC3\xA8", "\xC3\xB8"));                   // è, ø
-    EXPECT_TRUE(SameIniName("Profiles_Number", "PROFILES_NUMBER"));
-    EXPECT_FALSE(SameIniName("Profile_1", "Profile_10"));
+}
+
+// Before, a file converted to CR LF once more (CR CR LF) kept a CR at the end
+// of every line: no section header was found and every value read as its
+// default.
+TEST(IniFile, TheCarriageReturnsBeforeALineFeedEndTheLine) {
+    std::string dir = MakeTempDir();
+    const std::string path = dir + "/c.ini";
+    for (const char* end : {"\n", "\r\n", "\r\r\n", "\r\r\r\n"}) {
+        const std::string e = end;
+        WriteFileBytes(path, "[User]" + e + "A=1" + e + "B= b " + e + "C=\"c \"" + e + "[Other]" +
+                                 e + "D=d\r\r");
+        IniFile ini(path);
+        EXPECT_EQ(ini.ReadString("User", "A", "def"), "1") << e.size();
+        EXPECT_EQ(ini.ReadString("User", "B", "def"), "b") << e.size();
+        EXPECT_EQ(ini.ReadString("User", "C", "def"), "c ") << e.size();
+        EXPECT_EQ(ini.ReadSectionValues("Other").ReadString("D", "def"), "d") << e.size();
+        // A write leaves the other lines as they read, ended with CR LF.
+        ini.WriteString("User", "A", "2");
+        EXPECT_EQ(ReadFileBytes(path), "[User]\r\nA=2\r\nB= b \r\nC=\"c \"\r\n[Other]\r\nD=d\r\n");
+    }
+}
+
+// Before, a file that could not be read was taken for an empty one, and a
+// write replaced it with that write's keys alone, reporting success.
+TEST(IniFile, AFileThatCannotBeReadIsNeverReplaced) {
+    std::string dir = MakeTempDir();
+    const std::string path = dir + "/profiles.ini";
+    const std::string bytes = "[General]\r\nProfiles_Number=1\r\nProfile_0=A\r\n[A]\r\nk=1\r\n";
+    WriteFileBytes(path, bytes);
+    IniFile ini(path);
+    const std::function<void()> writes[] = {
+        [&] { ini.WriteString("A", "k", "2"); },
+        [&] { ini.WriteInteger("B", "k", 2); },
+        [&] { ini.EraseSection("A"); },
+        [&] { ini.DeleteKey("A", "k"); },
+        [&] {
+            IniChanges changes;
+            changes.WriteString("General", "Profiles_Number", "2");
+            changes.WriteString("B", "k", "1");
+            ini.Apply(changes);
+        },
+    };
+    for (size_t i = 0; i < std::size(writes); ++i) {
+        testing_support::ScopedMode unreadable(path, 0200);
+        // Reads find nothing, as in an empty file.
+        EXPECT_EQ(ini.ReadString("A", "k", "def"), "def");
+        try {
+            writes[i]();
+            ADD_FAILURE() << "write " << i << " reported success";
+        } catch (const IniWriteError& e) {
+            EXPECT_EQ(e.what(), "Unable to write to " + path) << i;
+        }
+    }
+    EXPECT_EQ(ReadFileBytes(path), bytes);
+    EXPECT_EQ(FolderEntries(dir), std::vector<std::string>{"profiles.ini"});
 }
 
 // A group of writes to several sections goes in with one replacement of

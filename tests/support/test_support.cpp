@@ -1,7 +1,9 @@
 #include "tests/support/test_support.h"
 
 #include <dirent.h>
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 
 #include <csignal>
 
@@ -81,6 +83,61 @@ FileSizeLimit::~FileSizeLimit() {
     r.rlim_cur = savedCurrent_;
     ::setrlimit(RLIMIT_FSIZE, &r);
     ::signal(SIGXFSZ, savedHandler_);
+}
+
+namespace {
+
+// The rights that let root read and search what file permissions forbid.
+constexpr unsigned kOverrideRights = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+
+bool Rights(__user_cap_data_struct (&data)[2]) {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    return ::syscall(SYS_capget, &header, data) == 0;
+}
+
+bool SetRights(__user_cap_data_struct (&data)[2]) {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    return ::syscall(SYS_capset, &header, data) == 0;
+}
+
+}  // namespace
+
+PermissionsBind::PermissionsBind() {
+    __user_cap_data_struct data[2]{};
+    if (!Rights(data)) throw std::runtime_error("cannot read this thread's rights");
+    savedEffective_ = data[0].effective;
+    if (data[0].effective & kOverrideRights) {
+        data[0].effective &= ~kOverrideRights;
+        if (!SetRights(data)) throw std::runtime_error("cannot give up the override rights");
+        dropped_ = true;
+    }
+}
+
+PermissionsBind::~PermissionsBind() {
+    __user_cap_data_struct data[2]{};
+    if (dropped_ && Rights(data)) {
+        data[0].effective = savedEffective_;
+        SetRights(data);
+    }
+}
+
+namespace {
+
+// The mode of path, which is then set to mode.
+unsigned ChangeMode(const std::string& path, unsigned mode) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || ::chmod(path.c_str(), mode) != 0)
+        throw std::runtime_error("cannot change the mode of " + path);
+    return st.st_mode & 07777;
+}
+
+}  // namespace
+
+ScopedMode::ScopedMode(const std::string& path, unsigned mode)
+    : path_(path), savedMode_(ChangeMode(path, mode)) {}
+
+ScopedMode::~ScopedMode() {
+    ::chmod(path_.c_str(), savedMode_);
 }
 
 std::string FixturesDir() { return std::string(MN_FIXTURES_DIR) + "/"; }

@@ -63,6 +63,36 @@ private:
     void (*savedHandler_)(int) = nullptr;
 };
 
+// While it lives, file permissions bind this thread even when it runs as
+// root (who reads and writes whatever the permissions say otherwise).
+class PermissionsBind {
+public:
+    PermissionsBind();
+    ~PermissionsBind();
+    PermissionsBind(const PermissionsBind&) = delete;
+    PermissionsBind& operator=(const PermissionsBind&) = delete;
+
+private:
+    unsigned savedEffective_ = 0;
+    bool dropped_ = false;
+};
+
+// While it lives the file or folder at path has the mode given (0200: a file
+// that cannot be read; 0555: a folder where nothing can be made, renamed or
+// removed), and the permissions bind; its mode comes back afterwards.
+class ScopedMode {
+public:
+    ScopedMode(const std::string& path, unsigned mode);
+    ~ScopedMode();
+    ScopedMode(const ScopedMode&) = delete;
+    ScopedMode& operator=(const ScopedMode&) = delete;
+
+private:
+    std::string path_;
+    unsigned savedMode_ = 0;
+    PermissionsBind bind_;
+};
+
 // Answers every message box from a script while it lives, and records them.
 // A box with no scripted answer left is answered with its first button.
 class ScriptedMessageBoxes {
