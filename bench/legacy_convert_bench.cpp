@@ -6,8 +6,13 @@
 // answers in 1251. Beside the times, the fresh memory pages each one
 // touched (the fewest of its runs): where the system is slow to give a
 // page, they weigh on the times.
+// The conversion flushes the new file to disk before it renames the source,
+// as every save does; where that flush takes longer than the whole read, the
+// figures are given once more for a folder in memory (/dev/shm), where it
+// costs nothing: the conversion's own work beside the read.
 //
-// Usage: legacy_convert_bench [folder]   (default: a new folder under $TMPDIR or /tmp)
+// Usage: legacy_convert_bench [folder]   (default: a new folder under $TMPDIR or /tmp,
+//                                          then one in /dev/shm)
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -63,19 +68,20 @@ std::function<void()> CountingFaults(std::function<void()> work, long& fewest) {
     };
 }
 
-}  // namespace
+struct Figures {
+    double convert = 0, read = 0;
+    long convertFaults = 0, readFaults = 0;
+};
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    const std::string folder = argc > 1 ? argv[1] : bench::TempFolder("legacy_convert_bench");
+// Converts the lesson in folder several times, then reads the converted
+// cards back as many times.
+Figures Measure(const std::string& folder, const std::string& bytes) {
     const std::string lut = folder + "/bench.lut";
     const std::string lesx = folder + "/bench.lesx";
     const std::string bak = lut + ".bak";
-    const std::string bytes = LutFile();
-
     const int runs = 9;
+    Figures f;
     OpenLesson converted;
-    long convertFaults = 0, readFaults = 0;
     auto convertLesson = [&] {
         LessonFiles files(converted);
         if (!files.ConvertLutLesson()) std::exit(1);
@@ -88,12 +94,11 @@ int main(int argc, char** argv) {
         converted.Clear();
         converted.Path = lut;
     };
-    const double convert =
-        bench::Time(runs, CountingFaults(convertLesson, convertFaults), putBackLut);
+    f.convert = bench::Time(runs, CountingFaults(convertLesson, f.convertFaults), putBackLut);
     if (converted.Cards.size() != kCards || converted.Path != lesx) {
         std::fprintf(stderr, "the conversion gave %zu cards in %s\n", converted.Cards.size(),
                      converted.Path.c_str());
-        return 1;
+        std::exit(1);
     }
 
     OpenLesson readBack;
@@ -104,22 +109,43 @@ int main(int argc, char** argv) {
         readBack.Clear();
         readBack.Path = lesx;
     };
-    const double read = bench::Time(runs, CountingFaults(readLesx, readFaults), clearLesson);
+    f.read = bench::Time(runs, CountingFaults(readLesx, f.readFaults), clearLesson);
     if (readBack.Cards != converted.Cards) {
         std::fprintf(stderr, "the \".lesx\" read back differs from the conversion\n");
-        return 1;
+        std::exit(1);
     }
-
-    std::printf("\".lut\" lesson of %d cards in code pages 1252 and 1251, %.0f kB\n", kCards,
-                bytes.size() / 1024.0);
-    std::printf(
-        "  convert %7.2f ms   read the same cards from \".lesx\" %7.2f ms   ratio %.2f "
-        "(goal <= 2)\n",
-        convert, read, convert / read);
-    std::printf("  fresh pages touched: convert %ld, read %ld\n", convertFaults, readFaults);
     ::unlink(lesx.c_str());
     ::unlink(bak.c_str());
     ::unlink(lut.c_str());
+    return f;
+}
+
+void Print(const char* where, const Figures& f) {
+    std::printf(
+        "  %s: convert %7.2f ms   read the same cards from \".lesx\" %7.2f ms   ratio %.2f "
+        "(goal <= 2)\n",
+        where, f.convert, f.read, f.convert / f.read);
+    std::printf("    fresh pages touched: convert %ld, read %ld\n", f.convertFaults, f.readFaults);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const std::string folder = argc > 1 ? argv[1] : bench::TempFolder("legacy_convert_bench");
+    const std::string bytes = LutFile();
+    std::printf("\".lut\" lesson of %d cards in code pages 1252 and 1251, %.0f kB\n", kCards,
+                bytes.size() / 1024.0);
+    Print("on disk", Measure(folder, bytes));
     if (argc <= 1) ::rmdir(folder.c_str());
+    // The same in a folder in memory, where flushing the new file to disk
+    // costs nothing: the conversion's own work beside the read.
+    if (argc <= 1 && ::access("/dev/shm", W_OK) == 0) {
+        char memory[] = "/dev/shm/legacy_convert_bench.XXXXXX";
+        if (::mkdtemp(memory)) {
+            Print("in memory", Measure(memory, bytes));
+            ::rmdir(memory);
+        }
+    }
     return 0;
 }

@@ -221,11 +221,11 @@ bool LessonFiles::WriteToFreeName(const std::string& source, const OpenLesson& l
                                   std::string& target, std::string& error,
                                   platform::FileStamp& written) {
     const std::string base = StripExtension(source);
-    const std::string document = LesxDocument(lesson);
+    const auto write = [&lesson](platform::ByteSink& out) { WriteLesxDocument(out, lesson); };
     for (int number = 1; number <= kMaxTargetNumber; ++number) {
         target = base + (number == 1 ? "" : " (" + std::to_string(number) + ")") + ".lesx";
         bool exists = false;
-        if (platform::CreateNewFile(target, document, &error, &exists, &written)) return true;
+        if (platform::CreateNewFile(target, write, &error, &exists, &written)) return true;
         if (!exists) return false;
     }
     error = "no free \".lesx\" name";

@@ -159,6 +159,8 @@ public:
     // The whole ".lesx" document of lesson, CR LF line ends, no line end
     // after the last line, no byte-order mark.
     static std::string LesxDocument(const OpenLesson& lesson);
+    // The same document written to out as it is made.
+    static void WriteLesxDocument(platform::ByteSink& out, const OpenLesson& lesson);
     // The "<font>" block of one language (CR LF line ends).
     static std::string LesxFontBlock(const platform::Font& font);
     // Escapes the five markup characters of UTF-8 text and trims bytes of

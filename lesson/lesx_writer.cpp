@@ -286,6 +286,10 @@ std::string LessonFiles::LesxDocument(const OpenLesson& lesson) {
     return out.Take();
 }
 
+void LessonFiles::WriteLesxDocument(platform::ByteSink& out, const OpenLesson& lesson) {
+    LesxEmitter(out).Document(lesson);
+}
+
 std::string LessonFiles::LesxFontBlock(const platform::Font& font) {
     platform::StringSink out(512);
     LesxEmitter(out).FontBlock(font);
@@ -296,7 +300,7 @@ bool LessonFiles::WriteLesxFile(const std::string& path, std::string& error,
                                 platform::FileStamp& written) const {
     platform::AtomicFile file(path);
     if (file.Open()) {
-        LesxEmitter(file).Document(lesson_);
+        WriteLesxDocument(file, lesson_);
         if (file.Commit()) {
             written = file.Stamp();
             return true;

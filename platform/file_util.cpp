@@ -35,12 +35,15 @@ bool AtomicWriteFile(const std::string& path, std::string_view content, std::str
     return false;
 }
 
-bool CreateNewFile(const std::string& path, std::string_view content, std::string* error,
-                   bool* exists, FileStamp* written) {
+namespace {
+
+bool CreateNewFile(const std::string& path, size_t expectedSize,
+                   const std::function<void(ByteSink&)>& write, std::string* error, bool* exists,
+                   FileStamp* written) {
     if (exists) *exists = false;
     AtomicFile file = AtomicFile::NewFile(path);
-    if (file.Open(content.size())) {
-        file.Append(content);
+    if (file.Open(expectedSize)) {
+        write(file);
         if (file.Commit()) {
             if (written) *written = file.Stamp();
             return true;
@@ -50,6 +53,20 @@ bool CreateNewFile(const std::string& path, std::string_view content, std::strin
     if (error) *error = file.Error();
     errno = file.LastErrno();
     return false;
+}
+
+}  // namespace
+
+bool CreateNewFile(const std::string& path, std::string_view content, std::string* error,
+                   bool* exists, FileStamp* written) {
+    return CreateNewFile(
+        path, content.size(), [content](ByteSink& out) { out.Append(content); }, error, exists,
+        written);
+}
+
+bool CreateNewFile(const std::string& path, const std::function<void(ByteSink&)>& write,
+                   std::string* error, bool* exists, FileStamp* written) {
+    return CreateNewFile(path, AtomicFile::kBufferSize, write, error, exists, written);
 }
 
 bool RenameNoReplace(const std::string& from, const std::string& to, std::string* error) {

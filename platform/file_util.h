@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,11 @@ struct FileStamp;
 // *written (when given) is the new file's stamp (AtomicFile::Stamp).
 bool CreateNewFile(const std::string& path, std::string_view content, std::string* error = nullptr,
                    bool* exists = nullptr, FileStamp* written = nullptr);
+class ByteSink;
+// The same, the bytes written by write as it goes, with no copy of the
+// whole file in memory.
+bool CreateNewFile(const std::string& path, const std::function<void(ByteSink&)>& write,
+                   std::string* error, bool* exists, FileStamp* written);
 
 // Renames from to to, failing (errno EEXIST) when to exists; never replaces.
 bool RenameNoReplace(const std::string& from, const std::string& to, std::string* error = nullptr);

@@ -1,5 +1,8 @@
 #include "platform/text_file.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "platform/file_util.h"
 
 namespace platform {
@@ -65,14 +68,58 @@ bool TextLineReader::ReadLine(std::string& line, std::size_t maxText) {
 
 bool TextLineReader::ReadLineInRoom(std::string& line, std::size_t room) {
     line.clear();
-    int b = NextByte();
-    if (b < 0) return false;
-    for (std::size_t taken = 1;; ++taken) {
-        if (b == '\n') return true;
-        line += static_cast<char>(b);
-        if (taken >= room) return true;
-        b = NextByte();
-        if (b < 0) return true;
+    // Byte by byte as NextByte gives them, but the bytes of a line are
+    // taken over in runs, not one call and one append each.
+    std::size_t taken = 0;  // bytes of the line, its LF included; no CR
+    for (;;) {
+        if (ended_ || !file_) return taken > 0;
+        if (pos_ == size_) {
+            size_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+            pos_ = 0;
+            if (size_ == 0) {
+                ended_ = true;
+                return taken > 0;
+            }
+        }
+        const char* data = buffer_.data();
+        // The usual line: its LF within the room and the buffer, and no CR
+        // or Ctrl-Z before it.
+        const std::size_t limit = std::min(size_, pos_ + (room - taken));
+        if (const void* lf = std::memchr(data + pos_, '\n', limit - pos_)) {
+            const std::size_t n = static_cast<std::size_t>(static_cast<const char*>(lf) - (data + pos_));
+            if (!std::memchr(data + pos_, '\r', n) && !std::memchr(data + pos_, 0x1A, n)) {
+                line.append(data + pos_, n);
+                pos_ += n + 1;
+                return true;
+            }
+        }
+        std::size_t run = pos_;  // start of the bytes not yet appended
+        for (std::size_t i = pos_; i < size_;) {
+            const char c = data[i];
+            if (c == '\r' || c == 0x1A) {
+                // Text mode drops every CR; Ctrl-Z ends the text.
+                line.append(data + run, i - run);
+                run = ++i;
+                if (c == '\r') continue;
+                pos_ = i;
+                ended_ = true;
+                return taken > 0;
+            }
+            ++taken;
+            if (c == '\n') {
+                line.append(data + run, i - run);
+                pos_ = i + 1;
+                return true;
+            }
+            ++i;
+            if (taken >= room) {
+                line.append(data + run, i - run);
+                pos_ = i;
+                return true;
+            }
+        }
+        line.append(data + run, size_ - run);
+        pos_ = size_;
     }
 }
 

@@ -134,6 +134,46 @@ TEST(TextFile, SplitsLinesLongerThanTheRoom) {
     EXPECT_EQ(lines, (std::vector<std::string>{"abc", "abc", "d", "ab"}));
 }
 
+TEST(TextFile, ReadsLinesInAFixedRoom) {
+    struct Case {
+        std::string bytes;
+        size_t room;
+        std::vector<std::string> lines;
+    };
+    const std::string big(65535, 'a');  // the reader's buffer is 64 KiB
+    const std::vector<Case> cases = {
+        {"", 10, {}},
+        {"\r", 10, {}},
+        {"\x1A" "ab\n", 10, {}},
+        {"ab\r\ncd\n", 10, {"ab", "cd"}},
+        {"ab", 10, {"ab"}},
+        {"\r\r\nq", 10, {"", "q"}},
+        // The LF counts in the room: room - 1 bytes fit whole, room bytes
+        // leave the LF as an empty line, more are split.
+        {"ab\n", 3, {"ab"}},
+        {"abc\n", 3, {"abc", ""}},
+        {"abcd\n", 3, {"abc", "d"}},
+        {"a\rb\rc\rd\n", 3, {"abc", "d"}},
+        {"x\x1Ay\n", 10, {"x"}},
+        // Lines that run over the end of the buffer, a CR or the end of text
+        // right at it.
+        {big + "\r\nb\n", 100000, {big, "b"}},
+        {big + "b\r\nc", 100000, {big + "b", "c"}},
+        {big + "\x1A" "b", 100000, {big}},
+        {big + "bc\n", 65536, {big + "b", "c"}},
+    };
+    const std::string dir = MakeTempDir();
+    for (const Case& c : cases) {
+        WriteFileBytes(dir + "/a.txt", c.bytes);
+        TextLineReader r(dir + "/a.txt");
+        std::vector<std::string> lines;
+        std::string line;
+        while (r.ReadLineInRoom(line, c.room)) lines.push_back(line);
+        EXPECT_EQ(lines, c.lines) << c.bytes.substr(0, 40) << " in " << c.room;
+        EXPECT_FALSE(r.ReadLineInRoom(line, c.room));
+    }
+}
+
 TEST(TextFile, WritesCrLfWithoutByteOrderMark) {
     std::string dir = MakeTempDir();
     ASSERT_TRUE(WriteTextFileAtomic(dir + "/w.txt", "a\nb\n\xD0\x96"));
