@@ -15,7 +15,7 @@ TEST(CourseLessonList, ReadsLessonsAndKeepsEveryOtherLineInPlace) {
                    "\xEF\xBB\xBF"
                    "1\tbasics/one.lesx\tOne\r\n"
                    "2x\ttwo.lesx\t\xD0\x94\xD0\xB2\xD0\xB0\n"  // "Два", LF only
-                   "300\tthree.lesx\tThree\n"
+                   "300\tthree.lesx\tThree\r\r\n"  // a CR LF file converted once more
                    "200\tfour.lesx\tFour\n"
                    "0\tskipped.lesx\tTitle\tExtra\n"
                    "0\tonly-two\n"
