@@ -78,10 +78,10 @@ bool CourseLessonList::Parse(const std::string& fileName, std::vector<CourseLess
         size_t end = bytes.find('\n', start);
         size_t next = end == std::string::npos ? bytes.size() : end + 1;
         if (end == std::string::npos) end = bytes.size();
-        // Every CR before the line feed belongs to the line's end (a CR LF
-        // file converted to CR LF once more has two).
-        if (end < bytes.size())
-            while (end > start && bytes[end - 1] == '\r') --end;
+        // Every CR at the end belongs to the line's end (a CR LF file
+        // converted to CR LF once more has two before each line feed), also
+        // on a last line that has no line feed.
+        while (end > start && bytes[end - 1] == '\r') --end;
         std::string_view line(bytes.data() + start, end - start);
         start = next;
         if (SplitString(fields, line, '\t') != 3) {

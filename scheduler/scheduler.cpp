@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QSet>
 #include <QTime>
 #include <algorithm>
 #include <cmath>
@@ -401,8 +402,17 @@ QStringList Scheduler::QueryDueLanguages() {
         " SELECT code FROM langs WHERE code IS NOT NULL AND EXISTS"
         " (SELECT 1 FROM cards WHERE language = code AND review_date <= ?);");
     s.Bind(1, NowText());
+    // A code stored as a number or as bytes sorts apart from the same code
+    // stored as text: each language is listed once, as the text it reads as.
+    QSet<QString> listed;
     try {
-        while (s.Step()) languages.append(TextColumn(s, 0));
+        while (s.Step()) {
+            QString code = TextColumn(s, 0);
+            if (!listed.contains(code)) {
+                listed.insert(code);
+                languages.append(std::move(code));
+            }
+        }
     } catch (const sqlite::Error& e) {
         LogError(e.what(), kLanguageListContext);
     }

@@ -319,6 +319,19 @@ TEST_F(StoreTest, DueLanguagesEndOnAColumnDamagedWhileTheStoreIsOpen) {
     EXPECT_ENDS(store.GetLanguageList());
 }
 
+// A language stored as other than text (another program's write, a damaged
+// row) is listed once, as the text it reads as.
+TEST_F(StoreTest, DueLanguagesListEachLanguageOnceWhateverItsStoredType) {
+    WriteStoreFile(dbPath, "1.0");
+    Sql(dbPath).Exec(
+        "INSERT INTO cards VALUES (8, 1, '2023-12-01 08:00:00', '2024-01-01 08:00:00', "
+        "CAST('deu' AS BLOB), 'a.lesx', 'A', 'q', 'a', '', '', '');"
+        "INSERT INTO cards VALUES (9, 1, '2023-12-01 08:00:00', '2024-01-01 08:00:00', "
+        "CAST('eng' AS BLOB), 'a.lesx', 'A', 'q', 'a', '', '', '');");
+    Scheduler store(dir);
+    EXPECT_EQ(store.DueLanguages(), (QStringList{"deu", "eng"}));
+}
+
 // A trigger in the file never runs: it could do anything, also run for ever.
 TEST_F(StoreTest, TriggersOfTheFileNeverRun) {
     { Scheduler create(dir); }
