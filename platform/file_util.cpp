@@ -186,7 +186,18 @@ void ContentDigest::Add(const char* bytes, size_t size) {
         Block(pending_);
         pendingSize_ = 0;
     }
-    for (; size >= sizeof pending_; p += sizeof pending_, size -= sizeof pending_) Block(p);
+    // The lanes in registers for the bulk of the bytes.
+    uint64_t a = lanes_[0], b = lanes_[1], c = lanes_[2], d = lanes_[3];
+    for (; size >= sizeof pending_; p += sizeof pending_, size -= sizeof pending_) {
+        a = Round(a, Load64(p));
+        b = Round(b, Load64(p + 8));
+        c = Round(c, Load64(p + 16));
+        d = Round(d, Load64(p + 24));
+    }
+    lanes_[0] = a;
+    lanes_[1] = b;
+    lanes_[2] = c;
+    lanes_[3] = d;
     std::memcpy(pending_, p, size);
     pendingSize_ = size;
 }
