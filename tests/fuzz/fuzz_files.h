@@ -7,12 +7,13 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/fuzz/fuzz_support.h"
+
 namespace fuzz_files {
 
-// A new folder under TMPDIR (or /tmp), made on the first call.
+// A new folder inside the target's scratch folder.
 inline std::string MakeFolder(const char* prefix) {
-    const char* tmp = getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/" + prefix + "-XXXXXX";
+    std::string pattern = fuzz_support::ScratchFolder() + "/" + prefix + "-XXXXXX";
     if (!mkdtemp(pattern.data())) abort();
     return pattern;
 }
