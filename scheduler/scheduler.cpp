@@ -269,8 +269,9 @@ void Scheduler::CreateIndexes() {
     if (sqlite3_db_readonly(db.Handle(), "main") == 1) return;
     std::vector<const IndexDef*> missing;
     {
-        sqlite::Statement s =
-            db.Prepare("SELECT count(*) FROM sqlite_master WHERE type='index' AND name=?;");
+        sqlite::Statement s = db.Prepare(
+            "SELECT count(*) FROM sqlite_master WHERE type='index' AND name=? "
+            "COLLATE NOCASE;");
         for (const IndexDef& index : kIndexes) {
             s.Bind(1, std::string_view(index.name));
             if (s.Step() && s.ColumnInt64(0) == 0) missing.push_back(&index);

@@ -172,7 +172,10 @@ Statement Database::Prepare(std::string_view sql) {
 }
 
 bool Database::TableExists(std::string_view name) {
-    Statement s = Prepare("SELECT count(*) FROM sqlite_master WHERE type='table' AND name=?;");
+    // SQLite finds a table by its name with ASCII letters matched without
+    // regard to case, as the NOCASE collation compares.
+    Statement s =
+        Prepare("SELECT count(*) FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE;");
     s.Bind(1, name);
     return s.Step() && s.ColumnInt64(0) > 0;
 }

@@ -69,7 +69,8 @@ public:
     // Runs one or more statements separated by semicolons, in order.
     void Exec(const std::string& sql);
     Statement Prepare(std::string_view sql);
-    // True when the schema holds a table of that name.
+    // True when the schema holds a table of that name, the name matched as
+    // SQLite matches it (ASCII letters without regard to case).
     bool TableExists(std::string_view name);
     // The declaration of a column of a table; throws Error when the table
     // (a view is none) or the column is missing or the schema unreadable.

@@ -32,6 +32,12 @@ bool IsAsciiDigit(QChar c) {
     return c >= u'0' && c <= u'9';
 }
 
+// A character other than the blank that the page shows as white space
+// between words: a tab, a line break, a no-break or other Unicode space.
+bool IsGap(QChar c) {
+    return c != u' ' && c.isSpace();
+}
+
 // Elements that stay inside a line of text: the words on either side of
 // their tags run on. Every other element begins a new line or block, or is
 // one (a line break, a paragraph, a list item, a table cell).
@@ -99,10 +105,12 @@ qsizetype AppendReference(const QString& text, qsizetype at, QString& out) {
     static const struct {
         const char* name;
         char16_t character;
-    } kNamed[] = {{"amp", u'&'},  {"lt", u'<'},    {"gt", u'>'},
-                  {"quot", u'"'}, {"apos", u'\''}, {"nbsp", u'\u00A0'}};
+    } kNamed[] = {{"amp", u'&'},       {"lt", u'<'},        {"gt", u'>'},
+                  {"quot", u'"'},      {"apos", u'\''},     {"nbsp", u'\u00A0'},
+                  {"ensp", u'\u2002'}, {"emsp", u'\u2003'}, {"thinsp", u'\u2009'}};
     // Every other name of a character stands for one that is no ASCII
-    // letter, digit, blank or apostrophe, which a word drops all the same.
+    // letter, digit, blank, gap or apostrophe, which a word drops all the
+    // same.
     char16_t character = u'\uFFFD';
     for (const auto& named : kNamed)
         if (name == QLatin1String(named.name)) character = named.character;
@@ -135,16 +143,18 @@ void Transcriber::ReplaceAmAbbreviation(QString& text) {
 }
 
 QString Transcriber::VisibleText(const QString& text) {
-    if (!text.contains(u'<') && !text.contains(u'&')) return text;
+    if (std::none_of(text.begin(), text.end(),
+                     [](QChar c) { return c == u'<' || c == u'&' || IsGap(c); }))
+        return text;
     QString out;
     out.reserve(text.size());
-    // Blanks are held back until the next character shows. A run of blanks
-    // and tags becomes one blank between two words, and nothing at either
-    // end: the page shows no more. Blanks without a tag among them stay as
-    // written. A tag that begins a new line or block parts the words beside
-    // it also without a blank.
+    // Blanks are held back until the next character shows. A run of blanks,
+    // gaps and tags becomes one blank between two words, and nothing at
+    // either end: the page shows no more. Blanks without a tag or gap among
+    // them stay as written. A tag that begins a new line or block parts the
+    // words beside it also without a blank.
     qsizetype blanks = 0;
-    bool tagged = false;  // a tag among the held-back blanks
+    bool tagged = false;  // a tag or a gap among the held-back blanks
     bool parted = false;  // a new line or block among them
     auto show = [&](QChar c) {
         if (tagged) {
@@ -186,10 +196,14 @@ QString Transcriber::VisibleText(const QString& text) {
             }
         }
         for (QChar shown : character) {
-            if (shown == u' ')
+            if (shown == u' ') {
                 ++blanks;
-            else
+            } else if (IsGap(shown)) {
+                ++blanks;
+                tagged = true;
+            } else {
                 show(shown);
+            }
         }
         i = next;
     }

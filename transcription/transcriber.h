@@ -33,7 +33,10 @@ public:
     // The text a card page shows of a text it holds as markup: tags and
     // comments are dropped, a tag that begins a new line or block keeps the
     // words on either side apart, and character references become their
-    // characters. A text without "<" or "&" comes back as it is.
+    // characters. White space other than the blank (tabs, line breaks,
+    // no-break and other Unicode spaces, written or as references) parts
+    // words as a blank does. A text without "<", "&" or such white space
+    // comes back as it is.
     static QString VisibleText(const QString& text);
 
     // Every "a.m." (lower case only) becomes "eyem".

@@ -122,6 +122,37 @@ TEST_F(StoreTest, OtherVersionsAreReadButNeverWritten) {
     }
 }
 
+// SQLite finds the table "db_info" under any case of its ASCII letters, so
+// the store does too: its version is read, and no second table or version
+// row is made.
+TEST_F(StoreTest, TableNamesMatchWithoutRegardToCase) {
+    const struct {
+        const char* stored;
+        int8_t status;
+    } cases[] = {{"1.0", Scheduler::kReady}, {"2.0", Scheduler::kNewerVersion}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        const std::string folder = testing_support::MakeTempDir("case");
+        const std::string path = folder + "/scheduler.db";
+        WriteStoreFile(path, c.stored);
+        Sql(path).Exec("ALTER TABLE db_info RENAME TO x; ALTER TABLE x RENAME TO db_inFo;");
+        {
+            Scheduler store(folder);
+            EXPECT_EQ(store.Status(), c.status);
+            store.InsertCard(MakeCard("Katze", "cat"), "deu", "a.lesx", "A");
+        }
+        Scheduler again(folder);
+        EXPECT_EQ(again.Status(), c.status);
+        Sql sql(path);
+        EXPECT_EQ(sql.Column("SELECT db_version FROM db_inFo;"),
+                  std::vector<std::string>{c.stored});
+        EXPECT_EQ(sql.Column("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name;"),
+                  (std::vector<std::string>{"cards", "db_inFo", "examples"}));
+        EXPECT_EQ(sql.Int("SELECT count(*) FROM cards;"), c.status == Scheduler::kReady ? 2 : 1);
+        EXPECT_EQ(testing_support::ReadFileBytes(folder + "/errorlog.txt"), "");
+    }
+}
+
 TEST_F(StoreTest, FileThatIsNoDatabaseIsLeftAloneAndRefused) {
     std::string junk(5000, 'x');
     junk.replace(0, 20, "Just a text file.\r\n");

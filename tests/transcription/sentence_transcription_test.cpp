@@ -38,8 +38,8 @@ TEST_F(SentenceTranscription, WordsOfTheCodeText) {
         {u"the  end", u"[DJ (---) 'end]"},
         {u" the", u"[(---) DJ]"},
         {u"the ", u"[DJ (---)]"},
-        {u"\tthe\r\ncat", u"[(---)]"},  // tabs and line breaks are dropped, not blanks
-        {u"It\u2019s", u"[Its]"},       // a typographic apostrophe is dropped
+        {u"\tthe\r\ncat", u"[DJ (---)]"},  // tabs and line breaks part words, as blanks
+        {u"It\u2019s", u"[Its]"},          // a typographic apostrophe is dropped
         {u"The The", u"[Dq DJ]"},
     };
     for (const TextCase& c : cases) {
@@ -63,7 +63,8 @@ TEST(CleanText, KeepsLettersDigitsApostrophesAndBlanks) {
         {u"a.m.a.m.", u"eyemeyem"},
         {u"5 p.m.", u"5 pm"},
         {u"don't stop-it", u"don't stopit"},
-        {u"caf\u00E9 \u00AB\u043D\u0435\u0442\u00BB\t\"x\"", u"caf x"},
+        // The tab parts the words as a blank would.
+        {u"caf\u00E9 \u00AB\u043D\u0435\u0442\u00BB\t\"x\"", u"caf  x"},
         {u"", u""},
     };
     for (const TextCase& c : cases) {
@@ -101,9 +102,32 @@ TEST(CleanText, TakesTheTextThePageShowsOfMarkup) {
     }
 }
 
+// Every character the page shows as white space between two words parts
+// them, written or as a reference: one blank between the words, none at
+// either end.
+TEST(CleanText, GapsPartWords) {
+    Transcriber t;
+    const TextCase cases[] = {
+        {u"New&nbsp;York", u"New York"},
+        {u"New&ensp;York&emsp;City&thinsp;Hall", u"New York City Hall"},
+        {u"a&#9;b&#10;c&#13;d&#xA0;e&#8195;f", u"a b c d e f"},
+        {u"The <b>dog</b>\nbarks", u"The dog barks"},
+        {u"dog\tcat", u"dog cat"},  // no markup at all
+        {u"dog\u00A0cat\u2002s\u3000x\u2028y", u"dog cat s x y"},
+        {u"dog \t cat", u"dog cat"},  // a run with a gap: one blank
+        {u"\tdog\n", u"dog"},
+        {u"&nbsp;dog &nbsp;", u"dog"},
+    };
+    for (const TextCase& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        EXPECT_EQ(t.CleanText(text), QString::fromUtf16(c.result)) << text.toStdString();
+    }
+}
+
 TEST_F(SentenceTranscription, MarkupIsNoWord) {
     EXPECT_EQ(t.TranscribeSentence("The <b>big</b> box."), "[Dq bIg bPks]");
     EXPECT_EQ(t.TranscribeSentence("<p>the</p><p>end</p>"), "[DJ 'end]");
+    EXPECT_EQ(t.TranscribeSentence("the&nbsp;end"), "[DJ 'end]");
 }
 
 TEST(PhraseRules, WeakFormsAndLinkingR) {
