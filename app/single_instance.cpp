@@ -1,8 +1,10 @@
 #include "app/single_instance.h"
 
 #include <fcntl.h>
+#include <linux/sockios.h>
 #include <poll.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -13,9 +15,11 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QSysInfo>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -42,7 +46,11 @@ int OpenPrivateFolder(const QString& path, std::string& why) {
     }
     const int fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
-        why = Text(path) + ": " + std::strerror(errno);
+        const int error = errno;
+        struct stat st;
+        why = Text(path) + ": " +
+              (::lstat(name.constData(), &st) == 0 && S_ISLNK(st.st_mode) ? "a link, not a folder"
+                                                                            : std::strerror(error));
         return -1;
     }
     struct stat st;
@@ -73,6 +81,52 @@ bool SetAddress(const std::string& path, sockaddr_un& address) {
 }
 
 constexpr int kRetryMs = 100;
+// How often a later start looks whether the first instance took its message.
+constexpr int kTakenPollMs = 10;
+
+// Milliseconds left of waitMs since waited started, never below 0.
+int MsLeft(const QElapsedTimer& waited, int waitMs) {
+    return static_cast<int>(std::max<qint64>(0, waitMs - waited.elapsed()));
+}
+
+// Waits up to ms for events on fd; true when one of them came.
+bool WaitFor(int fd, short events, int ms) {
+    pollfd wanted{fd, events, 0};
+    return ::poll(&wanted, 1, ms) > 0 && (wanted.revents & events) != 0;
+}
+
+// Sends message on the connected non-blocking socket fd and waits until the
+// process at the other end has read all of it, all within waitMs of waited:
+// a process that is stopped or busy does not read, and its message is then
+// not taken for an answer.
+bool Deliver(int fd, std::string_view message, const QElapsedTimer& waited, int waitMs) {
+    while (!message.empty()) {
+        const ssize_t n = ::send(fd, message.data(), message.size(), MSG_NOSIGNAL);
+        if (n >= 0) {
+            message.remove_prefix(static_cast<size_t>(n));
+            continue;
+        }
+        if (errno == EINTR) continue;
+        if ((errno != EAGAIN && errno != EWOULDBLOCK) ||
+            !WaitFor(fd, POLLOUT, MsLeft(waited, waitMs)))
+            return false;
+    }
+    for (;;) {
+        // What the socket still holds of what was sent: it is given back as
+        // the reader takes it, or thrown away when the reader ends without
+        // taking it (which leaves an error on the socket).
+        int unread = 0;
+        if (::ioctl(fd, SIOCOUTQ, &unread) != 0) return true;  // cannot tell: sent is all we know
+        if (unread == 0) {
+            int error = 0;
+            socklen_t size = sizeof error;
+            return ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
+        }
+        const int left = MsLeft(waited, waitMs);
+        if (left == 0) return false;
+        ::poll(nullptr, 0, std::min(kTakenPollMs, left));
+    }
+}
 
 }  // namespace
 
@@ -221,16 +275,26 @@ bool SingleInstance::SocketAddress(sockaddr_un& address) const {
            SetAddress("/proc/self/fd/" + std::to_string(folderFd_) + "/" + socketName_, address);
 }
 
-bool SingleInstance::ConnectOnce(int fd) const {
+bool SingleInstance::ConnectOnce(int fd, int waitMs) const {
     // Only a socket of this user's, answered by a process of this user's.
     struct stat st;
     if (::fstatat(folderFd_, socketName_.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
         !S_ISSOCK(st.st_mode) || st.st_uid != ::geteuid())
         return false;
     sockaddr_un address;
-    return SocketAddress(address) &&
-           ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-           PeerIsThisUser(fd);
+    if (!SocketAddress(address)) return false;
+    // fd does not block: a local socket whose queue of connections is full
+    // (its process stopped or busy) refuses at once (EAGAIN) rather than
+    // keeping the caller waiting; one that connects later is waited for.
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        if (errno != EINPROGRESS && errno != EINTR) return false;
+        int error = 0;
+        socklen_t size = sizeof error;
+        if (!WaitFor(fd, POLLOUT, waitMs) ||
+            ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0)
+            return false;
+    }
+    return PeerIsThisUser(fd);
 }
 
 bool SingleInstance::SendRestore(int waitMs) {
@@ -238,21 +302,19 @@ bool SingleInstance::SendRestore(int waitMs) {
     QElapsedTimer waited;
     waited.start();
     for (;;) {
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
         if (fd < 0) return false;
-        if (ConnectOnce(fd)) {
-            const timeval wait{2, 0};
-            ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
-            static const char kMessage[] = "restore\n";
-            const bool sent = ::send(fd, kMessage, sizeof kMessage - 1, MSG_NOSIGNAL) ==
-                              static_cast<ssize_t>(sizeof kMessage - 1);
+        if (ConnectOnce(fd, MsLeft(waited, waitMs))) {
+            const bool answered = Deliver(fd, "restore\n", waited, waitMs);
             ::close(fd);
-            return sent;
+            return answered;
         }
         ::close(fd);
-        // The first instance may not listen yet: it takes the lock first.
-        if (waited.elapsed() + kRetryMs > waitMs) return false;
-        ::poll(nullptr, 0, kRetryMs);
+        // The first instance may not listen yet (it takes the lock first),
+        // or may have no room for one more connection now.
+        const int left = MsLeft(waited, waitMs);
+        if (left == 0) return false;
+        ::poll(nullptr, 0, std::min(kRetryMs, left));
     }
 }
 

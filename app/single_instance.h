@@ -38,8 +38,10 @@ public:
     void Listen();
     void Release();
 
-    // Sends "restore" to the running instance, waiting up to waitMs for it to
-    // listen (it may be starting up); false when none answered.
+    // Sends "restore" to the running instance and waits until it has read
+    // it, waiting up to waitMs in all: for it to listen (it may be starting
+    // up), for room in its queue of connections and for its reading. False
+    // when none answered within that time (one that is stopped or busy).
     bool SendRestore(int waitMs = 2000);
 
     // The folder of the lock and the socket; empty when there is none.
@@ -53,7 +55,9 @@ signals:
 private:
     // The socket's address; false when none fits.
     bool SocketAddress(sockaddr_un& address) const;
-    bool ConnectOnce(int fd) const;
+    // Connects the non-blocking socket fd to the running instance, waiting
+    // up to waitMs; false when it cannot now.
+    bool ConnectOnce(int fd, int waitMs) const;
     void OnConnection();
     void OnReadable(int fd);
     void CloseClient(int fd);
