@@ -293,8 +293,15 @@ BATH_STEMS = """
     countermand reprimand slander slanderous dance enhance glance grant lance lancet plant
     supplant implant implantation transplAnt transplAntation prance slant trance avalAnche
     chandler
-    example sample passerby passersby
-    alexAnder alexAndra alexAndria belfAst falstAff france frances francis glasgow
+    example sample passerby passersby epitAph cenotAph
+""".split()
+# The names with the long vowel, each a name of its own: the rule reaches a
+# name only through this list, never through a stem or a word inside it, so
+# that a name made of other letters ("Francisca", "Lancaster") keeps the
+# vowel of its own reading.
+BATH_NAMES = """
+    alexAnder alexAndra alexAndria belfAst falstAff france frances francis glasgow grafton kraft
+    lancelot newcAstle passover ticketmAster
 """.split()
 # Stems that take any first part, as in "photograph", "handicraft", "podcast"
 # and "headmaster", and any last part, as in "aftermath".
@@ -313,16 +320,17 @@ BATH_CONSONANTS = [(re.compile(r"u?(?:lf|ff?|gh|ph)"), {"f"}), (re.compile(r"lv"
                    (re.compile(r"u?n[cdtgs]"), {"n", "N"}), (re.compile(r"mp"), {"m"})]
 
 
-def bath_stems():
+def bath_stems(stems):
     """The stems of the set by spelling, each with the index of its vowel."""
     out = {}
-    for stem in BATH_STEMS:
+    for stem in stems:
         capital = next((k for k, c in enumerate(stem) if c.isupper()), stem.find("a"))
         out[stem.lower()] = capital
     return out
 
 
-BATH_STEM_VOWELS = bath_stems()
+BATH_STEM_VOWELS = bath_stems(BATH_STEMS)
+BATH_NAME_VOWELS = bath_stems(BATH_NAMES)
 
 
 def bath_head(head, sounds, lexicon):
@@ -392,7 +400,11 @@ def bath_letters(word, code, lexicon):
     a stem of the set, after prefixes or other words and before endings or
     another word. With each, whether it is the first part of a compound
     and so must carry the word's main stress ("castaway", not "castrate" or
-    "commandant")."""
+    "commandant"). A name has it only where the list of names holds it,
+    alone or with a plural "s" ("Passovers")."""
+    if is_name(word, lexicon):
+        return [(vowel, BATH_ENDING) for name, vowel in BATH_NAME_VOWELS.items()
+                if word in (name, name + "s")]
     found = {}
     sounds = plain_sounds(code)
     for stem, vowel in BATH_STEM_VOWELS.items():
@@ -421,7 +433,9 @@ def bath_vowel(word, code, lexicon):
     from them: "class" klRs, "advance" qd'vRns, "photograph", "broadcast"
     (espeak speaks them all short: klxs). The vowel is the "a" of the stem
     followed by the sounds of the consonants after it; where the word has
-    several such vowels, the one at the same place among them."""
+    several such vowels, the one at the same place among them. A name has
+    it only from the list of names ("France", "Kraft"), not from a stem
+    inside it ("Lancaster")."""
     u = units(code)
     for k, kind in bath_letters(word, code, lexicon):
         after = word[k + 1:]
@@ -1166,6 +1180,153 @@ def weak_first_vowel(word, code, lexicon):
     return "".join(u)
 
 
+def un_stress(word, code, lexicon):
+    """The prefix un- has a secondary stress where the main stress falls two
+    or more syllables later, as learners' dictionaries print it:
+    "unacceptable" "Anqk'septqbl, "unbelievable" "AnbI'lJvqbl,
+    "unconditional" (espeak: Anqk'septqbl); none right before the main
+    stress ("unnecessary" An'nesqsqri, "unrecognised"; espeak: "An'rek-).
+    Where the rest of the word is a listed word with the same consonants
+    and the same main stress, its vowels are that word's: "unobjectionable"
+    "Anqb'GekSqnqbl as "objectionable" (espeak: AnPb-)."""
+    m = re.match(r"([\"']?)An", code)
+    if not word.startswith("un") or not m or m.group(1) == "'" or is_name(word, lexicon):
+        return code
+    main = primary_vowel(code)
+    if main == 1:
+        return code[len(m.group(1)):]
+    if main < 2:
+        return code
+    body = code[m.end():]
+    rest = word[2:]
+    rest_code = lexicon.code(rest) if lexicon.words.get(rest) == rest else None
+    if rest_code and primary_vowel(rest_code) == main - 1:
+        ours = [x for x in units(body) if x not in STRESS_MARKS]
+        theirs = [x for x in units(rest_code) if x not in STRESS_MARKS]
+        if len(ours) == len(theirs) and all(a == b or is_vowel(a) and is_vowel(b)
+                                            for a, b in zip(ours, theirs)):
+            body = rest_code
+    return remark('"An' + body)
+
+
+# Vowels that take no stress of their own at the start of a word.
+WEAK_VOWELS = {"q", "I", "i", "u"}
+
+
+def first_secondary(word, code, lexicon):
+    """A first syllable with a full vowel two or more syllables before the
+    main stress has a secondary stress, as learners' dictionaries print it:
+    "conversation" "kPnvq'seISn, "exhibition", "opportunity",
+    "psychological" (espeak: kPnvq'seISn); not a weak one ("examination"
+    IgzxmI'neISn), nor where an earlier syllable has one already."""
+    u = units(code)
+    vowels = [k for k, x in enumerate(u) if is_vowel(x)]
+    if not vowels or u[vowels[0]] in WEAK_VOWELS or any(x in STRESS_MARKS for x in u[:vowels[0]]) \
+            or '"' in code or primary_vowel(code) < 2:
+        return code
+    return remark('"' + code)
+
+
+# The prefixes whose last vowel is the "i" of "happy" before a word:
+# "antibody" 'xntibPdi, "semicircle", "multinational", "minibus".
+I_PREFIXES = {"anti": "xntI", "semi": "semI", "multi": "mAltI", "mini": "mInI"}
+
+
+def prefix_i(word, code, lexicon):
+    """The last vowel of anti-, semi-, multi- and mini- before a listed word
+    is the "i" of "happy", as learners' dictionaries print it: "antitoxin"
+    "xnti'tPksIn, "semicircle" 'semisE:kl, "minicomputer" (espeak: ɪ); not
+    where the rest is no such word ("antiquated", "multiple", "minister")
+    nor where the vowel is stressed."""
+    for prefix, prefix_code in I_PREFIXES.items():
+        rest = word[len(prefix):]
+        if not word.startswith(prefix) or len(rest) < 3 or rest not in lexicon.words:
+            continue
+        head = plain_sounds(prefix_code)
+        if plain_sounds(code) != head + plain_sounds(lexicon.code(rest) or ""):
+            continue
+        u, seen, marked = units(code), 0, False
+        for k, x in enumerate(u):
+            if x in STRESS_MARKS:
+                marked = True
+            elif seen + 1 == len(head):
+                if not marked:
+                    u[k] = "i"
+                return "".join(u)
+            else:
+                seen += 1
+                marked = marked and not is_vowel(x)
+    return code
+
+
+# Endings after which the long u that ends a stem stays long: the verb
+# forms and the nouns of the doer ("arguing", "rescuer", "wrongdoer",
+# "interviewee") and -y ("sinewy"); -ist and -ism after the stem alone
+# ("tattooist", "Hinduism").
+LONG_U_ENDINGS = re.compile(r"(?:ing|er|ee)s?|y")
+LONG_U_WHOLE_STEM_ENDINGS = re.compile(r"(?:ist|ism)s?")
+# Prefixes before such a stem: "devaluing", "undervaluing", "reissuing".
+LONG_U_PREFIXES = {"de", "re", "dis", "mis", "pre", "un", "under", "over", "out"}
+
+
+def long_u_stem(word, code, lexicon):
+    """Whether the word is a listed stem that ends in the long u, after
+    nothing, a prefix or a listed word, and an ending that keeps the u long
+    or another listed word: "arguing", "valuing", "devaluing", "rescuers",
+    "evildoer", "throughout", "whoever"."""
+    for k in range(2, len(word)):
+        base, ending = word[:k], word[k:]
+        whole = LONG_U_WHOLE_STEM_ENDINGS.fullmatch(ending)
+        base_code = lexicon.code(base) if lexicon.words.get(base) == base and \
+            min(len(base), len(ending)) >= 3 else None
+        if base_code and unmarked(base_code).endswith("H") and \
+                lexicon.words.get(ending) == ending and \
+                plain_sounds(code)[:len(plain_sounds(base_code))] == plain_sounds(base_code):
+            return True  # a compound: "throughout", "whoever"
+        if not whole and not LONG_U_ENDINGS.fullmatch(ending):
+            continue
+        for j in range(0, 1 if whole else len(base) - 1):
+            head = base[:j]
+            if head and head not in LONG_U_PREFIXES and \
+                    not (len(head) >= 3 and lexicon.words.get(head) == head):
+                continue
+            for stem in (base[j:], base[j:] + "e"):
+                stem_code = lexicon.code(stem) if stem in lexicon.words else None
+                if stem_code and unmarked(stem_code).endswith("H"):
+                    return True
+    return False
+
+
+def weak_u(word, code, lexicon):
+    """An unstressed u before a vowel is the short u (code "u", ʊ), the
+    nearest the code has to the weak u that learners' dictionaries print:
+    "actual" 'xkCuql, "usual" 'jHZuql, "situation" "sICu'eISn,
+    "influence" 'Influqns (espeak: the long uː, 'xkCHql). It stays long
+    where it is stressed ("ambiguity", "duelling"), where it ends a stem
+    before the endings of its verb forms and of the doer ("arguing"
+    'RgjHIN, "valuing", "continuing", "rescuer"), and before a schwa that
+    ends the word ("Joshua"), whose "uq" the sentence rules would take for
+    the "ʊə" of "tour" and give a linking r."""
+    u = units(code)
+    sites, marked = [], False
+    for k, x in enumerate(u):
+        if x in STRESS_MARKS:
+            marked = True
+            continue
+        if not is_vowel(x):
+            continue
+        after = next((i for i in range(k + 1, len(u)) if u[i] not in STRESS_MARKS), None)
+        if x == "H" and not marked and after is not None and is_vowel(u[after]) and \
+                not (u[after] == "q" and after + 1 == len(u)):
+            sites.append(k)
+        marked = False
+    if sites and long_u_stem(word, code, lexicon):
+        sites.pop()  # the u of the stem: "arguing", "valuing"
+    for k in sites:
+        u[k] = "u"
+    return "".join(u)
+
+
 def stressed_ean(word, code, lexicon):
     """A stressed -ean or -eum is two syllables, the long "i" and a schwa, as
     learners' dictionaries print them: "European" "juqrq'pJqn, "museum"
@@ -1310,7 +1471,7 @@ WORD_RULES = [bath_vowel, devoiced_ending, no_yod, greek_ch, single_sound, singu
               compound_junction, trans_z, name_z, stem_ng, final_ng, voiced_s, latin_z,
               prefix_re_z, re_again, stem_s, adverb_stress, latin_penult, stressed_ean, house_z,
               teen_stress, ee_stress, ese_stress, learned_ending, number_prefix, weak_first_vowel,
-              plural_of_singular]
+              un_stress, first_secondary, prefix_i, weak_u, plural_of_singular]
 
 
 def apply_word_rules(lexicon, rules=None):
@@ -1636,31 +1797,27 @@ ABBREVIATION_TEXT = """
     abbr abbreviation       acct account            adj adjective           adv adverb
     advt advertisement      amt amount              approx approximately    assn association
     asst assistant          atty attorney           avdp avoirdupois        avg average
-    bldg building           blvd boulevard          ca circa                chapt chapter
-    cm centimetre           conj conjunction        contd continued         dept department
-    dz dozen                ea each                 esp especially          fwd forward
-    gm gram                 govt government         hgt height              hr hour
-    hrs hours               ht height               hwy highway             kg kilogram
-    km kilometre            lb pound                lbs pounds              masc masculine
-    mfg manufacturing       mfr manufacturer        mg milligram            misc miscellaneous
-    ml millilitre           mm millimetre           ms manuscript           natl national
-    obj object              oz ounce                pct percent             pd paid
-    pg page                 pkg package             pkwy parkway            pl plural
-    pp pages                qt quart                recd received           rte route
-    sq square               subj subject            tbs tablespoons         tbsp tablespoon
-    tsp teaspoon            vs versus               wk week                 wkly weekly
-    wt weight               yd yard                 yr year                 yrs years
-    capt captain            maj major               sgt sergeant            lt lieutenant
-    pres president          jr junior               sr senior               esq esquire
-    dr doctor               mr mister               st saint                mt mount
-    rd road                 ave avenue              bros brothers           co company
-    corp corporation        inc incorporated        ltd limited             jan january
-    feb february            apr april               aug august              sep september
-    sept september          oct october             nov november            dec december
-    mon monday              tues tuesday            thur thursday           thurs thursday
-    fri friday              jun june                jul july                ala alabama
-    ariz arizona            colo colorado           fla florida             kans kansas
-    mich michigan           minn minnesota          mont montana            nev nevada
+    bldg building           blvd boulevard          chapt chapter           cm centimetre
+    conj conjunction        contd continued         dept department         doz dozen
+    dz dozen                ea each                 fwd forward             govt government
+    hgt height              hrs hours               ht height               hwy highway
+    kg kilogram             km kilometre            lb pound                lbs pounds
+    masc masculine          mfg manufacturing       mfr manufacturer        mg milligram
+    misc miscellaneous      ml millilitre           natl national           obj object
+    pct percent             pd paid                 pkg package             pkwy parkway
+    qt quart                ques questions          recd received           rte route
+    secy secretary          sq square               subj subject            tbs tablespoons
+    tbsp tablespoon         tsp teaspoon            vs versus               wk week
+    wkly weekly             wt weight               yd yard                 capt captain
+    maj major               sgt sergeant            lt lieutenant           jr junior
+    esq esquire             mr mister               mt mount                rd road
+    ave avenue              bros brothers           corp corporation        ltd limited
+    jan january             feb february            apr april               aug august
+    sep september           sept september          oct october             nov november
+    dec december            mon monday              tues tuesday            thur thursday
+    thurs thursday          fri friday              jun june                jul july
+    ala alabama             ariz arizona            colo colorado           fla florida
+    kans kansas             mich michigan           minn minnesota          nev nevada
     okla oklahoma           wis wisconsin           wyo wyoming             va virginia
     wm william              robt robert
     assoc -    cf -       ch -       cont -     cs -       ct -       cu -       dd -
@@ -1670,7 +1827,22 @@ ABBREVIATION_TEXT = """
     bk -       br -       ac -       ag -       ar -       au -       bi -       cd -
     er -       fe -       ga -       na -       ne -       pm -       pu -       rb -
     si -       ta -       tb -       th -
+    ca -       co -       comm -     dr -       esp -      gm -       hr -       inc -
+    mm -       mont -     ms -       nos -      oz -       pg -       pl -       pp -
+    pres -     pron -     resp -     sr -       st -       treas -    yr -       yrs -
 """.split()
+# The last rows are abbreviations that a learner meets standing for more
+# than one word, which the lower-case look-up cannot tell apart: "ca" circa
+# or California, "co" company or county, "comm" committee, commission or
+# communication, "Dr" doctor or drive, "esp" especially or ESP said letter
+# by letter, "gm" gram or GM, "hr" hour or HR, "inc" incorporated or
+# including, "mm" millimetre or the "mm" of a speaker, "Mont" Montana or
+# the French "mont" of "Mont Blanc", "Ms" the title or manuscript, "nos"
+# numbers or the plural of "no", "oz" ounce or Oz, "pg" page or PG, "pl"
+# plural or place, "pp" pages or past participle, "pres" president or
+# present, "pron" pronoun or pronunciation, "resp" respectively or
+# respiratory, "Sr" senior or sister, "St" saint or street, "treas"
+# treasurer or treasury, "yr" and "yrs" year(s) or your(s).
 # abbreviation -> the word it stands for, or None ("-") for none
 ABBREVIATIONS = {a: (None if w == "-" else w)
                  for a, w in zip(ABBREVIATION_TEXT[::2], ABBREVIATION_TEXT[1::2])}

@@ -152,14 +152,20 @@ TEST_F(GeneratedDictionaryTest, CommonWordsAsALearnersDictionaryPrintsThem) {
         // common words from the override list
         {"anxious", u"ˈæŋkʃəs"},
         {"medieval", u"ˌmediˈiːvl"},
+        // the secondary stress of un- and of other full first syllables, the
+        // "i" of anti-, the long "a" of "epitaph"
+        {"unacceptable", u"ˌʌnəkˈseptəbl"},
+        {"conversation", u"ˌkɒnvəˈseɪʃn"},
+        {"antibody", u"ˈæntibɒdi"},
+        {"epitaph", u"ˈepɪtɑːf"},
     };
     // Every word where the transcriber differs, with what it gives and why.
     const std::map<QString, QStringView> differences{
         // The speech engine's word list has a full "ɪ" in the unstressed
         // middle syllable where the dictionary has a schwa.
         {"family", u"ˈfæmɪli"},
-        // The code has no short "u": the weak vowel before a vowel stays long.
-        {"usually", u"ˈjuːʒuːəli"},
+        // The code has no weak "u": the short "ʊ" stands for it before a vowel.
+        {"usually", u"ˈjuːʒʊəli"},
     };
 
     int identical = 0;

@@ -50,6 +50,15 @@ LEXICON = {
     "build": "bIld", "write": "raIt", "capitulate": "kq'pICuleIt", "adjust": "q'GAst",
     "move": "mHv", "fining": "'faInIN", "bate": "beIt", "port": "pLt", "dress": "dres",
     "atlantis": ("qt'lxntIs", "Atlantis"),
+    "kraft": ("krxft", "Kraft"), "glassman": ("'glxsmqn", "Glassman"),
+    "passover": ("'pRsquvq", "Passover"), "passovers": ("'pRsquvqz", "Passovers"),
+    "glass": "glRs",
+    "acceptable": "qk'septqbl", "believable": "bI'lJvqbl", "objectionable": "qb'GekSqnqbl",
+    "necessary": "'nesqsqri", "recognised": "'rekqgnaIzd", "expected": "Ik'spektId",
+    "argue": "'RgjH", "value": "'vxljH", "rescue": "'reskjH", "through": "TrH", "who": "hH",
+    "ever": "'evq", "evil": "'Jvl", "do": "dH", "sinew": "'sInjH", "alt": "Plt", "rue": "rH",
+    "toxin": "'tPksIn", "body": "'bPdi", "circle": "'sE:kl", "bus": "bAs",
+    "national": "'nxSqnl",
 }
 WORDS = {w: (v[1] if isinstance(v, tuple) else w) for w, v in LEXICON.items()}
 CODES = {w: (v[0] if isinstance(v, tuple) else v) for w, v in LEXICON.items() if v}
@@ -125,6 +134,10 @@ class WordRulesTest(unittest.TestCase):
             ("classic", "'klxsIk", "'klxsIk"), ("passage", "'pxsIG", "'pxsIG"),
             ("castrate", "kx'streIt", "kx'streIt"), ("commandant", "'kPmxndxnt", "'kPmxndxnt"),
             ("lancaster", "'lxNkxstq", "'lxNkxstq"), ("pasta", "'pxstq", "'pxstq"),
+            ("epitaph", "'epItxf", "'epItRf"), ("cenotaphs", "'senqtxfs", "'senqtRfs"),
+            # names only from the list of names, never through a word inside
+            ("kraft", "krxft", "krRft"), ("passovers", "'pxsquvqz", "'pRsquvqz"),
+            ("glassman", "'glxsmqn", "'glxsmqn"),
         ],
         gen.devoiced_ending: [
             ("graphs", "grRfz", "grRfs"), ("aches", "eIkz", "eIks"), ("faced", "feIsd", "feIst"),
@@ -225,6 +238,43 @@ class WordRulesTest(unittest.TestCase):
             ("escape", "e'skeIp", "I'skeIp"), ("espresso", "e'spresqu", "e'spresqu"),
             ("extract", "'ekstrxkt", "'ekstrxkt"), ("disengage", "\"dIsen'geIG", "\"dIsIn'geIG"),
             ("unemployed", "Anem'plOId", "AnIm'plOId"), ("reenter", "\"rJ'entq", "\"rJ'entq"),
+        ],
+        gen.un_stress: [
+            ("unacceptable", "Anqk'septqbl", "\"Anqk'septqbl"),
+            ("unbelievably", "AnbI'lJvqbli", "\"AnbI'lJvqbli"),
+            ("unobjectionable", "AnPb'GekSqnqbl", "\"Anqb'GekSqnqbl"),
+            ("unexpected", "\"AnIk'spektId", "\"AnIk'spektId"),
+            ("unnecessary", "An'nesqsqri", "An'nesqsqri"),
+            ("unrecognised", "\"An'rekqgnaIzd", "An'rekqgnaIzd"),
+            ("understand", "\"Andq'stxnd", "\"Andq'stxnd"), ("uncle", "'ANkl", "'ANkl"),
+            ("union", "'jHnjqn", "'jHnjqn"),
+        ],
+        gen.first_secondary: [
+            ("conversation", "kPnvq'seISn", "\"kPnvq'seISn"),
+            ("exhibition", "eksI'bISn", "\"eksI'bISn"),
+            ("opportunity", "Ppq'tjHnIti", "\"Ppq'tjHnIti"),
+            ("examination", "IgzxmI'neISn", "IgzxmI'neISn"),
+            ("representation", "\"reprIzen'teISn", "\"reprIzen'teISn"),
+            ("commander", "kq'mRndq", "kq'mRndq"), ("photograph", "'fqutqgrRf", "'fqutqgrRf"),
+        ],
+        gen.prefix_i: [
+            ("antitoxin", "\"xntI'tPksIn", "\"xnti'tPksIn"), ("antibody", "'xntIbPdi", "'xntibPdi"),
+            ("semicircle", "'semIsE:kl", "'semisE:kl"), ("minibus", "'mInIbAs", "'mInibAs"),
+            ("multinational", "\"mAltI'nxSqnl", "\"mAlti'nxSqnl"),
+            ("antiquated", "'xntIkweItId", "'xntIkweItId"), ("minister", "'mInIstq", "'mInIstq"),
+        ],
+        gen.weak_u: [
+            ("actual", "'xkCHql", "'xkCuql"), ("usually", "'jHZHqli", "'jHZuqli"),
+            ("situation", "\"sICH'eISn", "\"sICu'eISn"), ("influence", "'InflHqns", "'Influqns"),
+            ("genuine", "'GenjHIn", "'GenjuIn"), ("valuable", "'vxljHqbl", "'vxljuqbl"),
+            ("altruism", "'LltrHIzqm", "'LltruIzqm"),
+            # stressed, at the end of a stem before its endings, before a last schwa
+            ("ambiguity", "\"xmbI'gjHIti", "\"xmbI'gjHIti"), ("duelling", "'djHqlIN", "'djHqlIN"),
+            ("arguing", "'RgjHIN", "'RgjHIN"), ("valuing", "'vxljHIN", "'vxljHIN"),
+            ("devaluing", "dJ'vxljHIN", "dJ'vxljHIN"), ("rescuers", "'reskjHqz", "'reskjHqz"),
+            ("evildoers", "'JvldHqz", "'JvldHqz"), ("sinewy", "'sInjHi", "'sInjHi"),
+            ("throughout", "TrH'aut", "TrH'aut"), ("whoever", "hH'evq", "hH'evq"),
+            ("joshua", "'GPSHq", "'GPSHq"),
         ],
         gen.stem_s: [
             ("cheesy", "'CJsi", "'CJzi"), ("resistance", "rI'sIstqns", "rI'zIstqns"),
@@ -344,6 +394,13 @@ class AbbreviationsTest(unittest.TestCase):
             self.assertEqual(gen.ABBREVIATIONS[abbreviation], word)
         self.assertNotIn("calif", gen.ABBREVIATIONS)  # a spelling of "caliph"
 
+    def test_abbreviations_of_more_than_one_word_are_left_out(self):
+        # "Ms Smith" is no manuscript and "St" is a street as often as a saint
+        for abbreviation in ["ms", "st", "dr", "co", "pl", "pp", "pres", "sr", "hr", "yr", "yrs",
+                             "inc", "mm", "oz", "esp", "gm", "pg", "ca", "mont", "nos", "resp"]:
+            with self.subTest(abbreviation=abbreviation):
+                self.assertIsNone(gen.ABBREVIATIONS[abbreviation])
+
 
 class NamesTest(unittest.TestCase):
     """Names that espeak reads by its spelling rules are kept only where the
@@ -404,6 +461,35 @@ class OverridesTest(unittest.TestCase):
         for word, code in overrides.items():
             self.assertTrue(set(code) <= gen.CODE_CHARACTERS, word)
             self.assertLessEqual(code.count("'"), 1, word)
+
+    def test_single_words_found_wrong(self):
+        # word, espeak's code, the entry's code, an inflected form it gives
+        rows = [("failure", "'feIliq", "'feIljq", ("failures", "'feIljqz")),
+                ("sovereign", "'sPvqrIn", "'sPvrIn", ("sovereigns", "'sPvrInz")),
+                ("postgraduate", "'pqustgrqdjHeIt", "\"pqust'grxGuqt",
+                 ("postgraduates", "\"pqust'grxGuqts")),
+                ("reawaken", "'rJweIkqn", "\"rJq'weIkqn", ("reawakened", "\"rJq'weIkqnd")),
+                ("laurel", "'lLrql", "'lPrql", ("laurels", "'lPrqlz")),
+                ("pleurisy", "'plE:rqsi", "'pluqrqsi", None),
+                ("dilettantism", "'daIltqntIzqm", "\"dIlI'txntIzqm", None),
+                ("legerdemain", "'leGqdImeIn", "\"leGqdq'meIn", None),
+                ("gynaecologist", "\"gaInJ'kPlqGIst", "\"gaInq'kPlqGIst",
+                 ("gynaecologists", "\"gaInq'kPlqGIsts")),
+                ("pedagogic", "\"pedq'gPgIk", "\"pedq'gPGIk", None),
+                ("pedagogy", "'pedqgPgi", "'pedqgPGi", None),
+                ("teensy", "'tJnzi", "'tJnsi", ("teensiest", "'tJnsiIst")),
+                ("pwn", "\"pJ\"dAbljH'en", "pqun", ("pwned", "pqund")),
+                ("caesarean", "sJ'seqriqn", "sI'zeqriqn", ("caesareans", "sI'zeqriqnz"))]
+        overrides = gen.read_overrides()
+        words = {w: w for w in overrides}
+        words.update({r[3][0]: r[3][0] for r in rows if r[3]})
+        out = gen.with_inflected_forms(overrides, words)
+        for word, before, after, form in rows:
+            with self.subTest(word=word):
+                self.assertNotEqual(before, after)
+                self.assertEqual(overrides.get(word), after)
+                if form:
+                    self.assertEqual(out.get(form[0]), form[1])
 
     def test_an_entry_gives_its_inflected_forms(self):
         words = {w: w for w in ["chastise", "chastised", "chastises", "chastising", "a", "as",
