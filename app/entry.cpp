@@ -30,6 +30,7 @@
 #include "dialogs/wait_dialog.h"
 #include "lesson/lesson_files.h"
 #include "lesson/starter_course.h"
+#include "platform/desktop_session.h"
 #include "platform/file_util.h"
 #include "platform/first_use.h"
 #include "platform/idle.h"
@@ -74,9 +75,6 @@ void UseLanguage(const InterfaceLanguage& language) {
 }
 
 InterfaceLanguage startLanguage;
-
-// Set while the run ends with the desktop session.
-bool desktopSessionEnding = false;
 
 template <typename T>
 void Make(T*& global) {
@@ -215,7 +213,7 @@ std::vector<QWidget*> ApplicationWindows() {
 }
 
 void EndDesktopSession() {
-    desktopSessionEnding = true;
+    platform::SetDesktopSessionEnding(true);
     if (Form1)
         Form1->WMQueryEndSession();
     else
@@ -238,8 +236,8 @@ void ShutDownWindows() {
     DestroyWindows();
     // Told once no window is left to run behind the box; not while the
     // desktop session ends, when no one is there to answer it.
-    if (!desktopSessionEnding) WriteFailureNotice().Tell(nullptr, unwritten);
-    desktopSessionEnding = false;
+    if (!platform::DesktopSessionEnding()) WriteFailureNotice().Tell(nullptr, unwritten);
+    platform::SetDesktopSessionEnding(false);
 }
 
 int WinMain(int argc, char** argv) {

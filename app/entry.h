@@ -45,7 +45,9 @@ std::vector<QWidget*> ApplicationWindows();
 
 // The desktop session ends (SIGTERM, or the session manager asks): the main
 // window saves what it holds and ends the message loop; nothing may wait for
-// the learner from now on.
+// the learner from now on (platform::DesktopSessionEnding, until the end of
+// ShutDownWindows): no box or modal dialog shows, and a lesson that another
+// program changed is saved beside it without a question.
 void EndDesktopSession();
 
 // The end of a run of the first instance, after the message loop: the

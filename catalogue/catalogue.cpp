@@ -83,6 +83,7 @@ constexpr CatalogueEntry kEntries[] = {
     {"Review_Cards", u"Review learned cards", u"Повторите уже изученные карточки"},
     {"Or", u"or", u"или"},
     {"No_Cards_Left", u"No more cards left for review", u"Больше не осталось карточек для повторения"},
+    {"Review_Store_Unreadable", u"The review store could not be read, so the cards you have learned cannot be reviewed now. The file has been left as it is:", u"Не удалось прочитать базу повторений, поэтому выученные карточки сейчас нельзя повторить. Файл оставлен без изменений:"},
     {"Select_Previous_Lesson", u"You haven't studied the previous lessons!", u"Вы еще не прошли предыдущие уроки!"},
     {"Lesson_Path_Line_Break", u"The name of this lesson file or of its folder holds a line break, so the lesson list cannot keep it. Please rename the file or the folder and try again.", u"В имени этого файла урока или его папки есть перевод строки, поэтому список уроков не может его сохранить. Переименуйте файл или папку и попробуйте снова."},
     {"Unable_To_Write", u"Unable to write to ", u"Не удалось записать файл "},

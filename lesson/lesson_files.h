@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -101,7 +102,10 @@ public:
     // until the file changes again. No keeps it and writes the lesson beside
     // it under the first free name ("words (2).lesx", ...), which the open
     // lesson, its lesson-list entry, its course entry and the last lesson's
-    // path then name.
+    // path then name. While the desktop session ends
+    // (platform::DesktopSessionEnding) nothing is asked or shown: a changed
+    // file is kept and the lesson written beside it (unless the learner had
+    // said replace for this version of it), and a failure is on stderr only.
     bool SaveLesxLesson();
 
     // Older line formats: read the ".univoc" or ".lut" file at the open
@@ -230,6 +234,9 @@ private:
     // The file as it was last read or written here.
     std::string stampPath_;
     std::optional<platform::FileStamp> stamp_;
+    // How many times Remember ran: a save made while a question waited
+    // shows in it.
+    uint64_t remembered_ = 0;
     // The learner's answer to the question on a file changed outside, and
     // the version of the file it was given for.
     struct OutsideChangeAnswer {

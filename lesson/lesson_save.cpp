@@ -1,18 +1,31 @@
 // Saving the open lesson: a file that another program changed meanwhile is
 // never overwritten without asking, and a save that fails is told and tried
-// again at the next save, the lesson staying as it is.
+// again at the next save, the lesson staying as it is. While the desktop
+// session ends nothing is asked or shown: a changed file gets the progress
+// saved beside it, and a failure goes to stderr alone.
 #include <cstdio>
 
 #include "common/my_messages.h"
 #include "lesson/course_lesson_list.h"
 #include "lesson/lesson_files.h"
 #include "platform/codepage.h"
+#include "platform/desktop_session.h"
 #include "platform/message_box.h"
 
 bool LessonFiles::SaveLesxLesson() {
     if (lesson_.Path.empty()) return false;  // no lesson open: nothing to save
     const std::string path = lesson_.Path;
-    if (ChangedOnDisk(path) && !ReplaceChangedFile(path)) return SaveBeside(path);
+    if (ChangedOnDisk(path)) {
+        const uint64_t remembered = remembered_;
+        const bool replace = ReplaceChangedFile(path);
+        if (remembered_ != remembered) {
+            // Saved while the question waited (the desktop session ended
+            // meanwhile): the file holds the lesson as it is.
+            answered_.reset();
+            return true;
+        }
+        if (!replace) return SaveBeside(path);
+    }
     std::string error;
     platform::FileStamp written;
     if (!WriteLesxFile(path, error, written)) return SaveFailed(path, error);
@@ -32,6 +45,9 @@ bool LessonFiles::ReplaceChangedFile(const std::string& path) {
     if (answered_ && answered_->path == path &&
         platform::ChangeSince(answered_->file, path) == platform::FileChange::None)
         return answered_->replace;
+    // No one may be asked while the desktop session ends: the progress goes
+    // beside the file, which loses neither.
+    if (platform::DesktopSessionEnding()) return false;
     // Stamped before the question: a change while it is open is another one.
     const std::optional<platform::FileStamp> asked = platform::StampOf(path);
     const QString question =
@@ -65,12 +81,14 @@ void LessonFiles::FollowMovedCourseLesson(const std::string& source, const std::
 void LessonFiles::Remember(const std::string& path, std::optional<platform::FileStamp> stamp) {
     stampPath_ = path;
     stamp_ = std::move(stamp);
+    ++remembered_;
     answered_.reset();
     writeFailures_.Succeeded(path);
 }
 
 bool LessonFiles::SaveFailed(const std::string& path, const std::string& error) {
     std::fprintf(stderr, "Error: the lesson was not saved: %s\n", error.c_str());
-    writeFailures_.Tell(Owner, path);
+    // While the desktop session ends the line above is all that is told.
+    if (!platform::DesktopSessionEnding()) writeFailures_.Tell(Owner, path);
     return false;
 }

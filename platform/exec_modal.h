@@ -9,6 +9,8 @@ class QDialog;
 namespace platform {
 
 // Shows dialog modally; returns its result (QDialog::Accepted or Rejected).
+// While the desktop session ends (DesktopSessionEnding) it shows nothing and
+// returns Rejected, as if the learner had closed it.
 int ExecModal(QDialog* dialog);
 
 using ExecModalHandler = std::function<int(QDialog*)>;

@@ -1,5 +1,6 @@
 #include <QDialog>
 
+#include "platform/desktop_session.h"
 #include "platform/exec_modal.h"
 
 namespace platform {
@@ -14,6 +15,7 @@ ExecModalHandler& Handler() {
 }  // namespace
 
 int ExecModal(QDialog* dialog) {
+    if (DesktopSessionEnding()) return QDialog::Rejected;
     if (Handler()) return Handler()(dialog);
     return dialog->exec();
 }

@@ -22,6 +22,9 @@ struct MessageBoxRequest {
 
 using MessageBoxHandler = std::function<MbResult(const MessageBoxRequest&)>;
 
+// While the desktop session ends (DesktopSessionEnding) no box is shown: its
+// caption and text go to stderr and a question is declined (No, or Cancel
+// for Ok and Cancel).
 MbResult MessageBox(QObject* owner, const QString& text, const QString& caption,
                     MbButtons buttons = MbButtons::Ok, MbIcon icon = MbIcon::None);
 

@@ -160,15 +160,17 @@ constexpr const char* kCountDueContext = "Count Due Cards error.";
 
 // ---- Construction ----
 
-Scheduler::Scheduler(const std::string& dataFolder, OpenMode mode) {
+Scheduler::Scheduler(const std::string& dataFolder, OpenMode mode)
+    : databasePath(dataFolder + "/scheduler.db") {
     errorLogPath = dataFolder + "/errorlog.txt";
-    if (!OpenDatabase(dataFolder + "/scheduler.db", mode)) return;
+    if (!OpenDatabase(databasePath, mode)) return;
     Start();
 }
 
-Scheduler::Scheduler(const QString& databasePath, const std::string& dataFolder, OpenMode mode) {
+Scheduler::Scheduler(const QString& path, const std::string& dataFolder, OpenMode mode)
+    : databasePath(platform::Utf8Encode(path)) {
     errorLogPath = dataFolder + "/errorlog.txt";
-    if (!OpenDatabase(platform::Utf8Encode(databasePath), mode)) return;
+    if (!OpenDatabase(databasePath, mode)) return;
     Start();
 }
 

@@ -66,6 +66,8 @@ public:
     bool UpdateCard(card c);
 
     int8_t Status() const { return status; }
+    // The database file, as given (UTF-8).
+    const std::string& DatabasePath() const { return databasePath; }
     const std::string& Version() const { return version; }
     const QStringList& DueLanguages() const { return dueLanguages; }
     int64_t CurrentCardId() const { return currentCardId; }
@@ -98,6 +100,7 @@ private:
     int32_t intervalBase = 3;
     int32_t wrongDelayMinutes = 1;
     QStringList dueLanguages;
+    std::string databasePath;
     std::ofstream errorLog;
     std::string errorLogPath;
     int64_t currentCardId = -1;

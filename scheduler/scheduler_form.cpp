@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
@@ -239,6 +240,10 @@ void TSchedulerForm::FormCreate() {
 void TSchedulerForm::FormShow() {
     SyncMainFormLanguage();
     ShowNextCard();
+    // Once the window is on screen, so the box comes over it.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible() && scheduler) storeNotice.Tell(this, *scheduler);
+    });
 }
 
 void TSchedulerForm::FormHide() {

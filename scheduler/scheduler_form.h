@@ -22,6 +22,7 @@
 #include "platform/html_viewer_ui.h"
 #include "scheduler/card_html.h"
 #include "scheduler/review_pages.h"
+#include "scheduler/review_store_notice.h"
 #include "scheduler/scheduler.h"
 
 class TSchedulerForm : public QDialog {
@@ -34,7 +35,8 @@ public:
     // Opens the store and shows the first due card or the no-cards page.
     void FormCreate();
     // Every showing starts over on the question page of the selected
-    // language's latest due card.
+    // language's latest due card. A store that could not be opened or read
+    // is told once a run, when the window is on screen.
     void FormShow();
     // The main window's voice again, and the main window back.
     void FormHide();
@@ -108,6 +110,7 @@ public:
     card currentCard;
     // The one review store, open for the whole run.
     std::unique_ptr<Scheduler> scheduler;
+    UnreadableStoreNotice storeNotice;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -36,6 +36,7 @@
 #include "platform/first_use.h"
 #include "platform/message_box_ui.h"
 #include "platform/qt_translations.h"
+#include "scheduler/review_store_notice.h"
 #include "scheduler/scheduler.h"
 #include "scheduler/scheduler_form.h"
 #include "study/help_window_ui.h"
@@ -278,6 +279,8 @@ protected:
             {myMessages.Lookup("Version_Conflict_Message2"), myMessages.Lookup("Version_Conflict"),
              MbButtons::YesNo, MbIcon::Stop},
             {"?", myMessages.Lookup("Error"), MbButtons::YesNoCancel, MbIcon::Warning},
+            {UnreadableStoreNotice::Text(settings.DataFolder + "/scheduler.db"),
+             myMessages.Lookup("Error"), MbButtons::Ok, MbIcon::Warning},
         };
         for (const auto& b : boxes) {
             QMessageBox box(Form1);

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -370,4 +371,89 @@ TEST_F(LessonSave, ACourseLessonSavedBesideTakesItsCourseEntryAlong) {
                 ? "2\tother.lesx\tOther\r\n1\twords (2).lesx\tWords\r\n0\twords.lesx\tTwice\r\n"
                 : listed);
     }
+}
+
+// Before, the save at the end of the desktop session asked whether to replace
+// a file another program had changed, and told a failed save in a box: the
+// session manager killed the program while the box waited, and the progress
+// was lost. Now nothing is asked or shown: the progress goes beside the
+// file, and a failure goes to stderr.
+TEST_F(LessonSave, WhileTheDesktopSessionEndsNothingIsAskedAndNothingIsLost) {
+    Fill(lesson, 20, 0);
+    ASSERT_TRUE(files.SaveLesxLesson());
+    ASSERT_TRUE(files.ReadLesxLesson());
+    lesson.Cards[0].rating = 3;
+    const std::string theirs = Replace(path, 30);
+    testing_support::ScopedDesktopSessionEnd ending;
+
+    ASSERT_TRUE(files.SaveLesxLesson());
+    EXPECT_TRUE(boxes.Shown().empty());
+    EXPECT_EQ(ReadFileBytes(path), theirs);
+    const std::string beside = dir + "/words (2).lesx";
+    EXPECT_EQ(ReadFileBytes(beside), LessonFiles::LesxDocument(lesson));
+    EXPECT_EQ(lesson.Path, beside);
+    EXPECT_EQ(list[1].path, beside);
+    EXPECT_EQ(last, beside);
+
+    lesson.Cards[1].rating = 4;
+    testing::internal::CaptureStderr();
+    {
+        testing_support::ScopedMode readOnly(dir, 0555);
+        EXPECT_FALSE(files.SaveLesxLesson());
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(boxes.Shown().empty());
+    EXPECT_NE(err.find("the lesson was not saved"), std::string::npos) << err;
+    EXPECT_NE(err.find(beside), std::string::npos) << err;
+}
+
+// The learner's own answer for this version of the file still holds.
+TEST_F(LessonSave, WhileTheDesktopSessionEndsAReplaceTheLearnerChoseStillReplaces) {
+    Fill(lesson, 20, 0);
+    ASSERT_TRUE(files.SaveLesxLesson());
+    lesson.Cards[0].rating = 3;
+    Replace(path, 30);
+    boxes.Answer(platform::MbResult::Yes);
+    testing::internal::CaptureStderr();
+    {
+        FileSizeLimit diskFull(0);
+        EXPECT_FALSE(files.SaveLesxLesson());
+    }
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(boxes.Shown().size(), 2u);  // the question, and the failure
+
+    testing_support::ScopedDesktopSessionEnd ending;
+    ASSERT_TRUE(files.SaveLesxLesson());
+    EXPECT_EQ(boxes.Shown().size(), 2u);
+    EXPECT_EQ(ReadFileBytes(path), LessonFiles::LesxDocument(lesson));
+    EXPECT_FALSE(platform::FileExists(dir + "/words (2).lesx"));
+}
+
+// The session may end while the question is open: the end's own save puts
+// the progress beside the file, and the question, closed by the end of the
+// program's event loop, does not save it a second time.
+TEST_F(LessonSave, TheSessionEndingWhileTheQuestionWaitsSavesTheProgressOnce) {
+    Fill(lesson, 20, 0);
+    ASSERT_TRUE(files.SaveLesxLesson());
+    lesson.Cards[0].rating = 3;
+    const std::string theirs = Replace(path, 30);
+    int questions = 0;
+    std::optional<testing_support::ScopedDesktopSessionEnd> ending;
+    auto previous = platform::SetMessageBoxHandler([&](const platform::MessageBoxRequest&) {
+        ++questions;
+        ending.emplace();
+        EXPECT_TRUE(files.SaveLesxLesson());
+        return platform::MbResult::Ok;  // answered neither Yes nor No
+    });
+    EXPECT_TRUE(files.SaveLesxLesson());
+    platform::SetMessageBoxHandler(previous);
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(ReadFileBytes(path), theirs);
+    EXPECT_EQ(lesson.Path, dir + "/words (2).lesx");
+    EXPECT_EQ(ReadFileBytes(lesson.Path), LessonFiles::LesxDocument(lesson));
+    EXPECT_FALSE(platform::FileExists(dir + "/words (3).lesx"));
+    // Nothing is left to ask at the next save.
+    ending.reset();
+    ASSERT_TRUE(files.SaveLesxLesson());
+    EXPECT_EQ(questions, 1);
 }

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <QFontDatabase>
 #include <QUrl>
 
@@ -89,6 +91,69 @@ TEST_F(ReviewFlowTest, UnusableStoreGivesTheNoCardsPageAtCreationAndAtEveryShowi
         EXPECT_FALSE(form.pnlExercise->isEnabled());
         EXPECT_EQ(Page(), "No more cards left for review");
         form.close();
+    }
+}
+
+// Before, a store that could not be read opened as an empty review window
+// saying that no card was left for review; only "errorlog.txt" told why.
+// Now the learner is told once a run, when the window first opens, and the
+// file stays as it is.
+TEST_F(ReviewFlowTest, AStoreThatCannotBeReadIsToldOnceARunWhenTheWindowOpens) {
+    const struct {
+        const char* language;
+        const char* start;
+    } kLanguages[] = {
+        {"eng", "The review store could not be read"},
+        {"rus", "Не удалось прочитать базу повторений"},
+    };
+    const std::string store = data + "/scheduler.db";
+    const std::string damaged = std::string("SQLite format 3\0", 16) + std::string(2000, '\x5A');
+    for (const auto& [language, start] : kLanguages) {
+        SCOPED_TRACE(language);
+        settings.InterfaceLanguage = language;
+        myMessages.SetLanguage(language);
+        testing_support::WriteFileBytes(store, damaged);
+        testing_support::ScriptedMessageBoxes boxes;
+        TSchedulerForm& form = Review();
+        ASSERT_EQ(form.scheduler->Status(), Scheduler::kNotOpened);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(boxes.Shown().empty());  // made, not opened yet
+        for (int showing = 0; showing < 2; ++showing) {
+            ShowReview();
+            QCoreApplication::processEvents();
+            form.close();
+        }
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        const platform::MessageBoxRequest& told = boxes.Shown()[0];
+        EXPECT_TRUE(told.text.startsWith(QString::fromUtf8(start))) << told.text.toStdString();
+        EXPECT_EQ(told.text, myMessages.Lookup("Review_Store_Unreadable") + "\n\n" +
+                                 QString::fromStdString(store));
+        EXPECT_EQ(told.caption, myMessages.Lookup("Error"));
+        EXPECT_EQ(told.owner, &form);
+        EXPECT_EQ(testing_support::ReadFileBytes(store), damaged);
+        delete SchedulerForm;
+        SchedulerForm = nullptr;
+    }
+}
+
+// A store that reads tells nothing: with cards, new, or of another version.
+TEST_F(ReviewFlowTest, AStoreThatReadsTellsNothing) {
+    for (const int kind : {0, 1, 2}) {
+        SCOPED_TRACE(kind);
+        ::unlink((data + "/scheduler.db").c_str());
+        if (kind == 0) InsertTwoLanguages();
+        if (kind == 2) {
+            Insert("deu", "der Hund", "dog", kNow.addDays(-5));
+            scheduler_test::Sql(data + "/scheduler.db")
+                .Exec("UPDATE db_info SET db_version = '2.0'");
+        }
+        testing_support::ScriptedMessageBoxes boxes;
+        Review();
+        ShowReview();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(boxes.Shown().empty());
+        delete SchedulerForm;
+        SchedulerForm = nullptr;
     }
 }
 

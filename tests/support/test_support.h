@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop_session.h"
 #include "platform/message_box.h"
 #include "platform/shell.h"
 
@@ -106,6 +107,16 @@ private:
     std::deque<platform::MbResult> answers_;
     std::vector<platform::MessageBoxRequest> shown_;
     platform::MessageBoxHandler previous_;
+};
+
+// The desktop session ends while it lives (platform::DesktopSessionEnding),
+// and no longer afterwards.
+class ScopedDesktopSessionEnd {
+public:
+    ScopedDesktopSessionEnd() { platform::SetDesktopSessionEnding(true); }
+    ~ScopedDesktopSessionEnd() { platform::SetDesktopSessionEnding(false); }
+    ScopedDesktopSessionEnd(const ScopedDesktopSessionEnd&) = delete;
+    ScopedDesktopSessionEnd& operator=(const ScopedDesktopSessionEnd&) = delete;
 };
 
 // Records every target the shell is asked to open while it lives, answering
