@@ -12,7 +12,7 @@
 #include "dialogs/options_rules.h"
 #include "dialogs/profile_name_dialog.h"
 #include "platform/first_use.h"
-#include "platform/window_frame_ui.h"
+#include "platform/window_place_ui.h"
 
 TOptionsForm::~TOptionsForm() {
     // Shown as our children so that they take input beside the modal

@@ -112,11 +112,15 @@ void KeepFixedLeastSize(QWidget* window, QSize least) {
 
 int TitleBarWidth(const QWidget* window) {
     if (window->windowType() != Qt::Dialog || window->windowTitle().trimmed().isEmpty()) return 0;
-    QFont font = QApplication::font("QMdiSubWindowTitleBar");
-    font.setBold(true);
-    const QFontMetrics metrics(font);
+    const QFontMetrics metrics(TitleBarFont());
     const int squares = 5;
     return metrics.horizontalAdvance(window->windowTitle()) + squares * 2 * metrics.height();
+}
+
+QFont TitleBarFont() {
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    return font;
 }
 
 void KeepTitleWhole(QWidget* window) {

@@ -4,6 +4,7 @@
 // than its title needs in the title bar.
 #pragma once
 
+#include <QFont>
 #include <QSize>
 
 class QWidget;
@@ -38,6 +39,9 @@ void KeepFixedLeastSize(QWidget* window, QSize least);
 // height and that furniture as five such squares: 140 pixels at a 9-point
 // font, a little more than a bar with an icon and three buttons takes.
 int TitleBarWidth(const QWidget* window);
+
+// The font the window manager is taken to draw titles in (see above).
+QFont TitleBarFont();
 
 // Keeps the dialog at least TitleBarWidth wide: a window without a least
 // size of its own keeps its layout's minimum size, as Qt would, made as wide

@@ -1,10 +1,30 @@
 // The real message box: installed by the program at start-up.
+#include <QShowEvent>
 #include <QWidget>
 
 #include "platform/message_box_ui.h"
 #include "platform/window_frame_ui.h"
+#include "platform/window_place_ui.h"
 
 namespace platform {
+
+namespace {
+
+// A message box placed as every window of the program is: centred over its
+// owner with its whole frame on the screen. It knows its size only once it
+// has laid itself out for showing.
+class PlacedMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        if (!event->spontaneous()) CentreWindowOverOwner(this);
+    }
+};
+
+}  // namespace
 
 void SetUpQtMessageBox(QMessageBox& box, const MessageBoxRequest& r) {
     box.setTextFormat(Qt::PlainText);
@@ -31,7 +51,7 @@ void SetUpQtMessageBox(QMessageBox& box, const MessageBoxRequest& r) {
 }
 
 MbResult ShowQtMessageBox(const MessageBoxRequest& r) {
-    QMessageBox box(qobject_cast<QWidget*>(r.owner));
+    PlacedMessageBox box(qobject_cast<QWidget*>(r.owner));
     SetUpQtMessageBox(box, r);
     switch (box.exec()) {
         case QMessageBox::Yes: return MbResult::Yes;

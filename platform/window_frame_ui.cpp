@@ -1,13 +1,11 @@
 #include "platform/window_frame_ui.h"
 
 #include <QEvent>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QWidget>
 #include <QWindow>
-#include <algorithm>
 
 #include "platform/least_size_ui.h"
+#include "platform/window_place_ui.h"
 #include "platform/x11_display_ui.h"
 
 // X11 headers last: they define macros (Bool, Status) that Qt's headers reject.
@@ -45,6 +43,9 @@ public:
             case QEvent::Show:
                 // The native window exists now and is not mapped yet.
                 KeepSize();
+                // Shown again by the program: where it was, on the screen.
+                if (shown_ && !event->spontaneous()) KeepWindowOnScreen(window_);
+                shown_ = true;
                 WriteMotifHints(window_, frame_);
                 ShowEmptyTitleEmpty();
                 break;
@@ -76,6 +77,7 @@ private:
 
     QWidget* window_;
     Frame frame_;
+    bool shown_ = false;
 };
 
 FrameKeeper* Keeper(const QWidget* window) {
@@ -93,32 +95,6 @@ void SetWindowFrame(QWidget* window, Frame frame) {
     delete Keeper(window);
     window->installEventFilter(new FrameKeeper(window, frame));
     KeepTitleWhole(window);
-}
-
-void CentreWindowOver(QWidget* window, const QRect& over) {
-    // Before its first showing a window takes the size its contents ask for,
-    // as showing would give it, and keeps following them until then.
-    const bool resized = window->testAttribute(Qt::WA_Resized);
-    if (!resized) window->adjustSize();
-    // The size it shows with: never less than its contents need (a fixed
-    // frame grows to that when shown), within its limits otherwise.
-    QSize size = window->size().expandedTo(window->minimumSizeHint());
-    const std::optional<Frame> frame = WindowFrameOf(window);
-    if (!frame || FrameIsSizeable(*frame)) size = size.boundedTo(window->maximumSize());
-    QRect place(QPoint(), size);
-    place.moveCenter(over.center());
-    // A window bigger than the one it is centred over stays on its screen.
-    QScreen* screen = QGuiApplication::screenAt(over.center());
-    if (!screen) screen = window->screen();
-    if (screen) {
-        const QRect room = screen->availableGeometry();
-        place.moveLeft(
-            std::max(room.left(), std::min(place.left(), room.right() + 1 - place.width())));
-        place.moveTop(
-            std::max(room.top(), std::min(place.top(), room.bottom() + 1 - place.height())));
-    }
-    window->setGeometry(place);
-    if (!resized) window->setAttribute(Qt::WA_Resized, false);
 }
 
 std::optional<Frame> WindowFrameOf(const QWidget* window) {

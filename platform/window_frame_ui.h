@@ -5,7 +5,6 @@
 
 #include "platform/window_frame.h"
 
-class QRect;
 class QWidget;
 
 namespace platform {
@@ -16,17 +15,11 @@ namespace platform {
 // lacks. A fixed frame cannot be resized by the learner; it takes the size
 // the window has when shown and grows only when its contents need more room.
 // A window without a title shows an empty title bar; a window with one is
-// kept wide enough to show it whole (KeepTitleWhole).
+// kept wide enough to show it whole (KeepTitleWhole). Shown again, the window
+// is kept where it was, with its frame on the screen (KeepWindowOnScreen).
 void SetWindowFrame(QWidget* window, Frame frame);
 
 // The frame given by SetWindowFrame; none for other windows.
 std::optional<Frame> WindowFrameOf(const QWidget* window);
-
-// Places the window, at its present size, centred over `over` (another
-// window's place: its geometry, without the frame) and kept on that screen.
-// Both places are taken without their frames, which the desktop draws later
-// and Qt may not know yet, so a window shown again over the same place lands
-// where it was.
-void CentreWindowOver(QWidget* window, const QRect& over);
 
 }  // namespace platform

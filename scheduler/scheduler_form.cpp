@@ -19,6 +19,7 @@
 #include "platform/least_size_ui.h"
 #include "platform/link_label_ui.h"
 #include "platform/window_frame_ui.h"
+#include "platform/window_place_ui.h"
 #include "scheduler/review_keys.h"
 #include "study/main_window.h"
 

@@ -9,6 +9,7 @@
 #include "common/my_messages.h"
 #include "common/settings.h"
 #include "platform/exec_modal.h"
+#include "platform/window_place_ui.h"
 #include "scheduler/scheduler_form.h"
 #include "study/edit_entry_form.h"
 #include "study/main_window.h"
@@ -165,6 +166,7 @@ void TSchedulerForm::btnEditCardClick() {
     SetFontName(editor->EditComment, fonts.comment);
     SetFontName(editor->grdExamples, fonts.examples);
     editor->Card = currentCard;
+    platform::CentreWindowOverOwner(editor.get());
     const bool ok = platform::ExecModal(editor.get()) == QDialog::Accepted;
     // The answer keys need this window active again, also where no window
     // manager hands the focus back.

@@ -10,6 +10,7 @@
 
 #include "common/settings.h"
 #include "platform/shell.h"
+#include "platform/window_place_ui.h"
 #include "study/window_placement_ui.h"
 
 HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
@@ -34,7 +35,10 @@ HelpWindow* HelpWindow::Open(QWidget* owner, const QString& path, const std::str
     const bool russian = language == "rus";
     window->setWindowTitle(settings.ProductTitle + " - " +
                            (russian ? QString::fromUtf8("Справка") : QStringLiteral("Help")));
-    if (first) CentreOverMainWindow(window);  // later, where the learner left it
+    if (first)
+        CentreOverMainWindow(window);
+    else if (window->isHidden())
+        platform::KeepWindowOnScreen(window);  // where the learner left it
     window->show();
     window->raise();
     window->activateWindow();

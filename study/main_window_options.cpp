@@ -2,14 +2,14 @@
 #include "dialogs/options_dialog.h"
 #include "platform/exec_modal.h"
 #include "platform/first_use.h"
-#include "platform/window_frame_ui.h"
+#include "platform/window_place_ui.h"
 #include "study/main_window.h"
 
 void TForm1::OptionsClick() {
     if (!platform::Created(OptionsForm)) return;
-    // Centred over the main window (a dialog wider or taller than it stays
-    // on its screen), in the same place at every showing; with the penalties
-    // it shows, so at the size it shows with.
+    // Centred over the main window (a dialog wider or taller than it keeps
+    // its whole frame on the screen), in the same place at every showing;
+    // with the penalties it shows, so at the size it shows with.
     if (!OptionsForm->isHidden()) {
         platform::CentreWindowOver(OptionsForm, geometry());
         return;

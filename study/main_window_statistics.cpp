@@ -8,6 +8,7 @@
 #include "common/my_messages.h"
 #include "common/settings.h"
 #include "platform/least_size_ui.h"
+#include "platform/window_place_ui.h"
 #include "study/main_window.h"
 
 namespace {
@@ -257,12 +258,14 @@ void TForm1::ApplyViewSettings() {
     chkFirstLetter2->setChecked(settings.Show_First_Letter_2);
     chkScrambleWords2->setChecked(settings.Scramble_Words_2);
     TrackBar1->setValue(settings.Answer_Delay_For_Do_You_Know);  // kept within 0..20
-    move(settings.Main_Window_Left_Coordinate, settings.Main_Window_Top_Coordinate);
     // A window the learner has not sized yet shows every status panel; a
     // width of the learner's is kept.
     int width = settings.Main_Window_Width;
     if (width == Settings::kDefaultMainWindowWidth) width = std::max(width, StatusBarWidth());
     resize(width, settings.Main_Window_Height);
+    // The stored place, with the whole frame on the screen.
+    platform::PlaceFrameAt(
+        this, QPoint(settings.Main_Window_Left_Coordinate, settings.Main_Window_Top_Coordinate));
     pnlDoYouKnowHints->setVisible(settings.Show_DoYouKnow_Hints);
     pnlSpellingHints->setVisible(settings.Show_Spelling_Hints);
 }

@@ -3,7 +3,7 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "platform/window_frame_ui.h"
+#include "platform/window_place_ui.h"
 #include "study/main_window.h"
 
 void CentreOverMainWindow(QWidget* window) {

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <optional>
@@ -26,10 +27,13 @@
 #include "platform/first_use.h"
 #include "platform/message_box.h"
 #include "platform/message_box_ui.h"
+#include "platform/shell.h"
 #include "platform/window_frame_ui.h"
+#include "platform/window_place_ui.h"
 #include "scheduler/scheduler_form.h"
 #include "study/add_entry_dialog.h"
 #include "study/edit_entry_form.h"
+#include "study/help_window_ui.h"
 #include "study/main_window.h"
 #include "tests/support/test_support.h"
 
@@ -77,18 +81,21 @@ struct ShownBox {
     Qt::WindowFlags flags;
     QImage icon;
     QString title;  // as the desktop shows it
+    QRect place;
 };
 
-ShownBox ShowRealBox(platform::MbButtons buttons, const QString& caption = "Caption") {
+ShownBox ShowRealBox(platform::MbButtons buttons, const QString& caption = "Caption",
+                     QWidget* owner = nullptr) {
     ShownBox shown;
     QTimer::singleShot(0, [&shown] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         shown = {platform::WindowFrameOf(box), box->windowFlags(), IconImage(*box),
-                 box->windowHandle()->title()};
+                 box->windowHandle()->title(), box->geometry()};
         box->buttons().front()->click();
     });
     platform::MessageBoxRequest request;
+    request.owner = owner;
     request.text = "Text";
     request.caption = caption;
     request.buttons = buttons;
@@ -230,6 +237,97 @@ TEST_F(DesktopWindowsTest, DialogsOpenCentredOverTheMainWindowAndKeepTheirPlace)
         ASSERT_FALSE(Form1->isHidden());
     }
     EXPECT_EQ(places[2], places[0]);
+}
+
+// A main window at the top of the screen: the windows opened over it come
+// with their whole frames on the screen, title bars included, and so do
+// windows shown again at a place above the screen. There is no window
+// manager here, so the frames are those assumed from the title font.
+TEST_F(DesktopWindowsTest, WindowsOverAMainWindowAtTheTopShowTheirWholeFrames) {
+    const platform::FrameExtents frame = platform::AssumedFrameExtents();
+    ASSERT_EQ(platform::FrameExtentsOf(Form1), frame);
+    ASSERT_GT(frame.top, 0);
+    const QRect room = Form1->screen()->availableGeometry();
+    auto wholeFrameShows = [&room, &frame](const QWidget* window) {
+        return room.contains(platform::FrameAround(window->geometry(), frame));
+    };
+    Form1->setGeometry(room.left() + 60 + frame.left, room.top() + frame.top, 600,
+                       Form1->minimumHeight());
+    Form1->show();
+    QApplication::setActiveWindow(Form1);
+    ASSERT_TRUE(wholeFrameShows(Form1));
+
+    // F1 where no browser is known: the guide in the program's own window,
+    // taller than the main window.
+    const platform::ShellHandler previousShell =
+        platform::SetShellHandler({[](const QString&) { return platform::kShellFailed; }, {}});
+    Form1->N6->trigger();  // F1
+    auto* help = Form1->findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_TRUE(wholeFrameShows(help)) << help->geometry().y();
+    // Hidden, and left above the screen: shown again on it.
+    help->hide();
+    help->move(help->x(), room.top() - 200);
+    Form1->N6->trigger();  // F1
+    EXPECT_TRUE(wholeFrameShows(help)) << help->geometry().y();
+    help->close();
+    platform::SetShellHandler(previousShell);
+
+    // The options dialog.
+    Form1->Options->setEnabled(true);
+    int optionsShown = 0;
+    platform::SetExecModalHandler([&](QDialog* dialog) {
+        dialog->show();
+        ++optionsShown;
+        EXPECT_TRUE(wholeFrameShows(dialog)) << dialog->geometry().y();
+        dialog->hide();
+        return 0;
+    });
+    Form1->OptionsClick();
+    EXPECT_EQ(optionsShown, 1);
+
+    // A message box: centred over the main window.
+    const QRect box = ShowRealBox(platform::MbButtons::Ok, "Caption", Form1).place;
+    const QPoint gap = box.center() - Form1->geometry().center();
+    EXPECT_LE(std::abs(gap.x()), 1);
+    EXPECT_LE(std::abs(gap.y()), 1);
+    EXPECT_TRUE(room.contains(platform::FrameAround(box, frame)));
+
+    // A dialog that keeps its place between showings, shown again after
+    // its place was left above the screen.
+    frmDeleteProfile->show();
+    frmDeleteProfile->hide();
+    frmDeleteProfile->move(frmDeleteProfile->x(), room.top() - 100);
+    frmDeleteProfile->show();
+    EXPECT_TRUE(wholeFrameShows(frmDeleteProfile)) << frmDeleteProfile->geometry().y();
+    frmDeleteProfile->hide();
+}
+
+// The main window's stored place is its frame's top left corner: kept as it
+// stands where the frame shows whole, else brought onto the screen.
+TEST_F(DesktopWindowsTest, TheMainWindowsStoredPlaceKeepsItsFrameOnTheScreen) {
+    const platform::FrameExtents frame = platform::AssumedFrameExtents();
+    const QRect room = Form1->screen()->availableGeometry();
+    const int32_t kept[] = {settings.Main_Window_Left_Coordinate,
+                            settings.Main_Window_Top_Coordinate, settings.Main_Window_Width,
+                            settings.Main_Window_Height};
+    settings.Main_Window_Left_Coordinate = room.left() + 5;
+    settings.Main_Window_Top_Coordinate = room.top() + 10;
+    settings.Main_Window_Width = Form1->minimumWidth() + 7;  // sized by the learner
+    settings.Main_Window_Height = Form1->minimumHeight();
+    Form1->ApplyViewSettings();
+    EXPECT_EQ(Form1->pos(), QPoint(room.left() + 5, room.top() + 10));
+    settings.Main_Window_Left_Coordinate = room.left() - 400;
+    settings.Main_Window_Top_Coordinate = room.top() - 300;
+    Form1->ApplyViewSettings();
+    EXPECT_TRUE(room.contains(platform::FrameAround(Form1->geometry(), frame)))
+        << Form1->geometry().x() << "," << Form1->geometry().y();
+    EXPECT_EQ(Form1->geometry().topLeft(), room.topLeft() + QPoint(frame.left, frame.top));
+    settings.Main_Window_Left_Coordinate = kept[0];
+    settings.Main_Window_Top_Coordinate = kept[1];
+    settings.Main_Window_Width = kept[2];
+    settings.Main_Window_Height = kept[3];
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // The card editor and the outside lesson editor as the main window opens them.
+#include <QScreen>
 #include <QSignalSpy>
 
 #include "platform/file_util.h"
 #include "platform/ini_file.h"
 #include "platform/shell.h"
+#include "platform/window_place_ui.h"
 #include "study/edit_entry_form.h"
 #include "tests/study/studied_lesson_test_util.h"
 
@@ -58,10 +60,16 @@ TEST_F(CardEditorTest, OkTakesTheTrimmedTextsAndExamplesIntoTheCardOnShow) {
         EXPECT_TRUE(editor.EditComment->font().italic());
         EXPECT_EQ(editor.edtQuestionComment->font().pointSize(), 10);
         EXPECT_EQ(editor.edtAnswerComment->font().pointSize(), 10);
-        // Centred over the main window.
-        const QPoint gap = editor.geometry().center() - form.geometry().center();
-        EXPECT_LE(std::abs(gap.x()), 1);
-        EXPECT_LE(std::abs(gap.y()), 1);
+        // Centred over the main window, moved as little as its frame needs
+        // to be on the screen (the main window is at the screen's top).
+        const QRect room = form.screen()->availableGeometry();
+        const QRect centred = platform::CentredOver(form.geometry(), editor.size());
+        EXPECT_EQ(editor.geometry().x(), centred.x());
+        EXPECT_EQ(editor.geometry(),
+                  platform::KeepFrameOnScreen(room, centred, platform::FrameExtentsOf(&editor),
+                                              editor.size()));
+        EXPECT_TRUE(room.contains(
+            platform::FrameAround(editor.geometry(), platform::FrameExtentsOf(&editor))));
         editor.EditAnswer->setText(" cat \t");
         editor.edtQuestionComment->setText("  note");
         editor.SetCurrentCell(1, 0);

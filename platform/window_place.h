@@ -1,0 +1,43 @@
+// Where a window goes on the screen. The window manager draws a frame (title
+// bar and borders) around the client area that the program places; the
+// learner moves and closes a window by that frame, so it is the frame, not
+// the client area, that has to stay on the screen.
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+namespace platform {
+
+// The frame around a client area: its width on each side, in pixels.
+struct FrameExtents {
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
+
+    bool operator==(const FrameExtents&) const = default;
+};
+
+// The frame a window manager is taken to draw where it tells nothing: a
+// title bar twice the title font's line height (its text and the padding
+// around it) and borders of a quarter of that line height.
+FrameExtents AssumedFrameExtents(int titleFontLineHeight);
+
+// The window's outer rectangle: the client area with its frame around it.
+QRect FrameAround(const QRect& client, const FrameExtents& extents);
+
+// A client area of `size` centred over `over` (another window's client
+// area): half the difference of the sizes from its left and top, rounded
+// toward zero.
+QRect CentredOver(const QRect& over, QSize size);
+
+// The client area `client` moved the least so that its frame lies within
+// `room` (the screen's room for windows). Where the frame is bigger than the
+// room, the client area shrinks to fit, but never below `least`; a frame
+// still too big keeps its top left corner (the title bar's start) in the
+// room. Negative extents count as none; an empty room changes nothing.
+QRect KeepFrameOnScreen(const QRect& room, const QRect& client, const FrameExtents& extents,
+                        QSize least);
+
+}  // namespace platform

@@ -1,0 +1,51 @@
+// Placing the program's windows on the screen, all by one rule: a window goes
+// where it is asked to, moved the least so that its whole frame (title bar
+// and borders, drawn by the window manager) lies on the screen, so that the
+// learner can always move and close it by its title bar.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+#include "platform/window_place.h"
+
+class QWidget;
+
+namespace platform {
+
+// The frame the window manager draws around the window. On X11 the window
+// manager states it on each window it has framed; a window not shown yet has
+// none, and takes that of its owner or of another window of the program, or
+// else the last one stated. Where nothing was stated (no X display, no
+// window framed yet), the frame assumed from the title font
+// (AssumedFrameExtents). A window without a frame has none.
+FrameExtents FrameExtentsOf(const QWidget* window);
+
+// The frame assumed where the window manager states none.
+FrameExtents AssumedFrameExtents();
+
+// Gives the window the client area `client`, moved (and a resizable window
+// shrunk, never below what its contents need) so that its frame lies on
+// the screen's room for windows.
+void PlaceWindow(QWidget* window, const QRect& client);
+
+// Places the window, at its present size, centred over `over` (another
+// window's client area). Before its first showing a window takes the size
+// its contents ask for, as showing would give it. Both places are client
+// areas, so a window shown again over the same place lands where it was.
+void CentreWindowOver(QWidget* window, const QRect& over);
+
+// Centred over the window of its owner where that shows, else over the
+// screen's room: a message box.
+void CentreWindowOverOwner(QWidget* window);
+
+// A window shown again where it was: moved only where its frame has left
+// the screen (the screen changed, or the place was kept from elsewhere).
+void KeepWindowOnScreen(QWidget* window);
+
+// A stored place, as the window's x() and y() gave it (the frame's top left
+// corner): the frame goes exactly there where it lies on the screen, else
+// the window is placed by the rule.
+void PlaceFrameAt(QWidget* window, QPoint frameTopLeft);
+
+}  // namespace platform

@@ -1,0 +1,85 @@
+#include "platform/window_place.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace platform;
+
+// A screen of 1280 × 1024 with a panel of 24 pixels along its top, and a
+// frame as a window manager draws it: a title bar of 22, borders of 1.
+const QRect kRoom(0, 24, 1280, 1000);
+const FrameExtents kFrame{1, 1, 22, 1};
+
+TEST(WindowPlaceTest, TheFrameIsKeptInTheRoom) {
+    struct Case {
+        const char* what;
+        QRect room;
+        QRect client;
+        FrameExtents extents;
+        QSize least;
+        QRect kept;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"a window with its frame in the room stays", kRoom, {100, 100, 400, 300}, kFrame,
+         {400, 300}, {100, 100, 400, 300}},
+        {"touching the room's edges with its frame", kRoom, {1, 46, 1278, 977}, kFrame,
+         {1278, 977}, {1, 46, 1278, 977}},
+        // The fault of a window centred over a main window at the top: its
+        // client area in the room, its title bar above it.
+        {"client area at the top: moved down by the title bar", kRoom, {300, 24, 600, 400},
+         kFrame, {600, 400}, {300, 46, 600, 400}},
+        {"title bar above the screen", kRoom, {300, -50, 600, 400}, kFrame, {600, 400},
+         {300, 46, 600, 400}},
+        {"left border off the room", kRoom, {0, 100, 600, 400}, kFrame, {600, 400},
+         {1, 100, 600, 400}},
+        {"beyond the right and the bottom edges", kRoom, {1000, 900, 600, 400}, kFrame,
+         {600, 400}, {679, 623, 600, 400}},
+        {"a room that does not start at the origin (a second screen)", {1280, 0, 1024, 768},
+         {1200, -10, 300, 200}, kFrame, {300, 200}, {1281, 22, 300, 200}},
+        {"a resizable window taller than the room shrinks to fit under its title bar", kRoom,
+         {300, -100, 600, 1200}, kFrame, {200, 300}, {300, 46, 600, 977}},
+        {"and wider: shrinks to the room's width", kRoom, {-40, 100, 1400, 400}, kFrame,
+         {200, 300}, {1, 100, 1278, 400}},
+        {"but not below its least size: the title bar stays in the room", kRoom,
+         {300, -100, 600, 1200}, kFrame, {600, 1100}, {300, 46, 600, 1100}},
+        {"a fixed window wider than the room keeps its left edge in it", kRoom,
+         {-300, 100, 1500, 400}, kFrame, {1500, 400}, {1, 100, 1500, 400}},
+        {"no frame: the client area itself is kept in the room", kRoom, {-5, 0, 600, 400}, {},
+         {600, 400}, {0, 24, 600, 400}},
+        {"negative extents count as none", kRoom, {-5, 0, 600, 400}, {-3, -3, -30, -3},
+         {600, 400}, {0, 24, 600, 400}},
+        {"no room known: the place stays", {}, {-5, -90, 600, 400}, kFrame, {600, 400},
+         {-5, -90, 600, 400}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QRect kept = KeepFrameOnScreen(c.room, c.client, c.extents, c.least);
+        EXPECT_EQ(kept, c.kept);
+    }
+}
+
+TEST(WindowPlaceTest, CentredOverAnotherWindow) {
+    // Half the difference, rounded toward zero, also where the window is
+    // bigger than the one it is centred over.
+    EXPECT_EQ(CentredOver({100, 50, 600, 500}, {301, 200}), QRect(249, 200, 301, 200));
+    EXPECT_EQ(CentredOver({100, 50, 400, 300}, {501, 640}), QRect(50, -120, 501, 640));
+    // A main window at the top of the screen (its client area under a title
+    // bar of 22) and a taller window centred over it: the frame is then
+    // brought down into the room.
+    const QRect main(200, 46, 500, 400);
+    const QRect centred = CentredOver(main, {600, 640});
+    EXPECT_EQ(centred, QRect(150, -74, 600, 640));
+    EXPECT_EQ(KeepFrameOnScreen(kRoom, centred, kFrame, {600, 640}), QRect(150, 46, 600, 640));
+    EXPECT_EQ(FrameAround({150, 46, 600, 640}, kFrame), QRect(149, 24, 602, 663));
+}
+
+TEST(WindowPlaceTest, AssumedFrameFollowsTheTitleFont) {
+    EXPECT_EQ(AssumedFrameExtents(17), (FrameExtents{4, 4, 34, 4}));
+    EXPECT_EQ(AssumedFrameExtents(12), (FrameExtents{3, 3, 24, 3}));
+    EXPECT_EQ(AssumedFrameExtents(0), (FrameExtents{1, 1, 2, 1}));
+}
+
+}  // namespace
