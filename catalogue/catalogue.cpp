@@ -5,7 +5,8 @@ namespace catalogue {
 namespace {
 
 // Each text is exact: "\n" is a line break, and a blank before the closing
-// quote belongs to the text (callers append a path or a number after it).
+// quote belongs to the text (callers append a path or a number after it);
+// in a few, %1, %2, ... stand for values put in by the caller.
 // The link keys point at the program's own web site and support mailbox.
 // clang-format off
 constexpr CatalogueEntry kEntries[] = {
@@ -90,6 +91,18 @@ constexpr CatalogueEntry kEntries[] = {
     {"Lesson_Changed_Outside", u"Another program has changed this lesson file since it was opened. Replace it with your progress?\n\nNo keeps the file as it is and saves your progress beside it under a new name.", u"Другая программа изменила этот файл урока после того, как он был открыт. Заменить его вашими успехами?\n\nНет: файл останется как есть, а ваши успехи будут сохранены рядом под новым именем."},
     {"Lesson_Not_Saved", u"Your progress in this lesson could not be saved. Continue anyway? The progress that was not saved will be lost.", u"Не удалось сохранить ваши успехи в этом уроке. Все равно продолжить? Несохраненные успехи будут потеряны."},
     {"Lesson_Unreadable", u"This lesson file could not be read: ", u"Не удалось прочитать файл урока: "},
+    // Why a lesson file cannot be read: %1, %2, ... are values the reader puts in.
+    {"Lesson_Card", u"card %1: %2", u"карточка %1: %2"},
+    {"Lesson_No_Element", u"no element %1", u"нет элемента %1"},
+    {"Lesson_Element_Missing", u"element %1 missing in %2", u"в элементе %2 нет элемента %1"},
+    {"Lesson_Element_Empty", u"element %1 holds no element", u"в элементе %1 нет ни одного элемента"},
+    {"Lesson_Attribute_Missing", u"element %1 has no attribute %2", u"у элемента %1 нет атрибута %2"},
+    {"Lesson_Attribute_Not_Number", u"attribute %1=%2 is not a number", u"атрибут %1=%2 не является числом"},
+    {"Lesson_Version_Not_Number", u"version %1 is not a number", u"версия %1 не является числом"},
+    {"Lesson_Not_Whole_Number", u"%1 in element %2 is not a whole number", u"%1 в элементе %2 не является целым числом"},
+    {"Lesson_Date_Invalid", u"date %1-%2-%3 does not exist", u"даты %1-%2-%3 не существует"},
+    {"Lesson_No_Code_Page", u"the character set %1 of the %2 font has no code page", u"у набора символов %1 шрифта поля %2 нет кодовой страницы"},
+    {"Lesson_Out_Of_Memory", u"there is not enough memory to read it", u"для его чтения не хватает памяти"},
     {"Show_Full_Card", u"Show full card", u"Показать всю карточку"},
 };
 // clang-format on

@@ -132,5 +132,8 @@ void TdlgConfigWizard::ShowLessonList() {
     // opened from the menu: its OK stores the grid as the new list.
     if (Form1) Form1->FillLessonListDialog();
     OpenVocs->SetFolder(settings.CardsFolder);
+    // In front of the main window, as when it is opened from the menu (the
+    // wizard hides itself meanwhile).
+    OpenVocs->KeepInFrontOf(Form1);
     platform::ExecModal(OpenVocs);
 }

@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QShowEvent>
+#include <QWindow>
 #include <algorithm>
 
 #include "common/my_messages.h"
@@ -133,8 +134,12 @@ void TOpenVocs::BitBtn1Click() {
     Form1->LessonIndex = 0;
     if (marked == 0) {
         settings.DictionaryDirectory = LessonColumns.front().path;
-        // The dialog stays for another choice.
-        if (!Form1->OpenListedLesson(0) || !Form1->StartSession(false)) return;
+        if (!Form1->OpenListedLesson(0) || !Form1->StartSession(false)) {
+            // The dialog stays for another choice, in front again: the
+            // failure's box gave the focus back to the main window.
+            if (!isModal()) ShowInFrontOf(Form1);
+            return;
+        }
     } else {
         // Opens the first marked lesson and starts it; when it cannot be
         // read, the main window shows this dialog again.
@@ -146,6 +151,19 @@ void TOpenVocs::BitBtn1Click() {
 
 void TOpenVocs::BitBtn2Click() {
     hide();
+}
+
+void TOpenVocs::KeepInFrontOf(QWidget* owner) {
+    winId();  // the window, before it is shown
+    if (QWindow* window = windowHandle())
+        window->setTransientParent(owner ? owner->window()->windowHandle() : nullptr);
+}
+
+void TOpenVocs::ShowInFrontOf(QWidget* owner) {
+    KeepInFrontOf(owner);
+    show();
+    raise();
+    activateWindow();
 }
 
 void TOpenVocs::reject() {

@@ -79,9 +79,18 @@ public:
     void rgModesClick(int item);
     // OK: with a marked lesson, the lesson list from the lesson grid, and the
     // first marked lesson opened in the main window; otherwise "Select_Lesson".
+    // When that lesson cannot be read, the dialog is in front again for a new
+    // choice.
     void BitBtn1Click();
     // Cancel: the dialog hides; the lesson list stays as it was.
     void BitBtn2Click();
+
+    // Makes the dialog's window transient for owner's, so that window
+    // managers keep it in front of owner (without one it is transient for
+    // the program's hidden leader window, and may end up behind owner).
+    void KeepInFrontOf(QWidget* owner);
+    // Shows the dialog in front of owner, as the active window.
+    void ShowInFrontOf(QWidget* owner);
 
     // Header readers of the older formats: the title, author, languages and
     // date of the ".univoc" or ".lut" file at path into header. False (after

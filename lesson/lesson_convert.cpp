@@ -1,9 +1,7 @@
 // Readers of the older line formats ".univoc" and ".lut", which convert the
 // lesson to ".lesx". Both formats are 32 header lines (see ReadLegacyLesson)
 // and then five lines per card; neither is ever written.
-#include <cstdio>
-#include <stdexcept>
-
+#include "common/my_messages.h"
 #include "lesson/language_names.h"
 #include "lesson/legacy_headers.h"
 #include "lesson/lesson_files.h"
@@ -24,14 +22,10 @@ constexpr size_t kRatingRoom = 9;
 constexpr int kMaxTargetNumber = 999;
 
 // A ".lut" card text whose font's character set has no code page.
-class NoCodePage : public std::runtime_error {
+class NoCodePage : public LessonError {
 public:
-    using std::runtime_error::runtime_error;
+    using LessonError::LessonError;
 };
-
-void ReportError(const std::string& path, const char* what) {
-    std::fprintf(stderr, "Error: %s: %s\n", path.c_str(), what);
-}
 
 int32_t NumberLine(platform::TextLineReader& in, size_t room) {
     std::string line;
@@ -60,6 +54,7 @@ void ReadHeaderLines(platform::TextLineReader& in, LegacyFormat format, OpenLess
     into.LessonFontSize = NumberLine(in, kLegacyLineRoom);
 }
 
+// which: the catalogue key of the card text's field ("Question", ...).
 QString CardText(LegacyFormat format, std::string_view line, const platform::Font& font,
                  const char* which, platform::CodePageDecoder& decoder) {
     if (format == LegacyFormat::Univoc) {
@@ -73,8 +68,11 @@ QString CardText(LegacyFormat format, std::string_view line, const platform::Fon
     if (bytes.empty()) return {};
     int codePage = platform::CodePageOfCharset(font.charset);
     if (codePage == 0) {
-        throw NoCodePage("the character set " + std::to_string(font.charset) + " of the " + which +
-                         " font has no code page");
+        const std::string field = QString::fromLatin1(which).toLower().toStdString();
+        throw NoCodePage({"Lesson_No_Code_Page",
+                          {LessonFault::Number(font.charset), {which, LessonFault::Value::Word}}},
+                         "the character set " + std::to_string(font.charset) + " of the " + field +
+                             " font has no code page");
     }
     return decoder.Decode(bytes, codePage);
 }
@@ -101,11 +99,11 @@ void ReadLegacyLesson(platform::TextLineReader& in, LegacyFormat format, OpenLes
     std::string line;
     while (ReadLegacyLine(in, line, kLegacyLineRoom)) {
         card c;
-        c.question = CardText(format, line, *lesson.QuestionFont, "question", decoder);
+        c.question = CardText(format, line, *lesson.QuestionFont, "Question", decoder);
         ReadLegacyLine(in, line, kLegacyLineRoom);
-        c.transcription = CardText(format, line, *lesson.CommentFont, "comment", decoder);
+        c.transcription = CardText(format, line, *lesson.CommentFont, "Comment", decoder);
         ReadLegacyLine(in, line, kLegacyLineRoom);
-        c.answer = CardText(format, line, *lesson.AnswerFont, "answer", decoder);
+        c.answer = CardText(format, line, *lesson.AnswerFont, "Answer", decoder);
         int32_t stage = NumberLine(in, kStageRoom);
         // As the ".lesx" reader keeps them: below 0 starts over, above 3 is learned.
         c.stage = stage < 0 ? 0 : stage > 3 ? 3 : stage;
@@ -176,7 +174,7 @@ bool LessonFiles::ConvertLegacyLesson(bool lut) {
     try {
         ReadLegacyLesson(in, format, read);
     } catch (const std::exception& e) {
-        ReportError(source, e.what());
+        ShowUnreadable(source, e.what(), FaultOf(e).Text());
         return fail();
     }
     in.Close();
@@ -184,7 +182,8 @@ bool LessonFiles::ConvertLegacyLesson(bool lut) {
     std::string target, error;
     platform::FileStamp written;
     if (!WriteToFreeName(source, read, target, error, written)) {
-        ReportError(source, ("the converted lesson was not written: " + error).c_str());
+        ShowUnreadable(source, "the converted lesson was not written: " + error,
+                       myMessages.Lookup("Unable_To_Write") + platform::FromSystemCodePage(target));
         return fail();
     }
     // The ".lesx" is whole: only now does the source give up its name. An

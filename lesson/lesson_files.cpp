@@ -49,15 +49,14 @@ bool Named(const TiXmlElement* element, const char* name) {
 const TiXmlElement* Required(const TiXmlElement* parent, const char* name) {
     const TiXmlElement* child = parent->FirstChildElement(name);
     if (!child) {
-        throw LesxError("element \"" + std::string(name) + "\" missing in \"" + parent->ValueStr() +
-                        "\"");
+        throw LesxError({"Lesson_Element_Missing", {name, parent->ValueStr()}});
     }
     return child;
 }
 
 void RequireChildElement(const TiXmlElement* element) {
     if (!element->FirstChildElement()) {
-        throw LesxError("element \"" + element->ValueStr() + "\" holds no element");
+        throw LesxError({"Lesson_Element_Empty", {element->ValueStr()}});
     }
 }
 
@@ -67,8 +66,7 @@ int32_t WholeNumber(const TiXmlElement* element) {
     std::string_view text = TextOf(element);
     auto value = platform::TryStrToInt(text);
     if (!value) {
-        throw LesxError("\"" + std::string(text) + "\" in element \"" + element->ValueStr() +
-                        "\" is not a whole number");
+        throw LesxError({"Lesson_Not_Whole_Number", {std::string(text), element->ValueStr()}});
     }
     return *value;
 }
@@ -97,7 +95,7 @@ int32_t IntAttribute(const TiXmlElement* element, const char* name) {
     if (!text) return 0;
     int32_t value = 0;
     if (!ExtractInt(text, value)) {
-        throw LesxError("attribute " + std::string(name) + "=\"" + text + "\" is not a number");
+        throw LesxError({"Lesson_Attribute_Not_Number", {{name, LessonFault::Value::Plain}, text}});
     }
     return value;
 }
@@ -124,18 +122,18 @@ bool LoadDocument(const std::string& path, LesxParser& doc, QObject* owner,
 
 const TiXmlElement* StackElement(const TiXmlDocument& doc) {
     const TiXmlElement* stack = doc.FirstChildElement("stack");
-    if (!stack) throw LesxError("no element \"stack\"");
+    if (!stack) throw LesxError({"Lesson_No_Element", {"stack"}});
     return stack;
 }
 
 double StackVersion(const TiXmlElement* stack) {
     const char* text = stack->Attribute("version");
-    if (!text) throw LesxError("element \"stack\" has no attribute \"version\"");
+    if (!text) throw LesxError({"Lesson_Attribute_Missing", {"stack", "version"}});
     std::istringstream in(text);
     in.imbue(std::locale::classic());
     double version = 0;
     in >> version;
-    if (in.fail()) throw LesxError("version \"" + std::string(text) + "\" is not a number");
+    if (in.fail()) throw LesxError({"Lesson_Version_Not_Number", {text}});
     return version;
 }
 
@@ -213,7 +211,8 @@ struct LesxFileRead {
     vocabinfo header;
     std::optional<platform::FileStamp> stamp;
     double version = 0;
-    std::string error;  // Broken: what is wrong
+    std::string error;  // Broken: what is wrong, in English
+    LessonFault fault;  // and as the learner is told it
 };
 
 // Fewer bytes a card than lessons of real texts take in the file; a lesson
@@ -227,7 +226,7 @@ LesxFileRead ReadLesxFile(const std::string& path) {
     // Cards are converted as the parser meets them. Whether the file is
     // well-formed is known only at its end, and a wrong version or a broken
     // header is reported before a broken card, so the first card error waits.
-    std::string cardError;
+    std::optional<LessonFault> cardError;
     bool collect = false;
     LesxParser doc;
     std::vector<card>& cards = read.cards;
@@ -254,7 +253,7 @@ LesxFileRead ReadLesxFile(const std::string& path) {
     lesx::FastCardReader fast;
     if (LessonFiles::UseFastCardReader) {
         doc.FastCard = [&](const char* p) -> const char* {
-            if (!collect || !cardError.empty()) return nullptr;
+            if (!collect || cardError) return nullptr;
             card c;
             const char* end = fast.Read(p, c);
             if (end) cards.push_back(std::move(c));
@@ -262,12 +261,13 @@ LesxFileRead ReadLesxFile(const std::string& path) {
         };
     }
     doc.OnCard = [&](const TiXmlElement& element) {
-        if (!collect || !cardError.empty()) return;
+        if (!collect || cardError) return;
         cards.emplace_back();
         try {
             ReadCard(&element, cards.back());
         } catch (const LesxError& error) {
-            cardError = "card " + std::to_string(cards.size()) + ": " + error.what();
+            cardError = error.Fault();
+            cardError->card = static_cast<int>(cards.size());
         }
     };
     if (!TryLoadDocument(path, doc)) {
@@ -285,12 +285,13 @@ LesxFileRead ReadLesxFile(const std::string& path) {
             return read;
         }
         LessonFiles::ReadLesxInfo(Required(stack, "info"), &read.header);
-        if (!doc.CardsFound()) throw LesxError("element \"cards\" missing in \"stack\"");
-        if (!doc.CardsHoldElement()) throw LesxError("element \"cards\" holds no element");
-        if (!cardError.empty()) throw LesxError(cardError);
+        if (!doc.CardsFound()) throw LesxError({"Lesson_Element_Missing", {"cards", "stack"}});
+        if (!doc.CardsHoldElement()) throw LesxError({"Lesson_Element_Empty", {"cards"}});
+        if (cardError) throw LesxError(*cardError);
     } catch (const std::exception& e) {
         read.outcome = LesxFileRead::Outcome::Broken;
         read.error = e.what();
+        read.fault = FaultOf(e);
         return read;
     }
     doc.Clear();
@@ -360,7 +361,7 @@ bool LessonFiles::ReadLesxLesson() {
             CheckLesxVersion(path, read.version);
             return fail();
         case LesxFileRead::Outcome::Broken:
-            ShowUnreadable(path, read.error);
+            ShowUnreadable(path, read.error, read.fault.Text());
             return fail();
         case LesxFileRead::Outcome::Read:
             break;
@@ -387,7 +388,7 @@ bool LessonFiles::ReadLesxLesson() {
         lesson_.CountStages();
         lesson_.UpdateStageBounds();
     } catch (const std::exception& e) {
-        ShowUnreadable(path, e.what());
+        ShowUnreadable(path, e.what(), FaultOf(e).Text());
         return fail();
     }
     Remember(path, read.stamp);
@@ -408,8 +409,9 @@ void LessonFiles::ReadLesxInfo(const TiXmlElement* info, vocabinfo* header) {
             int day = WholeNumber(Required(e, "day"));
             auto date = platform::EncodeDate(year, month, day);
             if (!date) {
-                throw LesxError("date " + std::to_string(year) + "-" + std::to_string(month) + "-" +
-                                std::to_string(day) + " does not exist");
+                throw LesxError({"Lesson_Date_Invalid",
+                                 {LessonFault::Number(year), LessonFault::Number(month),
+                                  LessonFault::Number(day)}});
             }
             header->date = *date;
         } else if (Named(e, "stage")) {
@@ -469,16 +471,17 @@ void LessonFiles::ShowFileNotFound(QObject* owner, const std::string& path) {
                          myMessages.Lookup("Error"), platform::MbButtons::Ok);
 }
 
-void LessonFiles::ShowUnreadable(const std::string& path, const std::string& reason) const {
+void LessonFiles::ShowUnreadable(const std::string& path, const std::string& reason,
+                                 const QString& told) const {
     ReportError(path, reason.c_str());
     // The reason quotes the file, which may hold a text of any length.
     constexpr qsizetype kLongestReason = 300;
-    QString why = platform::Utf8Decode(reason);
-    if (why.size() > kLongestReason) why = why.left(kLongestReason - 1) + QChar(0x2026);
-    platform::MessageBox(
-        Owner,
-        myMessages.Lookup("Lesson_Unreadable") + platform::FromSystemCodePage(path) + "\n\n" + why,
-        myMessages.Lookup("Error"), platform::MbButtons::Ok);
+    QString text = myMessages.Lookup("Lesson_Unreadable") + platform::FromSystemCodePage(path);
+    if (!told.isEmpty()) {
+        text += "\n\n";
+        text += told.size() > kLongestReason ? told.left(kLongestReason - 1) + QChar(0x2026) : told;
+    }
+    platform::MessageBox(Owner, text, myMessages.Lookup("Error"), platform::MbButtons::Ok);
 }
 
 bool LessonFiles::CheckLesxVersion(const std::string& path, double version) {

@@ -14,6 +14,7 @@
 #include "common/vocabinfo.h"
 #include "common/write_failure_notice.h"
 #include "lesson/card.h"
+#include "lesson/lesson_fault.h"
 #include "lesson/open_lesson.h"
 #include "platform/file_util.h"
 #include "platform/font.h"
@@ -30,9 +31,9 @@ enum class LessonFormat { Lesx, Univoc, Lut };
 
 // A ".lesx" file whose tree does not have the form the reader needs, or a
 // number or date in it that cannot be converted. The readers catch it.
-class LesxError : public std::runtime_error {
+class LesxError : public LessonError {
 public:
-    using std::runtime_error::runtime_error;
+    using LessonError::LessonError;
 };
 
 class LessonFiles {
@@ -77,8 +78,8 @@ public:
     // is open afterwards: the lesson is empty and its path empty. A file that
     // cannot be loaded shows "File_Not_Found" + path; a version above 2.0
     // asks the version question; a structural or conversion error shows
-    // "Lesson_Unreadable" + path and the reason (also written to stderr
-    // after "Error: ").
+    // "Lesson_Unreadable" + path and the reason in the interface language
+    // (written to stderr in English after "Error: ").
     bool ReadLesxLesson();
     // Starts reading the ".lesx" lesson at path on a worker thread (another
     // extension: nothing). The next ReadLesxLesson of that path, on this
@@ -118,9 +119,9 @@ public:
     // name the new file, and the ".lesx" reader becomes the reader. True when
     // converted. A path of another extension or a file that cannot be opened
     // shows "File_Not_Found" + path; a ".lut" card text under a character
-    // set without code page, or a failed write, puts "Error: " and the
-    // reason on stderr. After every failure no lesson is open and no file
-    // has been written or renamed.
+    // set without code page, or a failed write, is told as an unreadable
+    // lesson (ShowUnreadable). After every failure no lesson is open and no
+    // file has been written or renamed.
     bool ConvertUnivocLesson();
     bool ConvertLutLesson();
 
@@ -144,11 +145,12 @@ public:
     // The failure box of a lesson file that cannot be read: "File_Not_Found"
     // followed by path, captioned "Error", owned by owner.
     static void ShowFileNotFound(QObject* owner, const std::string& path);
-    // The failure of a lesson file whose tree or numbers are wrong: "Error: "
-    // with path and reason on stderr, and a box owned by Owner,
-    // "Lesson_Unreadable" + path and the reason (cut when long), captioned
-    // "Error".
-    void ShowUnreadable(const std::string& path, const std::string& reason) const;
+    // The failure of a lesson file whose tree or numbers are wrong, or that
+    // cannot be converted: "Error: " with path and reason on stderr, and a box
+    // owned by Owner, "Lesson_Unreadable" + path and told, the reason in the
+    // interface language (cut when long; none when empty), captioned "Error".
+    void ShowUnreadable(const std::string& path, const std::string& reason,
+                        const QString& told) const;
 
     // Parts of the reader; each throws LesxError on a structural or
     // conversion error.

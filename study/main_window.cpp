@@ -100,20 +100,16 @@ void TForm1::FormCreate() {
 
     grdSelectLessons->setRowCount(static_cast<int>(CourseLessons->Items.size()) + 1);
 
-    if (!LessonPath().empty()) {
-        // Only a file whose extension names a reader is read; any other
-        // leaves the welcome panel up.
-        if (SelectLessonReader(LessonPath())) {
-            if (LessonReader()) StartSession(true);
-        } else {
-            SetLessonPath("");
-            SelectLessonReader(".lesx");
-            setWindowTitle(settings.ProductTitle);
-        }
+    // Only a file whose extension names a reader is read; any other leaves
+    // the welcome panel up.
+    if (!LessonPath().empty() && SelectLessonReader(LessonPath())) {
+        if (LessonReader()) StartSession(true);
     } else {
+        SetLessonPath("");
         SelectLessonReader(".lesx");
-        setWindowTitle(settings.ProductTitle);
     }
+    // A start without a lesson, also when the last one could not be read.
+    if (!Lesson.IsOpen()) setWindowTitle(settings.ProductTitle);
 
     BreakMinutes = settings.PopupInMinutes;
     OfferFirstStartWizard();
@@ -172,16 +168,15 @@ void TForm1::RestoreFromSecondInstance() {
     PopUpFromTray();
 }
 
+// The stack shows the one panel and hides the other. A panel shown before it
+// is the stack's current one would be laid out while the other still is:
+// it would keep the size it had (at first a small box at the top left).
 void TForm1::ShowWelcomePanel() {
-    pnlStudy->hide();
-    pnlWelcome->show();
     static_cast<QStackedLayout*>(tsStudy->layout())->setCurrentWidget(pnlWelcome);
     EnableCardTools();
 }
 
 void TForm1::ShowStudyPanel() {
-    pnlStudy->show();
-    pnlWelcome->hide();
     static_cast<QStackedLayout*>(tsStudy->layout())->setCurrentWidget(pnlStudy);
     EnableCardTools();
 }

@@ -102,9 +102,7 @@ void TForm1::CloseUnreadLesson() {
 
 void TForm1::ShowLessonListDialog() {
     if (!platform::Created(OpenVocs)) return;
-    OpenVocs->show();
-    OpenVocs->raise();
-    OpenVocs->activateWindow();
+    OpenVocs->ShowInFrontOf(this);
     OpenVocs->repaint();
     FillLessonListDialog();
 }

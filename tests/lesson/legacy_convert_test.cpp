@@ -427,20 +427,39 @@ TEST_F(LegacyConvert, MissingOrForeignFileIsNotFoundAndNothingChanges) {
     EXPECT_EQ(ReadFileBytes(other), "<stack/>");
 }
 
+// Told as a lesson that cannot be read, in the interface language (before,
+// on stderr only).
 TEST_F(LegacyConvert, CharacterSetWithoutCodePageFailsTheRead) {
     std::string original = ReadFileBytes(FixturesDir() + "legacy/symbol.lut");
-    std::string path = Prepare("symbol.lut", original);
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(files.LessonReader());
-    std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(err.rfind("Error: ", 0), 0u) << err;
-    EXPECT_NE(err.find("character set 2"), std::string::npos) << err;
-    EXPECT_TRUE(boxes.Shown().empty());
-    ExpectNoLessonOpen();
-    EXPECT_EQ(FolderEntries(dir), std::vector<std::string>{"symbol.lut"});
-    EXPECT_EQ(ReadFileBytes(path), original);
-    EXPECT_EQ(lessons[1].path, path);
-    EXPECT_EQ(lastLesson, path);
+    const struct {
+        const char* language;
+        const char* reason;
+    } told[] = {
+        {"eng", "the character set 2 of the \"answer\" font has no code page"},
+        {"rus", "у набора символов 2 шрифта поля \"ответ\" нет кодовой страницы"},
+    };
+    for (const auto& t : told) {
+        SCOPED_TRACE(t.language);
+        myMessages.SetLanguage(t.language);
+        std::string path = Prepare("symbol.lut", original);
+        const size_t before = boxes.Shown().size();
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(files.LessonReader());
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err,
+                  "Error: " + path + ": the character set 2 of the answer font has no code page\n");
+        ASSERT_EQ(boxes.Shown().size(), before + 1);
+        EXPECT_EQ(boxes.Shown()[before].text, myMessages.Lookup("Lesson_Unreadable") +
+                                                  QString::fromStdString(path) + "\n\n" +
+                                                  QString::fromUtf8(t.reason));
+        EXPECT_EQ(boxes.Shown()[before].caption, myMessages.Lookup("Error"));
+        ExpectNoLessonOpen();
+        EXPECT_EQ(FolderEntries(dir), std::vector<std::string>{"symbol.lut"});
+        EXPECT_EQ(ReadFileBytes(path), original);
+        EXPECT_EQ(lessons[1].path, path);
+        EXPECT_EQ(lastLesson, path);
+    }
+    myMessages.SetLanguage("");
 }
 
 TEST_F(LegacyConvert, FailedWriteKeepsTheSourceAndLeavesNothingBehind) {
@@ -460,6 +479,11 @@ TEST_F(LegacyConvert, FailedWriteKeepsTheSourceAndLeavesNothingBehind) {
 
     EXPECT_FALSE(read);
     EXPECT_NE(err.find("Error: "), std::string::npos);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text, myMessages.Lookup("Lesson_Unreadable") +
+                                         QString::fromStdString(path) + "\n\n" +
+                                         myMessages.Lookup("Unable_To_Write") +
+                                         QString::fromStdString(dir + "/words.lesx"));
     ExpectNoLessonOpen();
     EXPECT_EQ(FolderEntries(dir), std::vector<std::string>{"words.univoc"});
     EXPECT_EQ(ReadFileBytes(path), text);

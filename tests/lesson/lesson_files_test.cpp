@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -388,6 +389,8 @@ TEST(LesxFile, EdgeCases) {
     };
 
     std::string dir = MakeTempDir();
+    // In English the box gives the reason as stderr does.
+    myMessages.SetLanguage("eng");
     int n = 0;
     for (const Case& c : cases) {
         std::string path = dir + "/case" + std::to_string(n++) + ".lesx";
@@ -436,6 +439,7 @@ TEST(LesxFile, EdgeCases) {
             ExpectNoLessonOpen(lesson, c.name);
         }
     }
+    myMessages.SetLanguage("");
 }
 
 TEST(LesxFile, MissingFileAndFolderAreLoadFailures) {
@@ -479,45 +483,73 @@ TEST(LesxFile, VersionQuestionOpensTheDownloadsPageOnYesOnly) {
 }
 
 // Before, a lesson broken inside was refused with a line on stderr only: the
-// lesson closed and the learner was left without a word. A reason quoting a
-// long text of the file is cut in the box.
-TEST(LesxFile, AnUnreadableLessonIsToldWithItsFileAndWhy) {
+// lesson closed and the learner was left without a word. Then the reason came
+// in English whatever the interface language. Each kind of reason is told in
+// the interface language, with the file's names and texts in it; stderr has
+// it in English. A reason quoting a long text of the file is cut in the box.
+TEST(LesxFile, AnUnreadableLessonIsToldWithItsFileAndWhyInTheInterfaceLanguage) {
     const std::string path = MakeTempDir() + "/broken.lesx";
-    const std::string longReason =
-        "card 1: attribute stage=\"" + std::string(5000, 'x') + "\" is not a number";
+    const std::string longStage = std::string(5000, 'x');
     struct Case {
-        const char* language;
-        std::string cards;
-        QString text;
-        std::string reason;  // on stderr, whole
+        std::string bytes;
+        std::string english;  // on stderr, and in the box in English
+        std::string russian;  // in the box in Russian
     };
     const Case cases[] = {
-        {"eng", kCard + "<card><examples/></card>",
-         "This lesson file could not be read: " + QString::fromStdString(path) +
-             "\n\ncard 2: element \"examples\" holds no element",
-         "card 2: element \"examples\" holds no element"},
-        {"rus", "<card stage=\"" + std::string(5000, 'x') + "\"><question>q</question></card>",
-         QString::fromUtf8("Не удалось прочитать файл урока: ") + QString::fromStdString(path) +
-             "\n\n" + QString::fromStdString(longReason).left(299) + QChar(0x2026),
-         longReason},
+        {Doc("<title>T</title>", kCard + "<card><examples/></card>"),
+         "card 2: element \"examples\" holds no element",
+         "карточка 2: в элементе \"examples\" нет ни одного элемента"},
+        {kHead + "<lesson/>", "no element \"stack\"", "нет элемента \"stack\""},
+        {kHead + "<stack><info><title>T</title></info><cards>" + kCard + "</cards></stack>",
+         "element \"stack\" has no attribute \"version\"",
+         "у элемента \"stack\" нет атрибута \"version\""},
+        {Doc("<title>T</title>", kCard, "two"), "version \"two\" is not a number",
+         "версия \"two\" не является числом"},
+        {kHead + "<stack version=\"2.0\"><info><title>T</title></info></stack>",
+         "element \"cards\" missing in \"stack\"", "в элементе \"stack\" нет элемента \"cards\""},
+        {Doc("<title>T</title>", ""), "element \"cards\" holds no element",
+         "в элементе \"cards\" нет ни одного элемента"},
+        {Doc("<title>T</title>", kCard + kCard + "<card stage=\"x\"><question>q</question></card>"),
+         "card 3: attribute stage=\"x\" is not a number",
+         "карточка 3: атрибут stage=\"x\" не является числом"},
+        {Doc("<stage>пять</stage>", kCard), "\"пять\" in element \"stage\" is not a whole number",
+         "\"пять\" в элементе \"stage\" не является целым числом"},
+        {Doc("<date><year>2009</year><month>13</month><day>1</day></date>", kCard),
+         "date 2009-13-1 does not exist", "даты 2009-13-1 не существует"},
+        {Doc("<date><year>2009</year><month>3</month></date>", kCard),
+         "element \"day\" missing in \"date\"", "в элементе \"date\" нет элемента \"day\""},
+        {Doc("<title>T</title>", "<card stage=\"" + longStage + "\"><question>q</question></card>"),
+         "card 1: attribute stage=\"" + longStage + "\" is not a number",
+         "карточка 1: атрибут stage=\"" + longStage + "\" не является числом"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.language);
-        myMessages.SetLanguage(c.language);
-        WriteFileBytes(path, Doc("<title>T</title>", c.cards));
-        OpenLesson lesson;
-        FillOldLesson(lesson, path);
-        LessonFiles files(lesson);
-        ScriptedMessageBoxes boxes;
-        testing::internal::CaptureStderr();
-        EXPECT_FALSE(files.ReadLesxLesson());
-        const std::string err = testing::internal::GetCapturedStderr();
-        ASSERT_EQ(boxes.Shown().size(), 1u);
-        EXPECT_EQ(boxes.Shown()[0].text, c.text);
-        EXPECT_EQ(boxes.Shown()[0].caption, myMessages.Lookup("Error"));
-        EXPECT_EQ(err, "Error: " + path + ": " + c.reason + "\n");
-        ExpectNoLessonOpen(lesson, c.language);
+        SCOPED_TRACE(c.english.substr(0, 60));
+        WriteFileBytes(path, c.bytes);
+        for (const char* language : {"eng", "rus"}) {
+            SCOPED_TRACE(language);
+            myMessages.SetLanguage(language);
+            OpenLesson lesson;
+            FillOldLesson(lesson, path);
+            LessonFiles files(lesson);
+            ScriptedMessageBoxes boxes;
+            testing::internal::CaptureStderr();
+            EXPECT_FALSE(files.ReadLesxLesson());
+            const std::string err = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(err, "Error: " + path + ": " + c.english + "\n");
+            QString reason =
+                QString::fromStdString(std::string(language) == "eng" ? c.english : c.russian);
+            if (reason.size() > 300) reason = reason.left(299) + QChar(0x2026);
+            ASSERT_EQ(boxes.Shown().size(), 1u);
+            EXPECT_EQ(boxes.Shown()[0].text, myMessages.Lookup("Lesson_Unreadable") +
+                                                 QString::fromStdString(path) + "\n\n" + reason);
+            EXPECT_EQ(boxes.Shown()[0].caption, myMessages.Lookup("Error"));
+            ExpectNoLessonOpen(lesson, language);
+        }
     }
+    // A file too large for the memory left says so.
+    myMessages.SetLanguage("rus");
+    EXPECT_EQ(FaultOf(std::bad_alloc()).Text(),
+              QString::fromUtf8("для его чтения не хватает памяти"));
     myMessages.SetLanguage("");
 }
 
