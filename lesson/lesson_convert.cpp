@@ -1,11 +1,15 @@
 // Readers of the older line formats ".univoc" and ".lut", which convert the
 // lesson to ".lesx". Both formats are 32 header lines (see ReadLegacyLesson)
 // and then five lines per card; neither is ever written.
+#include <algorithm>
+#include <initializer_list>
+
 #include "common/my_messages.h"
 #include "lesson/language_names.h"
 #include "lesson/legacy_headers.h"
 #include "lesson/lesson_files.h"
 #include "platform/atol.h"
+#include "platform/atomic_file.h"
 #include "platform/codepage.h"
 #include "platform/file_util.h"
 #include "platform/text_file.h"
@@ -26,6 +30,32 @@ class NoCodePage : public LessonError {
 public:
     using LessonError::LessonError;
 };
+
+// At most what the ".lesx" document of a lesson takes (the writer's six
+// bytes for each UTF-16 unit of a text, and the elements around it), so
+// that a small lesson is written through one buffer of its size, not a
+// full one. Counted only as far as a full buffer.
+size_t ExpectedLesxSize(const OpenLesson& lesson) {
+    constexpr size_t kFull = platform::AtomicFile::kBufferSize;
+    constexpr size_t kPerUnit = 6;
+    auto text = [](std::initializer_list<const QString*> texts) {
+        size_t units = 0;
+        for (const QString* t : texts) units += static_cast<size_t>(t->size());
+        return kPerUnit * units;
+    };
+    size_t size = 4096 + text({&lesson.LessonTitle, &lesson.LessonAuthor, &lesson.QuestionLanguage,
+                               &lesson.AnswerLanguage, &lesson.CommentLanguage});
+    for (const auto* font : {&lesson.QuestionFont, &lesson.AnswerFont, &lesson.CommentFont})
+        if (*font) size += kPerUnit * (*font)->name.size();
+    for (const card& c : lesson.Cards) {
+        size += 512 + text({&c.question, &c.answer, &c.transcription, &c.question_comment,
+                            &c.answer_comment});
+        for (const example& e : c.examples)
+            size += 256 + text({&e.value, &e.translation, &e.comment});
+        if (size >= kFull) return kFull;
+    }
+    return std::min(size, kFull);
+}
 
 int32_t NumberLine(platform::TextLineReader& in, size_t room) {
     std::string line;
@@ -221,10 +251,11 @@ bool LessonFiles::WriteToFreeName(const std::string& source, const OpenLesson& l
                                   platform::FileStamp& written) {
     const std::string base = StripExtension(source);
     const auto write = [&lesson](platform::ByteSink& out) { WriteLesxDocument(out, lesson); };
+    const size_t size = ExpectedLesxSize(lesson);
     for (int number = 1; number <= kMaxTargetNumber; ++number) {
         target = base + (number == 1 ? "" : " (" + std::to_string(number) + ")") + ".lesx";
         bool exists = false;
-        if (platform::CreateNewFile(target, write, &error, &exists, &written)) return true;
+        if (platform::CreateNewFile(target, size, write, &error, &exists, &written)) return true;
         if (!exists) return false;
     }
     error = "no free \".lesx\" name";

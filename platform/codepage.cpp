@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <map>
+#include <mutex>
+#include <optional>
 #include <string>
 
 #include "platform/utf8.h"
@@ -98,39 +101,183 @@ bool IsPlainSingleByte(int codePage) {
     return codePage == 874 || (codePage >= 1250 && codePage <= 1257 && codePage != 1255);
 }
 
-QString DecodeWithIconv(iconv_t cd, std::string_view bytes) {
-    QString out;
-    std::u16string buf(bytes.size() * 2 + 8, u'\0');
-    char* const start = reinterpret_cast<char*>(buf.data());
-    auto append = [&](const char* outp) {
-        out += QString::fromUtf16(buf.data(), static_cast<qsizetype>((outp - start) / 2));
-    };
-    // Where a letter may join the marks after it (1255, 1258), iconv holds
-    // it back until the next byte; a call without input gives it out and
-    // returns to the initial state.
-    auto flush = [&] {
-        char* outp = start;
-        size_t outLeft = buf.size() * 2;
-        iconv(cd, nullptr, nullptr, &outp, &outLeft);
-        append(outp);
-    };
+// One converter from a code page to UTF-16LE, with room for what one call
+// gives out. Where a letter may join the marks after it (1255, 1258), the
+// converter holds it back until the next byte; a call without input gives
+// it out and returns to the initial state.
+class Utf16Output {
+public:
+    Utf16Output(iconv_t cd, size_t inputSize) : cd_(cd), buf_(inputSize * 2 + 8, u'\0') {}
+
+    // Converts [*inp, *inp + *inLeft) as far as it can; the return of iconv
+    // and its errno.
+    size_t Convert(char** inp, size_t* inLeft, int* error) {
+        char* outp = start();
+        size_t outLeft = buf_.size() * 2;
+        size_t r = iconv(cd_, inp, inLeft, &outp, &outLeft);
+        *error = errno;
+        Append(outp);
+        return r;
+    }
+
+    // Gives out a letter held back and returns to the initial state.
+    void Flush() {
+        char* outp = start();
+        size_t outLeft = buf_.size() * 2;
+        iconv(cd_, nullptr, nullptr, &outp, &outLeft);
+        Append(outp);
+    }
+
+    void Restart() {
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        text.clear();
+    }
+
+    QString text;
+
+private:
+    char* start() { return reinterpret_cast<char*>(buf_.data()); }
+    void Append(const char* outp) {
+        text += QString::fromUtf16(buf_.data(), static_cast<qsizetype>((outp - start()) / 2));
+    }
+
+    iconv_t cd_;
+    std::u16string buf_;
+};
+
+constexpr size_t kRefused = static_cast<size_t>(-1);
+
+// The whole text in one go; false when the converter refused a byte.
+bool DecodeCleanly(Utf16Output& out, std::string_view bytes) {
     char* inp = const_cast<char*>(bytes.data());
     size_t inLeft = bytes.size();
-    while (inLeft > 0) {
-        char* outp = start;
-        size_t outLeft = buf.size() * 2;
-        size_t r = iconv(cd, &inp, &inLeft, &outp, &outLeft);
-        append(outp);
-        if (r == static_cast<size_t>(-1)) {
-            if (errno == E2BIG) continue;
-            // EILSEQ or EINVAL: a byte with no meaning; replace and go on.
-            flush();
-            out += QChar(0xFFFD);
-            ++inp;
-            --inLeft;
+    int error = 0;
+    while (out.Convert(&inp, &inLeft, &error) == kRefused) {
+        if (error != E2BIG) return false;
+    }
+    out.Flush();
+    return true;
+}
+
+// A text that holds bytes the converter refuses, one character at a time:
+// each refused sequence becomes one U+FFFD. The text itself says where a
+// character ends, not the converter (which may have taken some or all of a
+// refused sequence before it reports it): a byte that is no character alone
+// opens a two-byte sequence, and a refused two-byte sequence is one, but for
+// an ASCII byte as its second, which is read again on its own.
+void DecodeByCharacter(Utf16Output& out, std::string_view bytes) {
+    int error = 0;
+    auto feed = [&](size_t at, size_t count) {
+        char* inp = const_cast<char*>(bytes.data() + at);
+        size_t inLeft = count;
+        return out.Convert(&inp, &inLeft, &error) != kRefused;
+    };
+    auto refuse = [&] {
+        out.Flush();
+        out.text += QChar(0xFFFD);
+    };
+    const size_t size = bytes.size();
+    size_t at = 0;
+    while (at < size) {
+        if (feed(at, 1)) {
+            ++at;
+        } else if (error != EINVAL) {
+            refuse();
+            ++at;
+        } else if (at + 1 == size) {
+            refuse();  // a sequence cut off by the end of the text
+            ++at;
+        } else if (feed(at, 2)) {
+            at += 2;
+        } else {
+            refuse();
+            at += static_cast<unsigned char>(bytes[at + 1]) < 0x80 ? 1 : 2;
         }
     }
-    flush();  // the last letter, and the initial state for the next text
+    out.Flush();  // the last letter, and the initial state for the next text
+}
+
+// What a converter from a code page of one byte per character makes of one
+// byte alone: its character, or U+FFFD where it refuses the byte. cd is in
+// its initial state, and returns to it.
+char16_t DecodeOneByte(iconv_t cd, int byte) {
+    char in = static_cast<char>(byte);
+    char* inp = &in;
+    size_t inLeft = 1;
+    char16_t out[4];
+    char* outp = reinterpret_cast<char*>(out);
+    size_t outLeft = sizeof out;
+    const bool taken = iconv(cd, &inp, &inLeft, &outp, &outLeft) != kRefused &&
+                       iconv(cd, nullptr, nullptr, &outp, &outLeft) != kRefused;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    return taken && outp == reinterpret_cast<char*>(out + 1) ? out[0] : u'\uFFFD';
+}
+
+// The characters of bytes 0x80 to 0xFF of a code page of one byte per
+// character, each as DecodeOneByte gives it; converted in runs between the
+// bytes the converter refuses, not one call per byte.
+std::u16string UpperHalf(iconv_t cd) {
+    constexpr size_t kBytes = 128;
+    std::u16string table(kBytes, u'\uFFFD');
+    char bytes[kBytes];
+    for (size_t i = 0; i < kBytes; ++i) bytes[i] = static_cast<char>(0x80 + i);
+    size_t at = 0;
+    while (at < kBytes) {
+        char* inp = bytes + at;
+        size_t inLeft = kBytes - at;
+        char16_t out[kBytes];
+        char* outp = reinterpret_cast<char*>(out);
+        size_t outLeft = sizeof out;
+        const bool refused = iconv(cd, &inp, &inLeft, &outp, &outLeft) == kRefused;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        const size_t taken = static_cast<size_t>(inp - (bytes + at));
+        if (outp == reinterpret_cast<char*>(out + taken)) {
+            std::copy(out, out + taken, table.begin() + static_cast<ptrdiff_t>(at));
+        } else {
+            // Not one character a byte after all: each byte alone.
+            for (size_t i = at; i < at + taken; ++i) table[i] = DecodeOneByte(cd, 0x80 + int(i));
+        }
+        at += taken;
+        if (refused && at < kBytes) {
+            table[at] = DecodeOneByte(cd, 0x80 + int(at));
+            ++at;
+        }
+    }
+    return table;
+}
+
+// cd: a converter from a code page to UTF-16LE, in its initial state, to
+// which it returns.
+QString DecodeWithIconv(iconv_t cd, std::string_view bytes) {
+    Utf16Output out(cd, bytes.size());
+    if (!DecodeCleanly(out, bytes)) {
+        out.Restart();
+        DecodeByCharacter(out, bytes);
+    }
+    return out.text;
+}
+
+// The characters of bytes 0x80 to 0xFF of a code page that IsPlainSingleByte,
+// read through iconv once for the whole run; none when its converter cannot
+// be opened.
+const std::u16string* SingleByteTable(int codePage) {
+    static std::mutex mutex;
+    static std::map<int, std::optional<std::u16string>> tables;  // never erased
+    std::lock_guard lock(mutex);
+    auto found = tables.find(codePage);
+    if (found == tables.end()) {
+        Iconv cd("UTF-16LE", IconvName(codePage));
+        found =
+            tables.emplace(codePage, cd.ok() ? std::optional(UpperHalf(cd.get())) : std::nullopt)
+                .first;
+    }
+    return found->second ? &*found->second : nullptr;
+}
+
+QString DecodeByTable(std::string_view bytes, const std::u16string& upperHalf) {
+    QString out(qsizetype(bytes.size()), Qt::Uninitialized);
+    char16_t* to = reinterpret_cast<char16_t*>(out.data());
+    for (unsigned char b : bytes) *to++ = b < 0x80 ? char16_t(b) : upperHalf[b - 0x80];
     return out;
 }
 
@@ -141,6 +288,11 @@ QString FromCodePage(std::string_view bytes, int codePage) {
     if (!name) return Utf8Decode(bytes);
     // ASCII reads the same in every code page we know.
     if (IsAscii(bytes)) return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
+    if (IsPlainSingleByte(codePage)) {
+        if (const std::u16string* table = SingleByteTable(codePage))
+            return DecodeByTable(bytes, *table);
+        return Utf8Decode(bytes);
+    }
     Iconv cd("UTF-16LE", name);
     if (!cd.ok()) return Utf8Decode(bytes);
     return DecodeWithIconv(cd.get(), bytes);
@@ -153,32 +305,18 @@ CodePageDecoder::~CodePageDecoder() {
 }
 
 QString CodePageDecoder::Decode(std::string_view bytes, int codePage) {
+    if (IsPlainSingleByte(codePage)) return FromCodePage(bytes, codePage);
     const char* name = IconvName(codePage);
     if (!name) return Utf8Decode(bytes);
     if (IsAscii(bytes)) return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
     auto found = std::find_if(converters_.begin(), converters_.end(),
                               [codePage](const Converter& c) { return c.codePage == codePage; });
     if (found == converters_.end()) {
-        Converter opened{codePage, iconv_open("UTF-16LE", name), {}};
-        if (opened.cd != reinterpret_cast<void*>(-1) && IsPlainSingleByte(codePage)) {
-            // The upper half once through iconv, byte by byte; then every
-            // text by table.
-            opened.upperHalf.resize(128);
-            for (int b = 0x80; b <= 0xFF; ++b) {
-                const char byte = static_cast<char>(b);
-                const QString one = DecodeWithIconv(static_cast<iconv_t>(opened.cd), {&byte, 1});
-                opened.upperHalf[b - 0x80] = one.size() == 1 ? one[0].unicode() : u'\uFFFD';
-            }
-        }
-        converters_.push_back(std::move(opened));
+        converters_.push_back({codePage, iconv_open("UTF-16LE", name)});
         found = converters_.end() - 1;
     }
     if (found->cd == reinterpret_cast<void*>(-1)) return Utf8Decode(bytes);
-    if (found->upperHalf.empty()) return DecodeWithIconv(static_cast<iconv_t>(found->cd), bytes);
-    QString out(qsizetype(bytes.size()), Qt::Uninitialized);
-    char16_t* to = reinterpret_cast<char16_t*>(out.data());
-    for (unsigned char b : bytes) *to++ = b < 0x80 ? char16_t(b) : found->upperHalf[b - 0x80];
-    return out;
+    return DecodeWithIconv(static_cast<iconv_t>(found->cd), bytes);
 }
 
 std::string ToSystemCodePage(const QString& text) { return Utf8Encode(text); }

@@ -15,14 +15,19 @@ bool IsSupportedCodePage(int codePage);
 // An unsupported code page yields the UTF-8 bytes.
 std::string ToCodePage(const QString& text, int codePage);
 
-// Code page bytes to UTF-16; a byte sequence with no meaning becomes U+FFFD.
+// Code page bytes to UTF-16. A sequence with no meaning becomes one U+FFFD
+// and the characters after it are read as they stand: a byte that is no
+// character alone (the first of two) and the byte after it are one
+// sequence, but for an ASCII byte after it, which is read on its own; a
+// first byte cut off by the end of the text is one sequence.
 QString FromCodePage(std::string_view bytes, int codePage);
 
 // FromCodePage for many texts: each code page's converter is opened once,
 // on first use, and kept until the decoder goes. Opening one loads the code
 // page's conversion module (and closing the last unloads it), which costs
-// far more than decoding a line. A code page of one byte per character is
-// read into a table on first use and decoded by it.
+// far more than decoding a line. A code page of one byte per character
+// needs none: it is read into a table once for the whole run (FromCodePage
+// decodes by that table too).
 class CodePageDecoder {
 public:
     CodePageDecoder() = default;
@@ -36,7 +41,6 @@ private:
     struct Converter {
         int codePage;
         void* cd;  // an iconv_t; invalid when the code page cannot be opened
-        std::u16string upperHalf;  // bytes 0x80 to 0xFF, for a table code page
     };
     std::vector<Converter> converters_;
 };

@@ -35,8 +35,6 @@ bool AtomicWriteFile(const std::string& path, std::string_view content, std::str
     return false;
 }
 
-namespace {
-
 bool CreateNewFile(const std::string& path, size_t expectedSize,
                    const std::function<void(ByteSink&)>& write, std::string* error, bool* exists,
                    FileStamp* written) {
@@ -54,8 +52,6 @@ bool CreateNewFile(const std::string& path, size_t expectedSize,
     errno = file.LastErrno();
     return false;
 }
-
-}  // namespace
 
 bool CreateNewFile(const std::string& path, std::string_view content, std::string* error,
                    bool* exists, FileStamp* written) {

@@ -32,6 +32,11 @@ class ByteSink;
 // whole file in memory.
 bool CreateNewFile(const std::string& path, const std::function<void(ByteSink&)>& write,
                    std::string* error, bool* exists, FileStamp* written);
+// The same, for a writer that means to write about expectedSize bytes: a
+// small file then costs no full buffer (see AtomicFile::Open).
+bool CreateNewFile(const std::string& path, size_t expectedSize,
+                   const std::function<void(ByteSink&)>& write, std::string* error, bool* exists,
+                   FileStamp* written);
 
 // Renames from to to, failing (errno EEXIST) when to exists; never replaces.
 bool RenameNoReplace(const std::string& from, const std::string& to, std::string* error = nullptr);

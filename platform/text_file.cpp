@@ -1,6 +1,11 @@
 #include "platform/text_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "platform/file_util.h"
@@ -11,23 +16,48 @@ TextLineReader::~TextLineReader() { Close(); }
 
 bool TextLineReader::Open(const std::string& path) {
     Close();
-    file_ = std::fopen(path.c_str(), "rb");
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     ended_ = false;
     pos_ = size_ = 0;
-    if (file_ && buffer_.empty()) buffer_.resize(1 << 16);
-    return file_ != nullptr;
+    if (fd_ < 0) return false;
+    // Room for the whole of a small file (and its end in one more read), up
+    // to 64 KiB; not filled before the reads fill it.
+    constexpr std::size_t kLeast = 512, kMost = std::size_t(1) << 16;
+    std::size_t room = kMost;
+    struct stat st;
+    if (::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0 &&
+        static_cast<unsigned long long>(st.st_size) < kMost)
+        room = std::max(kLeast, static_cast<std::size_t>(st.st_size) + 1);
+    if (capacity_ < room) {
+        buffer_ = std::make_unique_for_overwrite<char[]>(room);
+        capacity_ = room;
+    }
+    return true;
 }
 
 void TextLineReader::Close() {
-    if (file_) std::fclose(file_);
-    file_ = nullptr;
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+std::size_t TextLineReader::Fill() {
+    // As much as the buffer takes, as fread would give it; a read error
+    // ends the text.
+    std::size_t got = 0;
+    while (got < capacity_) {
+        const ssize_t n = ::read(fd_, buffer_.get() + got, capacity_ - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    return got;
 }
 
 int TextLineReader::NextByte() {
     for (;;) {
-        if (ended_ || !file_) return -1;
+        if (ended_ || fd_ < 0) return -1;
         if (pos_ == size_) {
-            size_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+            size_ = Fill();
             pos_ = 0;
             if (size_ == 0) {
                 ended_ = true;
@@ -72,16 +102,16 @@ bool TextLineReader::ReadLineInRoom(std::string& line, std::size_t room) {
     // taken over in runs, not one call and one append each.
     std::size_t taken = 0;  // bytes of the line, its LF included; no CR
     for (;;) {
-        if (ended_ || !file_) return taken > 0;
+        if (ended_ || fd_ < 0) return taken > 0;
         if (pos_ == size_) {
-            size_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+            size_ = Fill();
             pos_ = 0;
             if (size_ == 0) {
                 ended_ = true;
                 return taken > 0;
             }
         }
-        const char* data = buffer_.data();
+        const char* data = buffer_.get();
         // The usual line: its LF within the room and the buffer, and no CR
         // or Ctrl-Z before it.
         const std::size_t limit = std::min(size_, pos_ + (room - taken));

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,7 @@ public:
     TextLineReader& operator=(const TextLineReader&) = delete;
 
     bool Open(const std::string& path);
-    bool IsOpen() const { return file_ != nullptr; }
+    bool IsOpen() const { return fd_ >= 0; }
     void Close();
 
     // Next line without its line end. maxText limits the bytes of text taken:
@@ -38,9 +39,12 @@ public:
 
 private:
     int NextByte();
-    std::FILE* file_ = nullptr;
+    // Reads the next bytes into the buffer; how many (0 at the end).
+    std::size_t Fill();
+    int fd_ = -1;
     bool ended_ = false;
-    std::vector<char> buffer_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t capacity_ = 0;
     std::size_t pos_ = 0;
     std::size_t size_ = 0;
 };

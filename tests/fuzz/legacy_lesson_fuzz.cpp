@@ -10,6 +10,7 @@
 
 #include "lesson/legacy_headers.h"
 #include "lesson/lesson_files.h"
+#include "platform/codepage.h"
 #include "platform/message_box.h"
 #include "tests/fuzz/fuzz_files.h"
 
@@ -17,10 +18,24 @@ namespace {
 
 using fuzz_files::ReadAll;
 
+// The readers open a converter for each code page of several bytes a file
+// names and close it with the file; closing the last one unloads the code
+// page's module, which the next input would load again. A decoder that has
+// read every code page a font may name, kept for the whole run, keeps those
+// modules loaded.
+void KeepCodePagesLoaded() {
+    static platform::CodePageDecoder kept;
+    for (int charset = 0; charset < 256; ++charset) {
+        if (const int codePage = platform::CodePageOfCharset(charset))
+            kept.Decode("\x80", codePage);
+    }
+}
+
 const std::string& Folder() {
     static const std::string folder = [] {
         platform::SetMessageBoxHandler(
             [](const platform::MessageBoxRequest&) { return platform::MbResult::Ok; });
+        KeepCodePagesLoaded();
         return fuzz_files::MakeFolder("mn-legacy-fuzz");
     }();
     return folder;

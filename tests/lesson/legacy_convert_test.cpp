@@ -193,12 +193,41 @@ TEST_F(LegacyConvert, LutFixtureDecodesCardsByTheirFontsCharacterSet) {
     EXPECT_EQ(FolderEntries(dir), (std::vector<std::string>{"words204.lesx", "words204.lut.bak"}));
 }
 
+// In code page 949 the bytes A2 E8 are no character: each time they become
+// one U+FFFD, at the end of a text and before a letter or a character alike,
+// in the lesson read and in the ".lesx" written.
+TEST_F(LegacyConvert, LutTextsInCodePage949KeepEveryCharacterAroundARefusedPair) {
+    const std::string original = ReadFileBytes(FixturesDir() + "legacy/hangul949.lut");
+    const std::string path = Prepare("hangul949.lut", original);
+    ASSERT_TRUE(files.LessonReader());
+    EXPECT_EQ(lesson.QuestionFont->charset, 129);
+    auto expectCards = [](const OpenLesson& read) {
+        ASSERT_EQ(read.Cards.size(), 1u);
+        EXPECT_EQ(read.Cards[0].question, QString::fromUtf8("가나\uFFFD"));  // ends the text
+        EXPECT_EQ(read.Cards[0].transcription, QString::fromUtf8("\uFFFDx"));
+        EXPECT_EQ(read.Cards[0].answer, QString::fromUtf8("\uFFFD가"));
+        EXPECT_EQ(read.Cards[0].stage, 1);
+        EXPECT_EQ(read.Cards[0].rating, 3);
+    };
+    expectCards(lesson);
+    EXPECT_EQ(ReadFileBytes(path + ".bak"), original);
+
+    // The converted lesson, read again as the next start reads it.
+    OpenLesson again;
+    LessonFiles reader{again};
+    again.Path = dir + "/hangul949.lesx";
+    reader.SelectLessonReader(again.Path);
+    ASSERT_TRUE(reader.LessonReader());
+    expectCards(again);
+}
+
 // Opening a converter loads its code page's module: a file of many cards
-// opens one per code page, not one per text.
+// opens one per code page, not one per text, and a code page of one byte
+// per character is read by a table made at most once for the whole run.
 TEST_F(LegacyConvert, LutCardsShareOneConverterPerCodePage) {
     std::vector<std::string> lines = {"lut",        "eng", "rus", "T", "A",
                                       "01.02.2009", "",    "",    "",  "12"};
-    for (const char* charset : {"0", "204", "0"}) {  // question, answer, comment fonts
+    for (const char* charset : {"0", "204", "129"}) {  // question, answer, comment fonts
         for (const char* l : {"Arial", "0", "0", "0", "0", "0"}) lines.push_back(l);
         lines.push_back(charset);
     }
@@ -206,22 +235,24 @@ TEST_F(LegacyConvert, LutCardsShareOneConverterPerCodePage) {
     const int cards = 50;
     for (int i = 0; i < cards; ++i) {
         lines.push_back("caf\xE9 " + std::to_string(i));  // code page 1252
-        lines.push_back(
-            "[k\xE6"
-            "fe\xEF]");
-        lines.push_back("\xEA\xE0\xF4\xE5");  // code page 1251
+        lines.push_back("[\xB0\xA1]");                    // code page 949
+        lines.push_back("\xEA\xE0\xF4\xE5");              // code page 1251
         lines.push_back("1");
         lines.push_back("2");
     }
-    Prepare("many.lut", Lines(lines));
-    convertersOpened.clear();
-    ASSERT_TRUE(files.LessonReader());
-    ASSERT_EQ(lesson.Cards.size(), size_t(cards));
-    EXPECT_EQ(lesson.Cards[49].question, QString::fromUtf8("café 49"));
-    EXPECT_EQ(lesson.Cards[49].transcription, QString::fromUtf8("[kæfeï]"));
-    EXPECT_EQ(lesson.Cards[49].answer, QString::fromUtf8("кафе"));
-    EXPECT_EQ(convertersOpened["CP1252"], 1);
-    EXPECT_EQ(convertersOpened["CP1251"], 1);
+    for (int run = 0; run < 2; ++run) {
+        Prepare("many" + std::to_string(run) + ".lut", Lines(lines));
+        convertersOpened.clear();
+        ASSERT_TRUE(files.LessonReader());
+        ASSERT_EQ(lesson.Cards.size(), size_t(cards));
+        EXPECT_EQ(lesson.Cards[49].question, QString::fromUtf8("café 49"));
+        EXPECT_EQ(lesson.Cards[49].transcription, QString::fromUtf8("[가]"));
+        EXPECT_EQ(lesson.Cards[49].answer, QString::fromUtf8("кафе"));
+        EXPECT_EQ(convertersOpened["CP949"], 1) << run;
+        // The tables: made on the first use in this run, then kept.
+        EXPECT_LE(convertersOpened["CP1252"], 1 - run);
+        EXPECT_LE(convertersOpened["CP1251"], 1 - run);
+    }
 }
 
 TEST_F(LegacyConvert, HeaderOnlyGivesALessonWithoutCards) {

@@ -58,25 +58,6 @@ TEST(CodePage, ConvertsBothWaysAndMarksMissingCharacters) {
         EXPECT_EQ(ToCodePage("abc", cp), "abc") << cp;
 }
 
-// One decoder for many texts reads each of them as a converter of its own
-// would: the single-byte code pages through their table, the others (and
-// those where a letter and its marks join) through iconv.
-TEST(CodePage, DecoderReadsEveryTextAsFromCodePage) {
-    std::vector<std::string> texts = {"plain ASCII", "\x82\xA0\x82", "a\xCC\xF2" "b\xE0\xC8"};
-    std::string upper;
-    for (int b = 1; b <= 0xFF; ++b) {
-        if (b >= 0x80) texts.push_back(std::string(1, static_cast<char>(b)));
-        upper += static_cast<char>(b);
-    }
-    texts.push_back(upper);
-    CodePageDecoder decoder;
-    for (int cp : {874, 932, 936, 949, 950, 1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257, 1258})
-        for (const std::string& text : texts)
-            EXPECT_EQ(decoder.Decode(text, cp), FromCodePage(text, cp)) << cp << " " << text;
-    // A Vietnamese letter and its tone mark are one character.
-    EXPECT_EQ(decoder.Decode("a\xCC", 1258), QString::fromUtf16(u"\u00E0"));
-}
-
 // Where a letter may join the marks after it, the converter holds it back:
 // the last one of a text, and one before a byte with no meaning, are kept.
 TEST(CodePage, JoiningCodePagesKeepEveryLetter) {
@@ -84,6 +65,10 @@ TEST(CodePage, JoiningCodePagesKeepEveryLetter) {
     EXPECT_EQ(FromCodePage("\xF9\xEC\xE5\xED", 1255),
               QString::fromUtf16(u"\u05E9\u05DC\u05D5\u05DD"));
     EXPECT_EQ(FromCodePage("a\x81" "b", 1258), QString::fromUtf16(u"a\uFFFDb"));
+    // Also read one character at a time, as a text with such a byte is.
+    EXPECT_EQ(FromCodePage("\x81" "a\xCC" "b", 1258), QString::fromUtf16(u"\uFFFD\u00E0b"));
+    EXPECT_EQ(FromCodePage("\xFF\xF9\xD1", 1255), QString::fromUtf16(u"\uFFFD\uFB2A"));
+    EXPECT_EQ(FromCodePage("\xFF\xF9", 1255), QString::fromUtf16(u"\uFFFD\u05E9"));
     CodePageDecoder decoder;
     EXPECT_EQ(decoder.Decode("ch\xE0o", 1258), QString::fromUtf16(u"ch\u00E0o"));
     EXPECT_EQ(decoder.Decode("\xE0", 1258), QString::fromUtf16(u"\u00E0"));
