@@ -26,6 +26,13 @@ if [ "${1:-}" = "--one" ]; then
     mkdir "$scratch/corpus" "$scratch/tmp"
     # The program's own files go under TMPDIR, and so into the scratch folder.
     export TMPDIR="$scratch/tmp"
+    # Freed memory waits in AddressSanitizer's quarantine before it is used
+    # again, 256 MB of it by default. A target that frees a whole converted
+    # lesson at every input runs through that much memory again and again,
+    # so most of its time went to page faults on fresh memory (and, with
+    # many targets side by side, to the flushes they cause on every core);
+    # 32 MB still holds many inputs' worth of freed memory.
+    export ASAN_OPTIONS="quarantine_size_mb=32${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
     set -- "$scratch/corpus"
     [ -d "$seeds" ] && set -- "$scratch/corpus" "$seeds"  # a target without seeds starts from nothing
     if ! "$here/../run_isolated.sh" "$program" -max_total_time="$seconds" -timeout=20 \
