@@ -82,7 +82,8 @@ OVERRIDES_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)),
 ONE_PRIMARY_STRESS = "one primary stress"
 SCHWA_BEFORE_VOWEL = "schwa of -al- before a vowel"
 SCHWA_AFTER_R = "schwa of -ral"
-PHONE_RULES = frozenset({ONE_PRIMARY_STRESS, SCHWA_BEFORE_VOWEL, SCHWA_AFTER_R})
+SCHWA_AFTER_GLIDE = "schwa of -l after w and j"
+PHONE_RULES = frozenset({ONE_PRIMARY_STRESS, SCHWA_BEFORE_VOWEL, SCHWA_AFTER_R, SCHWA_AFTER_GLIDE})
 
 
 class Unmappable(Exception):
@@ -190,10 +191,15 @@ def code_of(ipa, rules=PHONE_RULES, word=""):
     for i, p in enumerate(phones):
         before = phones[i - 1] if i > 0 else None
         after = phones[i + 1] if i + 1 < len(phones) else None
-        if p.code == "ql" and before and not before.vowel and \
-                not (SCHWA_AFTER_R in rules and before.code == "r"):
-            # syllabic l: "table", "people", "bottling"; not after r, where
-            # learners' dictionaries print the schwa ("moral" 'mPrql)
+        if p.code == "ql" and before and before.code == "j" and SCHWA_AFTER_GLIDE in rules and \
+                re.search(r"ial(?:s|ly)?$", word.lower()):
+            before.code, before.vowel = "i", True  # "bestial" 'bestiql, "celestial"
+        elif p.code == "ql" and before and not before.vowel and \
+                not (SCHWA_AFTER_R in rules and before.code == "r") and \
+                not (SCHWA_AFTER_GLIDE in rules and before.code in ("w", "j")):
+            # syllabic l: "table", "people", "bottling"; not after r, w and j,
+            # where learners' dictionaries print the schwa ("moral" 'mPrql,
+            # "equal" 'Jkwql, "spaniel" 'spxnjql)
             if SCHWA_BEFORE_VOWEL not in rules or not (after and after.vowel and
                                                        schwa_kept(phones, i, word)):
                 p.code = "l"
@@ -1213,6 +1219,105 @@ def un_stress(word, code, lexicon):
 WEAK_VOWELS = {"q", "I", "i", "u"}
 
 
+# First syllables spelt with "e" that have the long "i" before a weak
+# syllable, as learners' dictionaries print them first ("evolution"
+# ˌiːvəˈluːʃn, "devolution"); other such syllables have the "e" of "bed"
+# ("elocution", "revocation").
+LONG_E_STARTS = ("evolu", "devolu")
+# Prefixes whose "e" is the long "i" before a listed word: "predetermine",
+# "deformation", "repercussion".
+LONG_E_PREFIXES = ("pre", "re", "de")
+
+
+def first_full_vowel(word, code, lexicon):
+    """A first syllable in ɪ or a schwa two or more syllables before the main
+    stress, with no stress before the main one, is a full syllable with a
+    secondary stress, as learners' dictionaries print it (espeak weakens
+    them all): spelt with "i", it keeps its ɪ ("invitation" "InvI'teISn,
+    "inconclusive", "disapprove", "misadventure", "irresponsible"); spelt
+    with "e", it has the long "i" before a full vowel or a second syllable
+    closed by two consonants, whose weak vowel then becomes full too
+    ("denotation" "dJnqu'teISn, "relaxation" "rJlxk'seISn, "delectation";
+    espeak: rIlqk'seISn), after a prefix before a listed word or a form of
+    one ("predetermine", "repercussions") and in "evolution", else the "e"
+    of "bed" ("degradation" "degrq'deISn, "reparation", "recitation",
+    "elocution"); an "a" is the "a" of "trap"
+    ("acquisition" "xkwI'zISn), "per" the vowel of "bird" ("perspicuity"
+    "pE:spI'kjHIti). A first "e" before a full vowel with no consonant
+    before it stays weak, and the stress is on that vowel: "electricity"
+    I"lek'trIsIti. A name has only the stress, on an "i"."""
+    u = units(code)
+    vowels = [k for k, x in enumerate(u) if is_vowel(x)]
+    if len(vowels) < 3 or '"' in code or any(x in STRESS_MARKS for x in u[:vowels[0]]) or \
+            primary_vowel(code) < 2:
+        return code
+    m = re.match(r"([^aeiouy]*)([aeiouy])", word)
+    if not m:
+        return code
+    onset, letter = m.groups()
+    first, second = u[vowels[0]], u[vowels[1]]
+    if first == "I" and letter in "iy":
+        return remark('"' + code)
+    if is_name(word, lexicon):
+        return code
+    if first == "I" and letter == "e":
+        # a weak u after j counts as weak: "refutation" ˌrefjuˈteɪʃn
+        full = second not in WEAK_VOWELS and not (second == "H" and u[vowels[1] - 1] == "j")
+        closed = closed_second_vowel(word)
+        if not full and closed and CLOSED_VOWELS.get((closed, second)):
+            # espeak weakens it: "relaxation" ˌriːlækˈseɪʃn, "delectation"
+            u[vowels[1]], full = CLOSED_VOWELS[closed, second], True
+        if full and not onset:
+            u.insert(vowels[1], '"')  # "electricity" I"lek'trIsIti
+            return remark("".join(u))
+        u[vowels[0]] = "J" if full or word.startswith(LONG_E_STARTS) or \
+            any(e_prefix_word(word, code, prefix, lexicon) for prefix in LONG_E_PREFIXES) else "e"
+    elif first == "q" and letter == "a":
+        u[vowels[0]] = "x"
+    elif first == "q" and re.match(r"per[^aeiouy]", word):
+        u[vowels[0]] = "E:"
+    else:
+        return code
+    return remark('"' + "".join(u))
+
+
+def e_prefix_word(word, code, prefix, lexicon):
+    """Whether the word is the prefix before a listed word or a form of one,
+    the rest of its code that word's code: "predetermine" as "determine",
+    "repercussions" (but "recitation" is no "citation")."""
+    rest = word[len(prefix):]
+    if not word.startswith(prefix) or len(rest) < 3:
+        return False
+    stem = rest if lexicon.words.get(rest) == rest else inflection_of(rest, lexicon)
+    stem_code = lexicon.code(stem) if stem and lexicon.words.get(stem) == stem else None
+    if not stem_code:
+        return False
+    sounds = plain_sounds(code)[len(prefix):]
+    stem_sounds = plain_sounds(stem_code)
+    return sounds == stem_sounds or stem != rest and sounds[:len(stem_sounds)] == stem_sounds
+
+
+# The vowel of a weak code in a second syllable closed by two consonants,
+# by its letter: "relaxation" "rJlxk'seISn, "delectation" "dJlek'teISn.
+CLOSED_VOWELS = {("a", "q"): "x", ("e", "I"): "e", ("e", "q"): "e"}
+
+
+def closed_second_vowel(word):
+    """The vowel letter of the word's second syllable when two consonants
+    close it ("relaxation", "delectation"; an x is two, a doubled letter,
+    a digraph and a stop before l or r are one; not before r: "repercussion"),
+    else None."""
+    letters = re.sub(r"ch|sh|th|ph|ck|qu", "C", word)
+    m = re.match(r"[^aeiouy]*[aeiouy]+[^aeiouy]+([aeiouy])([^aeiouy]*)", letters)
+    if not m:
+        return None
+    cluster = re.sub(r"(.)\1", r"\1", m.group(2)).replace("x", "ks")
+    if len(cluster) < 2 or cluster[0] == "r" or re.fullmatch(r"[pbtdcgkf][lr]", cluster[:2]) and \
+            len(cluster) == 2:
+        return None
+    return m.group(1)
+
+
 def first_secondary(word, code, lexicon):
     """A first syllable with a full vowel two or more syllables before the
     main stress has a secondary stress, as learners' dictionaries print it:
@@ -1259,42 +1364,60 @@ def prefix_i(word, code, lexicon):
     return code
 
 
-# Endings after which the long u that ends a stem stays long: the verb
+# Endings after which the long u or i that ends a stem stays long: the verb
 # forms and the nouns of the doer ("arguing", "rescuer", "wrongdoer",
-# "interviewee") and -y ("sinewy"); -ist and -ism after the stem alone
-# ("tattooist", "Hinduism").
-LONG_U_ENDINGS = re.compile(r"(?:ing|er|ee)s?|y")
-LONG_U_WHOLE_STEM_ENDINGS = re.compile(r"(?:ist|ism)s?")
+# "interviewee", "sightseeing") and -y ("sinewy"); -ist and -ism after the
+# stem alone ("tattooist", "Hinduism").
+LONG_STEM_ENDINGS = re.compile(r"(?:ing|er|ee)s?|y")
+WHOLE_STEM_ENDINGS = re.compile(r"(?:ist|ism)s?")
 # Prefixes before such a stem: "devaluing", "undervaluing", "reissuing".
-LONG_U_PREFIXES = {"de", "re", "dis", "mis", "pre", "un", "under", "over", "out"}
+LONG_STEM_PREFIXES = {"de", "re", "dis", "mis", "pre", "un", "under", "over", "out"}
 
 
-def long_u_stem(word, code, lexicon):
-    """Whether the word is a listed stem that ends in the long u, after
-    nothing, a prefix or a listed word, and an ending that keeps the u long
-    or another listed word: "arguing", "valuing", "devaluing", "rescuers",
-    "evildoer", "throughout", "whoever"."""
+def long_stem(word, code, lexicon, vowel):
+    """Whether the word is a listed stem that ends in the long vowel (code
+    "H" or "J"), after nothing, a prefix or a listed word, and an ending
+    that keeps the vowel long or another listed word: "arguing", "valuing",
+    "devaluing", "rescuers", "evildoer", "throughout", "whoever",
+    "sightseeing"."""
     for k in range(2, len(word)):
         base, ending = word[:k], word[k:]
-        whole = LONG_U_WHOLE_STEM_ENDINGS.fullmatch(ending)
+        whole = WHOLE_STEM_ENDINGS.fullmatch(ending)
         base_code = lexicon.code(base) if lexicon.words.get(base) == base and \
             min(len(base), len(ending)) >= 3 else None
-        if base_code and unmarked(base_code).endswith("H") and \
+        if base_code and unmarked(base_code).endswith(vowel) and \
                 lexicon.words.get(ending) == ending and \
                 plain_sounds(code)[:len(plain_sounds(base_code))] == plain_sounds(base_code):
             return True  # a compound: "throughout", "whoever"
-        if not whole and not LONG_U_ENDINGS.fullmatch(ending):
+        if not whole and not LONG_STEM_ENDINGS.fullmatch(ending):
             continue
         for j in range(0, 1 if whole else len(base) - 1):
             head = base[:j]
-            if head and head not in LONG_U_PREFIXES and \
+            if head and head not in LONG_STEM_PREFIXES and \
                     not (len(head) >= 3 and lexicon.words.get(head) == head):
                 continue
             for stem in (base[j:], base[j:] + "e"):
                 stem_code = lexicon.code(stem) if stem in lexicon.words else None
-                if stem_code and unmarked(stem_code).endswith("H"):
+                if stem_code and unmarked(stem_code).endswith(vowel):
                     return True
     return False
+
+
+def long_before_vowel(u, vowel):
+    """The unstressed long vowels before another vowel: the index of each
+    among the units, with the index of the vowel after it."""
+    sites, marked = [], False
+    for k, x in enumerate(u):
+        if x in STRESS_MARKS:
+            marked = True
+            continue
+        if not is_vowel(x):
+            continue
+        after = next((i for i in range(k + 1, len(u)) if u[i] not in STRESS_MARKS), None)
+        if x == vowel and not marked and after is not None and is_vowel(u[after]):
+            sites.append((k, after))
+        marked = False
+    return sites
 
 
 def weak_u(word, code, lexicon):
@@ -1308,22 +1431,82 @@ def weak_u(word, code, lexicon):
     ends the word ("Joshua"), whose "uq" the sentence rules would take for
     the "ʊə" of "tour" and give a linking r."""
     u = units(code)
-    sites, marked = [], False
-    for k, x in enumerate(u):
-        if x in STRESS_MARKS:
-            marked = True
-            continue
-        if not is_vowel(x):
-            continue
-        after = next((i for i in range(k + 1, len(u)) if u[i] not in STRESS_MARKS), None)
-        if x == "H" and not marked and after is not None and is_vowel(u[after]) and \
-                not (u[after] == "q" and after + 1 == len(u)):
-            sites.append(k)
-        marked = False
-    if sites and long_u_stem(word, code, lexicon):
+    sites = [k for k, after in long_before_vowel(u, "H")
+             if not (u[after] == "q" and after + 1 == len(u))]
+    if sites and long_stem(word, code, lexicon, "H"):
         sites.pop()  # the u of the stem: "arguing", "valuing"
     for k in sites:
         u[k] = "u"
+    return "".join(u)
+
+
+def weak_i(word, code, lexicon):
+    """An unstressed long i before a vowel is the "i" of "happy", as
+    learners' dictionaries print it: "media" 'mJdiq, "petroleum"
+    pq'trquliqm, "archaeological" "Rkiq'lPGIkl, "create" kri'eIt (espeak:
+    the long iː, 'mJdJq). It stays long where it is stressed, where it ends
+    a stem before the endings of its verb forms and of the doer
+    ("sightseeing" 'saItsJIN, "filigreeing"), in words said letter by
+    letter ("mph", "xci"), and in de- before a listed word, which has a
+    secondary stress ("deactivate" "dJ'xktIveIt, "deice")."""
+    u = units(code)
+    sites = [k for k, after in long_before_vowel(u, "J")]
+    letters = len(re.findall(r"[aeiouy]", word))
+    if not sites or letters < sum(is_vowel(x) for x in u) - 1:
+        return code  # spelt out: "mph", "xci"
+    if e_prefix_word(word, code, "de", lexicon) and not is_name(word, lexicon) and \
+            primary_vowel(code) == 1:
+        return remark('"' + code.replace('"', ""))
+    if long_stem(word, code, lexicon, "J"):
+        sites.pop()  # the i of the stem: "sightseeing"
+    for k in sites:
+        u[k] = "i"
+    return "".join(u)
+
+
+# Words whose ʊə after the main stress learners' dictionaries print as it
+# is: "caricature" ˈkærɪkətʃʊə, "overture", "cynosure", "ordure".
+FULL_URE_WORDS = ("caricatur", "overtur", "cynosur", "ordur", "coiffur", "rotogravur")
+# The letters of an "-ur-" whose ʊə may be weak: not "our" ("contour",
+# "detour", "paramour") nor "cur" ("manicure", "epicure", "sinecure").
+WEAK_UR = re.compile(r"(?<![oc])ur")
+# The sounds before the ʊə that join its j: "posture" 'pPsCq, "usurer".
+URE_JOINS = {"t": "C", "z": "Z"}
+
+
+def weak_ure(word, code, lexicon):
+    """An unstressed "-ure" or "-ur-" after the main stress has a schwa, as
+    learners' dictionaries print it, not espeak's ʊə of "tour": "posture"
+    'pPsCq, "perjurer" 'pE:Gqrq, "conjurer", "inaugural" I'nLgjqrql,
+    "usurer" 'jHZqrq, "tempura", "jodhpurs" (espeak: 'pPstjuq, 'jHzjuqrq);
+    t and z before its j become tʃ and ʒ. A last part that is a listed
+    word keeps that word's vowel ("larkspur" 'lRkspE: as "spur"). The ʊə
+    stays in "-our" and "-cure" ("contour", "detour", "manicure"), in the
+    words of FULL_URE_WORDS ("caricature", "overture") and in names."""
+    if is_name(word, lexicon) or not WEAK_UR.search(word) or word.startswith(FULL_URE_WORDS):
+        return code
+    u = units(code)
+    main = next((k for k in range(u.index("'"), len(u)) if is_vowel(u[k])), None) \
+        if "'" in u else None
+    if main is None:
+        return code
+    sites = [k for k in range(main + 1, len(u)) if u[k] == "uq"]
+    if not sites:
+        return code
+    for k in range(3, len(word) - 2):
+        part = word[k:]
+        part_code = lexicon.code(part) if lexicon.words.get(part) == part and "ur" in part \
+            else None
+        tail = plain_sounds(part_code) if part_code else []
+        ours = plain_sounds(code)[-len(tail):] if tail else []
+        if tail and "uq" not in tail and len(ours) == len(tail) and \
+                sum(a != b for a, b in zip(ours, tail)) == 1 and "uq" in ours:
+            u[sites[-1]] = tail[ours.index("uq")]  # "larkspur" as "spur"
+            return "".join(u)
+    for k in reversed(sites):
+        u[k] = "q"
+        if k >= 2 and u[k - 1] == "j" and u[k - 2] in URE_JOINS:
+            u[k - 2:k] = [URE_JOINS[u[k - 2]]]
     return "".join(u)
 
 
@@ -1437,25 +1620,62 @@ def learned_ending(word, code, lexicon):
 
 
 # Prefixes of number, in their full form, before adjectives and adverbs.
-NUMBER_PREFIXES = {"bi": "baI", "tri": "traI", "semi": "semi", "multi": "mAlti"}
+NUMBER_PREFIXES = {"bi": "baI", "tri": "traI", "semi": "semi", "multi": "mAlti", "mono": "mPnq"}
 
 
 def number_prefix(word, code, lexicon):
     """An adjective or adverb in -al or -ly made from a listed one with bi-,
-    tri-, semi- or multi- keeps the stress of its stem, the prefix a
-    secondary one: "biweekly" "baI'wJkli, "trilateral", "semimonthly"
-    (espeak stresses the prefix: 'bIwJkli); not an adverb of a word that
-    begins so ("bitingly")."""
+    tri-, semi-, multi- or mono- keeps the stress of its stem, the prefix a
+    secondary one: "biweekly" "baI'wJkli, "trilateral", "semimonthly",
+    "monolingual" "mPnq'lINgwql, "monolinguals" (espeak stresses the
+    prefix: 'bIwJkli); not an adverb of a word that begins so
+    ("bitingly")."""
     adjective = re.sub(r"(ly|lies)$", "", word)
     if primary_vowel(code) != 0 or adjective != word and adjective in lexicon.words:
         return code
     for prefix, prefix_code in NUMBER_PREFIXES.items():
         rest = word[len(prefix):]
+        listed = lexicon.words.get(rest) == rest
         rest_code = lexicon.code(rest) or ""
+        singular = rest[:-1]
+        if not listed and rest.endswith("s") and lexicon.words.get(singular) == singular and \
+                lexicon.code(singular):  # a plural: "monolinguals"
+            listed = True
+            rest_code = lexicon.code(singular) + plural_ending(lexicon.code(singular))
         if word.startswith(prefix) and len(rest) >= 5 and re.search(r"(al|ly|lies)s?$", rest) and \
-                lexicon.words.get(rest) == rest and "'" in rest_code:
+                listed and "'" in rest_code:
             return remark('"' + prefix_code + rest_code.replace('"', ""))
     return code
+
+
+# Words after mid- that take the main stress off it: "midnight" ˈmɪdnaɪt,
+# "midpoint", "midland", "midwife" (but "midway" ˌmɪdˈweɪ).
+MID_FIRST = {"land", "most", "night", "point", "riff", "town", "wife", "wive"}
+
+
+def mid_stress(word, code, lexicon):
+    """mid- before a listed word has a secondary stress, the word its own
+    stress, as learners' dictionaries print them: "midway" "mI'dweI,
+    "midsummer" "mId'sAmq, "midwinter", "midstream", "midair" "mI'deq
+    (espeak: 'mIdweI, mI'deq); not the words of MID_FIRST ("midnight",
+    "midpoint", "midwives"). Only where the code is "mId" and the word's
+    consonants; the vowels are the word's ("midyear" "mI'djIq as "year",
+    where espeak has 'mIdjiq)."""
+    rest = word[3:]
+    if not word.startswith("mid") or len(rest) < 3 or lexicon.words.get(rest) != rest or \
+            rest in MID_FIRST or inflection_of(rest, lexicon) in MID_FIRST:
+        return code
+    rest_code = lexicon.code(rest) or ""
+    # espeak's two syllables of an unstressed "ear" are the word's one
+    ours = plain_sounds(code.replace("iq", "Iq"))
+    theirs = ["m", "I", "d"] + plain_sounds(rest_code)
+    if len(ours) != len(theirs) or not all(a == b or is_vowel(a) and is_vowel(b)
+                                           for a, b in zip(ours, theirs)):
+        return code
+    body = rest_code.replace('"', "")
+    if "'" not in body:
+        body = "'" + body  # one syllable: "midweek" "mI'dwJk
+    return remark('"mId' + body)
 
 
 def ese_stress(word, code, lexicon):
@@ -1470,8 +1690,9 @@ def ese_stress(word, code, lexicon):
 WORD_RULES = [bath_vowel, devoiced_ending, no_yod, greek_ch, single_sound, singular_s, prefix_n,
               compound_junction, trans_z, name_z, stem_ng, final_ng, voiced_s, latin_z,
               prefix_re_z, re_again, stem_s, adverb_stress, latin_penult, stressed_ean, house_z,
-              teen_stress, ee_stress, ese_stress, learned_ending, number_prefix, weak_first_vowel,
-              un_stress, first_secondary, prefix_i, weak_u, plural_of_singular]
+              teen_stress, ee_stress, ese_stress, learned_ending, number_prefix, mid_stress,
+              weak_first_vowel, un_stress, first_full_vowel, first_secondary, prefix_i, weak_u,
+              weak_i, weak_ure, plural_of_singular]
 
 
 def apply_word_rules(lexicon, rules=None):

@@ -59,6 +59,11 @@ LEXICON = {
     "ever": "'evq", "evil": "'Jvl", "do": "dH", "sinew": "'sInjH", "alt": "Plt", "rue": "rH",
     "toxin": "'tPksIn", "body": "'bPdi", "circle": "'sE:kl", "bus": "bAs",
     "national": "'nxSqnl",
+    "determine": "dI'tE:mIn", "citation": "saI'teISn", "percussion": "pq'kASn",
+    "activate": "'xktIveIt", "sight": "saIt", "see": "sJ", "spur": "spE:",
+    "way": "weI", "summer": "'sAmq", "air": "eq", "year": "jIq", "night": "naIt",
+    "wive": "waIv", "wives": "waIvz", "get": "get", "lingual": "'lINgwql",
+    "desdemona": ("dIzdI'mqunq", "Desdemona"), "philadelphia": ("fIlq'delfiq", "Philadelphia"),
 }
 WORDS = {w: (v[1] if isinstance(v, tuple) else w) for w, v in LEXICON.items()}
 CODES = {w: (v[0] if isinstance(v, tuple) else v) for w, v in LEXICON.items() if v}
@@ -103,6 +108,13 @@ class PhoneRulesTest(unittest.TestCase):
         (gen.SCHWA_AFTER_R, "central", "s_ˈɛ_n_t_ɹ_əl", "'sentrl", "'sentrql"),
         (gen.SCHWA_AFTER_R, "barrels", "b_ˈa_ɹ_əl_z", "'bxrlz", "'bxrqlz"),
         (gen.SCHWA_AFTER_R, "table", "t_ˈeɪ_b_əl", "'teIbl", "'teIbl"),
+        # No syllabic l after w and j: the schwa stays; the j of -ial is
+        # the "i" of "happy".
+        (gen.SCHWA_AFTER_GLIDE, "equal", "ˈiː_k_w_əl", "'Jkwl", "'Jkwql"),
+        (gen.SCHWA_AFTER_GLIDE, "narwhal", "n_ˈɑː_w_əl", "'nRwl", "'nRwql"),
+        (gen.SCHWA_AFTER_GLIDE, "spaniel", "s_p_ˈa_n_j_əl", "'spxnjl", "'spxnjql"),
+        (gen.SCHWA_AFTER_GLIDE, "celestial", "s_ə_l_ˈɛ_s_t_j_əl", "sq'lestjl", "sq'lestiql"),
+        (gen.SCHWA_AFTER_GLIDE, "table", "t_ˈeɪ_b_əl", "'teIbl", "'teIbl"),
     ]
 
     def test_each_rule_makes_its_change(self):
@@ -276,6 +288,26 @@ class WordRulesTest(unittest.TestCase):
             ("throughout", "TrH'aut", "TrH'aut"), ("whoever", "hH'evq", "hH'evq"),
             ("joshua", "'GPSHq", "'GPSHq"),
         ],
+        gen.weak_i: [
+            ("media", "'mJdJq", "'mJdiq"), ("petroleum", "pq'trqulJqm", "pq'trquliqm"),
+            ("create", "krJ'eIt", "kri'eIt"), ("archaeology", "\"RkJ'PlqGi", "\"Rki'PlqGi"),
+            ("deodorant", "dJ'qudqrqnt", "di'qudqrqnt"),
+            # stressed, at the end of a stem before its endings, spelt out
+            ("theism", "'TJIzqm", "'TJIzqm"), ("sightseeing", "'saItsJIN", "'saItsJIN"),
+            ("mph", "\"empJ'eIC", "\"empJ'eIC"),
+            # de- before a listed word keeps it, with a stress
+            ("deactivate", "dJ'xktIveIt", "\"dJ'xktIveIt"),
+        ],
+        gen.weak_ure: [
+            ("posture", "'pPstjuq", "'pPsCq"), ("perjurer", "'pE:Guqrq", "'pE:Gqrq"),
+            ("usurer", "'jHzjuqrq", "'jHZqrq"), ("inaugural", "I'nLgjuqrql", "I'nLgjqrql"),
+            ("tempura", "'tempuqrq", "'tempqrq"), ("larkspur", "'lRkspuq", "'lRkspE:"),
+            # -our, -cure, the listed words, before the stress, a weak u
+            ("contour", "'kPntuq", "'kPntuq"), ("manicure", "'mxnIkjuq", "'mxnIkjuq"),
+            ("caricature", "'kxrIkqCuq", "'kxrIkqCuq"), ("overture", "'quvqtjuq", "'quvqtjuq"),
+            ("jury", "'Guqri", "'Guqri"), ("bureaucracy", "bjuq'rPkrqsi", "bjuq'rPkrqsi"),
+            ("sanctuary", "'sxNkCuqri", "'sxNkCuqri"),
+        ],
         gen.stem_s: [
             ("cheesy", "'CJsi", "'CJzi"), ("resistance", "rI'sIstqns", "rI'zIstqns"),
             ("causation", "kL'seISn", "kL'zeISn"), ("density", "'densIti", "'densIti"),
@@ -326,7 +358,45 @@ class WordRulesTest(unittest.TestCase):
         ],
         gen.number_prefix: [
             ("biweekly", "'bIwJkli", "\"baI'wJkli"), ("trilateral", "'traIlqtqrl", "\"traI'lxtqrl"),
+            ("monolingual", "'mPnqulINgwql", "\"mPnq'lINgwql"),
+            ("monolinguals", "'mPnqulINgwqlz", "\"mPnq'lINgwqlz"),
             ("bitingly", "'baItINli", "'baItINli"), ("trivial", "'trIviql", "'trIviql"),
+        ],
+        gen.mid_stress: [
+            ("midway", "'mIdweI", "\"mI'dweI"), ("midsummer", "'mIdsAmq", "\"mId'sAmq"),
+            ("midair", "mI'deq", "\"mI'deq"), ("midyear", "'mIdjiq", "\"mI'djIq"),
+            ("midnight", "'mIdnaIt", "'mIdnaIt"), ("midwives", "'mIdwaIvz", "'mIdwaIvz"),
+            ("midget", "'mIGIt", "'mIGIt"), ("midday", "\"mId'deI", "\"mId'deI"),
+        ],
+        gen.first_full_vowel: [
+            # an "i" keeps its ɪ, with the stress
+            ("invitation", "InvI'teISn", "\"InvI'teISn"),
+            ("inconclusive", "Inkqn'klHsIv", "\"Inkqn'klHsIv"),
+            ("disapprove", "dIsq'prHv", "\"dIsq'prHv"),
+            ("philadelphia", "fIlq'delfiq", "\"fIlq'delfiq"),
+            # an "e": long before a full vowel, a closed syllable or a
+            # listed word after a prefix, and in "evolution"; else short
+            ("relaxation", "rIlqk'seISn", "\"rJlxk'seISn"),
+            ("delectation", "dIlIk'teISn", "\"dJlek'teISn"),
+            ("denotation", "dInqu'teISn", "\"dJnqu'teISn"),
+            ("predetermine", "prIdI'tE:mIn", "\"prJdI'tE:mIn"),
+            ("repercussions", "rIpq'kASnz", "\"rJpq'kASnz"),
+            ("evolution", "Ivq'lHSn", "\"Jvq'lHSn"),
+            ("degradation", "dIgrq'deISn", "\"degrq'deISn"),
+            ("recitation", "rIsI'teISn", "\"resI'teISn"),
+            ("elocution", "Ilq'kjHSn", "\"elq'kjHSn"),
+            ("refutation", "rIfjH'teISn", "\"refjH'teISn"),
+            # a first "e" alone before a full vowel stays weak
+            ("electricity", "Ilek'trIsIti", "I\"lek'trIsIti"),
+            # "a" and "per"
+            ("acquisition", "qkwI'zISn", "\"xkwI'zISn"),
+            ("perspicuity", "pqspI'kjHIti", "\"pE:spI'kjHIti"),
+            # the main stress next, a stress before it, a name's "e"
+            ("electric", "I'lektrIk", "I'lektrIk"),
+            ("discussion", "dI'skASn", "dI'skASn"),
+            ("examination", "Ig\"zxmI'neISn", "Ig\"zxmI'neISn"),
+            ("desdemona", "dIzdI'mqunq", "dIzdI'mqunq"),
+            ("apology", "q'pPlqGi", "q'pPlqGi"),
         ],
         gen.plural_of_singular: [
             ("ballets", "'bxleIs", "'bxleIz"), ("censuses", "sen'sjHsIz", "'sensqsIz"),
@@ -479,7 +549,22 @@ class OverridesTest(unittest.TestCase):
                 ("pedagogy", "'pedqgPgi", "'pedqgPGi", None),
                 ("teensy", "'tJnzi", "'tJnsi", ("teensiest", "'tJnsiIst")),
                 ("pwn", "\"pJ\"dAbljH'en", "pqun", ("pwned", "pqund")),
-                ("caesarean", "sJ'seqriqn", "sI'zeqriqn", ("caesareans", "sI'zeqriqnz"))]
+                ("caesarean", "sJ'seqriqn", "sI'zeqriqn", ("caesareans", "sI'zeqriqnz")),
+                # the verb's forms, not the noun's
+                ("detoxed", "'dJtPkst", "\"dJ'tPkst", None),
+                ("habituate", "'hxbICueIt", "hq'bICueIt", ("habituated", "hq'bICueItId")),
+                ("evacuee", "I'vxkjuJ", "I\"vxkju'J", ("evacuees", "I\"vxkju'Jz")),
+                ("gallstone", "'gxlstqun", "'gLlstqun", ("gallstones", "'gLlstqunz")),
+                ("pate", "'pxteI", "peIt", ("pates", "peIts")),
+                ("nondescript", "\"nPndI'skrIpt", "'nPndIskrIpt", None),
+                ("sulfur", "'sAlfE:", "'sAlfq", ("sulfured", "'sAlfqd")),
+                ("maybe", "'meIbJ", "'meIbi", None),
+                # words a rule gets wrong
+                ("premature", "\"prJmq'Cuq", "'premqCq", None),
+                ("reformation", "\"rJfL'meISn", "\"refq'meISn", ("reformations", "\"refq'meISnz")),
+                # names
+                ("aimee", "'eImJ", "'eImi", None), ("knuth", "nAT", "kq'nHT", None),
+                ("cointreau", "'kOIntrqu", "'kwPntrqu", None)]
         overrides = gen.read_overrides()
         words = {w: w for w in overrides}
         words.update({r[3][0]: r[3][0] for r in rows if r[3]})
