@@ -1148,6 +1148,19 @@ WEAK_OB_START = re.compile(r"ob")
 # dictionaries print them (the others have the ɪ of "enjoy" and "expect").
 FULL_E_WORDS = ("emcee", "emir", "emporia", "emporium", "endemic", "espresso", "etc",
                 "ethn", "exhal", "expatriat", "extant", "extempore", "exiguous", "extrinsic")
+# A word that begins with an open syllable spelt with "e" after consonants:
+# the "e", one consonant letter or digraph, a vowel ("secede", "melodic",
+# "methodical", "tenacity"); not a doubled letter ("settee", "cessation"),
+# two consonants ("sectarian", "festoon") nor x ("vexation").
+WEAK_E_START = re.compile(r"[b-df-hj-np-tv-z]+e(?:[b-df-hj-np-tvwz]|th|ph|ch|sh)[aeiouy]")
+# The prefix sub- and the prefixes suc-, suf-, sug- and sup- that it became
+# before some consonants: "subsidiary", "succeed", "suffuse", "suggest",
+# "support" (not "sum-": "summation" sʌˈmeɪʃn).
+WEAK_SUB_START = re.compile(r"su(?:b|cc|ff|gg|pp)")
+# Words in which sub- is bound to a stem that is no word of its own,
+# though a word of the list is spelt so ("subtraction", "subordinate"):
+# they have the schwa.
+BOUND_SUB_WORDS = ("subordinat", "subtraction")
 
 
 # The prefixes after which en-, em- and ex- have their weak vowel too, and
@@ -1165,8 +1178,16 @@ def weak_first_vowel(word, code, lexicon):
     other words that begin with an "e" is ɪ ("enjoy" In'GOI, "expect",
     "escape"; espeak: e-), also after dis-, un-, re-, non- and pre-
     ("disengage", "unemployed", "reenlist"), but for a few words that keep
-    it full ("espresso", "extant"). Not in names, which keep the vowels of
-    their languages."""
+    it full ("espresso", "extant"). Before the main stress, an open first
+    syllable spelt with "e" after consonants is ɪ too ("secede" sI'sJd,
+    "secession", "melodic", "tenacity"; espeak: se'sJd), but for the words
+    that are another word after a first syllable ("whenever",
+    "penultimate"), and the sub- of "subsidiary", "subscription", "subdue"
+    and the suc-, suf-, sug- and sup- of "succeed", "suffuse" are a schwa
+    (espeak: sAb-); a sub- before a listed word of two or more syllables
+    keeps its ʌ and has a secondary stress ("subconscious" "sAb'kPnSqs,
+    "subtropical"). Not in names, which keep the vowels of their
+    languages."""
     if is_name(word, lexicon):
         return code
     m = OUTER_E_CODES.match(code) if OUTER_E_PREFIXES.match(word) else None
@@ -1179,11 +1200,32 @@ def weak_first_vowel(word, code, lexicon):
             not any(x in STRESS_MARKS for x in u[vowels[0]:vowels[1]]):
         return code
     first = u[vowels[0]]
+    main_next = "'" in u[vowels[0]:vowels[1]]
     if first == "x" and WEAK_A_START.match(word) or first == "P" and WEAK_OB_START.match(word):
         u[vowels[0]] = "q"
     elif first == "e" and word.startswith("e") and not word.startswith(FULL_E_WORDS):
         u[vowels[0]] = "I"
+    elif first == "e" and main_next and WEAK_E_START.match(word) and \
+            not listed_rest(word, WEAK_E_START.match(word).end() - 1, lexicon):
+        u[vowels[0]] = "I"  # "secede"; not "whenever", "penultimate"
+    elif first == "A" and main_next and WEAK_SUB_START.match(word):
+        # an inflected form as its stem: "subsided" as "subside"
+        stem = inflection_of(word, lexicon) or word
+        rest = stem[3:]
+        rest_code = lexicon.code(rest) if lexicon.words.get(rest) == rest else None
+        if stem.startswith("sub") and not word.startswith(BOUND_SUB_WORDS) and rest_code and \
+                sum(is_vowel(x) for x in units(rest_code)) >= 2 and \
+                plain_sounds(code)[3:3 + len(plain_sounds(rest_code))] == plain_sounds(rest_code):
+            return remark('"' + code)  # "subconscious" "sAb'kPnSqs
+        u[vowels[0]] = "q"
     return "".join(u)
+
+
+def listed_rest(word, start, lexicon):
+    """Whether the letters of the word from start on are a listed word of
+    three letters or more ("whenever": "ever")."""
+    rest = word[start:]
+    return len(rest) >= 3 and (rest in lexicon.words or bool(inflection_of(rest, lexicon)))
 
 
 def un_stress(word, code, lexicon):
@@ -1194,7 +1236,11 @@ def un_stress(word, code, lexicon):
     stress ("unnecessary" An'nesqsqri, "unrecognised"; espeak: "An'rek-).
     Where the rest of the word is a listed word with the same consonants
     and the same main stress, its vowels are that word's: "unobjectionable"
-    "Anqb'GekSqnqbl as "objectionable" (espeak: AnPb-)."""
+    "Anqb'GekSqnqbl as "objectionable" (espeak: AnPb-); also before a
+    vowel, where the mark of the main stress stands after un- ("unending"
+    A'nendIN, "uninjured"; espeak: "A'nendIN)."""
+    if word.startswith("un") and re.match(r"\"A'n", code) and not is_name(word, lexicon):
+        return code[1:]  # "unending"
     m = re.match(r"([\"']?)An", code)
     if not word.startswith("un") or not m or m.group(1) == "'" or is_name(word, lexicon):
         return code
@@ -1323,13 +1369,112 @@ def first_secondary(word, code, lexicon):
     main stress has a secondary stress, as learners' dictionaries print it:
     "conversation" "kPnvq'seISn, "exhibition", "opportunity",
     "psychological" (espeak: kPnvq'seISn); not a weak one ("examination"
-    IgzxmI'neISn), nor where an earlier syllable has one already."""
+    IgzxmI'neISn), nor where an earlier syllable has one already. The "i"
+    of "happy" right before another vowel is espeak's weak reading of a
+    full long "i" there: "realistic" "rJq'lIstIk, "theoretical",
+    "reoccur", "Cleopatra" (espeak: riq'lIstIk)."""
     u = units(code)
     vowels = [k for k, x in enumerate(u) if is_vowel(x)]
-    if not vowels or u[vowels[0]] in WEAK_VOWELS or any(x in STRESS_MARKS for x in u[:vowels[0]]) \
-            or '"' in code or primary_vowel(code) < 2:
+    if not vowels or any(x in STRESS_MARKS for x in u[:vowels[0]]) or '"' in code or \
+            primary_vowel(code) < 2:
         return code
-    return remark('"' + code)
+    if u[vowels[0]] == "i" and vowels[1] == vowels[0] + 1:
+        u[vowels[0]] = "J"  # "realistic"
+    elif u[vowels[0]] in WEAK_VOWELS:
+        return code
+    return remark('"' + "".join(u))
+
+
+# Last parts of compounds that are weak in them, as British dictionaries
+# print them: "strawberry" ˈstrɔːbəri, "snowmobile", "pantheism",
+# "handkerchief".
+WEAK_LAST_PARTS = ("berr", "mobile", "theis", "kerchie")
+# Words that are spelt as two listed words but are none: "seminary".
+NOT_COMPOUNDS = ("seminar",)
+
+
+def part_vowels(word, code, lexicon):
+    """A compound of two listed words stressed on its first part keeps the
+    vowels its second part has as a word of its own, where espeak weakens
+    that part's stressed vowel: "byproduct" 'baIprPdAkt as "product",
+    "miniseries" as "series", "horseradish", "bedfellow", "backpedalling"
+    (espeak: 'baIprqdAkt, 'mInIsqriz). The first part is a word of three
+    letters or more ("by" too, not "con", "dis", "mis", "non", "trans"),
+    the second one of two syllables or more that begins with a consonant
+    letter; an inflected form only where its stem is such a compound too
+    ("bandying" is no "ban" and "dying"), with the main stress where the
+    first part has it ("antithesis" is none), and not the parts of
+    WEAK_LAST_PARTS ("strawberry") nor the words of NOT_COMPOUNDS
+    ("seminary"). Likewise an inflected form stressed as
+    its stem keeps the full vowels of its stem after the stress:
+    "typesetting" 'taIpsetIN as "typeset", "hitchhiker", "mentored"
+    (espeak: 'taIpsItIN), not the last vowel of another spelling before
+    -s ("zombies" is no plural of "zombi")."""
+    if is_name(word, lexicon) or word.startswith(NOT_COMPOUNDS):
+        return code
+    sounds = [x for x in units(code) if x not in STRESS_MARKS]
+    stem = inflection_of(word, lexicon)
+    for i in range(2, len(word) - 3):
+        first, second = word[:i], word[i:]
+        if not (len(first) >= 3 or first == "by") or first in PREFIX_WORDS or \
+                second[0] in "aeiouy" or second.startswith(WEAK_LAST_PARTS) or \
+                not all(listed_word(w, lexicon) for w in (first, second)) or \
+                stem and not (stem.startswith(first) and listed_word(stem[i:], lexicon) and
+                              our_pronunciation(lexicon.code(stem[i:])).syllables >= 2):
+            continue
+        head = [x for x in units(lexicon.code(first)) if x not in STRESS_MARKS]
+        tail = [x for x in units(lexicon.code(second)) if x not in STRESS_MARKS]
+        if syllables(lexicon.code(second)) < 2 or len(head) + len(tail) != len(sounds) or \
+                not all(a == b or {a, b} == {"i", "I"} for a, b in zip(sounds, head)) or \
+                primary_vowel(code) != max(primary_vowel(lexicon.code(first)), 0):
+            continue  # the main stress on the first part's own: not "antithesis"
+        main = [k for k, x in enumerate(tail) if is_vowel(x)][primary_vowel(lexicon.code(second))]
+        if weakened(sounds[len(head):], tail) and sounds[len(head) + main] != tail[main]:
+            return with_sounds(code, len(head), tail)  # "byproduct"
+    if stem and listed_word(stem, lexicon) and syllables(lexicon.code(stem)) >= 2 and \
+            primary_vowel(code) == primary_vowel(lexicon.code(stem)):
+        theirs = [x for x in units(lexicon.code(stem)) if x not in STRESS_MARKS]
+        after = [k for k, x in enumerate(theirs) if is_vowel(x)][primary_vowel(code)]
+        ours = sounds[:len(theirs)]
+        changes = [k for k, (a, b) in enumerate(zip(ours, theirs)) if a != b]
+        if weakened(ours, theirs) and all(k > after for k in changes) and \
+                not (word.endswith("s") and changes[-1] == len(theirs) - 1):
+            return with_sounds(code, 0, theirs)  # "typesetting"
+    return code
+
+
+def listed_word(word, lexicon):
+    """Whether the word is in the list, in lower case (no name), with a
+    code."""
+    return lexicon.words.get(word) == word and bool(lexicon.code(word))
+
+
+def syllables(code):
+    """The number of vowels of the code."""
+    return sum(is_vowel(x) for x in units(code))
+
+
+def weakened(ours, theirs):
+    """Whether the sounds are the other sounds but for at least one weak
+    vowel ("q", "I", "i", "u") where the other has a full one."""
+    if len(ours) != len(theirs):
+        return False
+    changes = [(a, b) for a, b in zip(ours, theirs) if a != b]
+    return bool(changes) and all(a in WEAK_VOWELS and is_vowel(b) and b not in WEAK_VOWELS
+                                 for a, b in changes)
+
+
+def with_sounds(code, start, new):
+    """The code with its sounds from index start on (stress marks aside)
+    replaced by new ones, the marks kept."""
+    u, seen = units(code), 0
+    for k, x in enumerate(u):
+        if x in STRESS_MARKS:
+            continue
+        if start <= seen < start + len(new):
+            u[k] = new[seen - start]
+        seen += 1
+    return "".join(u)
 
 
 # The prefixes whose last vowel is the "i" of "happy" before a word:
@@ -1464,6 +1609,100 @@ def weak_i(word, code, lexicon):
     return "".join(u)
 
 
+# Endings after which the long u of a stem's last syllable stays long:
+# "contributed", "scheduling", "refuges", "valueless".
+YU_STEM_ENDINGS = re.compile(r"(?:e?s|e?d|ings?|ers?|less|ness)")
+# Words whose long u before the main stress learners' dictionaries print
+# long, after a stressed vowel of their stem ("opportunist") or as they
+# stand ("ecumenical" ˌiːkjuːˈmenɪkl).
+LONG_YU_WORDS = ("opportunistic", "ecumenical", "ibuprofen", "exhumation")
+# Prefixes before a listed word whose first long u stays long: "dehumidify",
+# "inhumane", "subhuman", "malnutrition".
+YU_PREFIXES = {"de", "re", "dis", "in", "un", "sub", "super", "mal", "pre", "non", "mis", "co"}
+
+
+def weak_yu(word, code, lexicon):
+    """An unstressed long u after j, tʃ or dʒ and before a consonant is the
+    weak u (code "u") that learners' dictionaries print, in the syllable
+    right after the main stress when another syllable follows
+    ("contributor" kqn'trIbjutq, "executive", "argument", "document",
+    "educate" 'eGukeIt) and in the syllable right before it after an
+    earlier one ("refutation" "refju'teISn, "reputation", "education",
+    "manufacture"; espeak: the long uː). It stays long in the last
+    syllable ("contribute", "capsule"), further after the main stress
+    ("prosecutor" 'prPsIkjHtq), at the start of a word ("humanity",
+    "utility"), where a stem ends in that syllable before its endings
+    ("contributed", "scheduling", "valueless"), at the start of a listed
+    last part ("subhuman", "dehumidify", "inhumane" as "humane") and in
+    the words of LONG_YU_WORDS."""
+    if word.startswith(LONG_YU_WORDS):
+        return code
+    u = units(code)
+    sounds = [k for k, x in enumerate(u) if x not in STRESS_MARKS]
+    vowels = [n for n, k in enumerate(sounds) if is_vowel(u[k])]
+    stressed = set(vowel_stresses(code))
+    main = primary_vowel(code)
+    changed = False
+    for number, n in enumerate(vowels):
+        k = sounds[n]
+        if u[k] != "H" or number in stressed or number not in (main - 1, main + 1) or \
+                number in (0, len(vowels) - 1) or u[sounds[n - 1]] not in ("j", "C", "G") or \
+                is_vowel(u[sounds[n + 1]]) or yu_of_listed_word(word, code, lexicon, n):
+            continue
+        u[k], changed = "u", True
+    return "".join(u) if changed else code
+
+
+def vowel_stresses(code):
+    """The numbers of the code's stressed vowels (from 0), primary or
+    secondary."""
+    out, pending, number = [], False, 0
+    for x in units(code):
+        if x in STRESS_MARKS:
+            pending = True
+        elif is_vowel(x):
+            if pending:
+                out.append(number)
+            pending, number = False, number + 1
+    return out
+
+
+def yu_of_listed_word(word, code, lexicon, site):
+    """Whether the long u at index site of the code's sounds is that of a
+    listed word in the word: the last vowel of a stem before its endings
+    ("contributed", "rescheduling", "refuges", "valueless"), or the first
+    vowel of a listed last part after a prefix or a listed word of four
+    letters or more ("subhuman", "dehumidify", "inhumane",
+    "alphanumeric")."""
+    sounds = plain_sounds(code)
+    for k in range(2, len(word) - 2):
+        head, rest = word[:k], word[k:]
+        if head not in YU_PREFIXES and not (len(head) >= 4 and lexicon.words.get(head) == head):
+            continue  # "ammunition" is no "am" and "munition"
+        rest_code = lexicon.code(rest) if lexicon.words.get(rest) == rest else None
+        tail = plain_sounds(rest_code) if rest_code else []
+        start = len(sounds) - len(tail)
+        if tail and 0 < start <= site and sounds[start:] == tail and \
+                not any(is_vowel(x) for x in tail[:site - start]):
+            return True  # "subhuman"
+    for k in range(3, len(word)):
+        base, ending = word[:k], word[k:]
+        if not YU_STEM_ENDINGS.fullmatch(ending):
+            continue
+        for j in range(0, len(base) - 2):
+            head = base[:j]
+            if head and head not in LONG_STEM_PREFIXES and lexicon.words.get(head) != head:
+                continue
+            for stem in (base[j:], base[j:] + "e"):
+                stem_code = lexicon.code(stem) if lexicon.words.get(stem) == stem else None
+                theirs = plain_sounds(stem_code) if stem_code else []
+                last = max((i for i, x in enumerate(theirs) if is_vowel(x)), default=-1)
+                if last >= 0 and theirs[last] == "H" and site >= last and \
+                        sounds[site - last:site - last + len(theirs)] == theirs:
+                    return True  # "contributed"
+    return False
+
+
 # Words whose ʊə after the main stress learners' dictionaries print as it
 # is: "caricature" ˈkærɪkətʃʊə, "overture", "cynosure", "ordure".
 FULL_URE_WORDS = ("caricatur", "overtur", "cynosur", "ordur", "coiffur", "rotogravur")
@@ -1508,6 +1747,18 @@ def weak_ure(word, code, lexicon):
         if k >= 2 and u[k - 1] == "j" and u[k - 2] in URE_JOINS:
             u[k - 2:k] = [URE_JOINS[u[k - 2]]]
     return "".join(u)
+
+
+def weak_some(word, code, lexicon):
+    """The ending -some is weak, as learners' dictionaries print it:
+    "awesome" 'Lsqm, "troublesome", "wholesome", "tiresomely",
+    "winsomer" (espeak: the full vowel of "some", 'LsAm); not "some"
+    itself."""
+    m = re.search(r"(?<=[^'\"])sAm(?=(?:li|nqs|nqsIz|q|Ist)?$)", code)
+    if not m or "'" not in code[:m.start()] or \
+            not re.search(r".some(?:ly|ness|nesses|r|st)?$", word):
+        return code
+    return code[:m.start()] + "sqm" + code[m.end():]
 
 
 def stressed_ean(word, code, lexicon):
@@ -1691,8 +1942,8 @@ WORD_RULES = [bath_vowel, devoiced_ending, no_yod, greek_ch, single_sound, singu
               compound_junction, trans_z, name_z, stem_ng, final_ng, voiced_s, latin_z,
               prefix_re_z, re_again, stem_s, adverb_stress, latin_penult, stressed_ean, house_z,
               teen_stress, ee_stress, ese_stress, learned_ending, number_prefix, mid_stress,
-              weak_first_vowel, un_stress, first_full_vowel, first_secondary, prefix_i, weak_u,
-              weak_i, weak_ure, plural_of_singular]
+              weak_first_vowel, un_stress, first_full_vowel, first_secondary, part_vowels,
+              prefix_i, weak_u, weak_yu, weak_i, weak_ure, weak_some, plural_of_singular]
 
 
 def apply_word_rules(lexicon, rules=None):

@@ -168,6 +168,14 @@ TEST_F(GeneratedDictionaryTest, CommonWordsAsALearnersDictionaryPrintsThem) {
         {"equal", u"ˈiːkwəl"},
         {"midsummer", u"ˌmɪdˈsʌmə"},
         {"gallstone", u"ˈɡɔːlstəʊn"},
+        // the weak "e" and "sub-" right before the main stress, the long "i"
+        // before a vowel, the second part of a compound as a word of its own,
+        // a weak "-some"
+        {"secede", u"sɪˈsiːd"},
+        {"subscription", u"səbˈskrɪpʃən"},
+        {"realistic", u"ˌriːəˈlɪstɪk"},
+        {"byproduct", u"ˈbaɪprɒdʌkt"},
+        {"awesome", u"ˈɔːsəm"},
     };
     // Every word where the transcriber differs, with what it gives and why.
     const std::map<QString, QStringView> differences{

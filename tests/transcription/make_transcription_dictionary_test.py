@@ -64,6 +64,13 @@ LEXICON = {
     "way": "weI", "summer": "'sAmq", "air": "eq", "year": "jIq", "night": "naIt",
     "wive": "waIv", "wives": "waIvz", "get": "get", "lingual": "'lINgwql",
     "desdemona": ("dIzdI'mqunq", "Desdemona"), "philadelphia": ("fIlq'delfiq", "Philadelphia"),
+    "conscious": "'kPnSqs", "subside": "sqb'saId", "sided": "'saIdId", "traction": "'trxkSqn",
+    "contribute": "kqn'trIbjHt", "human": "'hjHmqn", "humidify": "hjH'mIdIfaI", "am": "xm",
+    "munition": "mjH'nISn",
+    "by": "baI", "product": "'prPdAkt", "mini": "'mIni", "series": "'sIqriz",
+    "typeset": "'taIpset", "mentor": "'mentL", "straw": "strL", "berry": "'beri",
+    "dying": "'daIIN", "bandy": "'bxndi", "anti": "'xnti", "thesis": "'TJsIs", "semi": "'semi",
+    "nary": "'neqri", "zombi": "'zPmbaI",
 }
 WORDS = {w: (v[1] if isinstance(v, tuple) else w) for w, v in LEXICON.items()}
 CODES = {w: (v[0] if isinstance(v, tuple) else v) for w, v in LEXICON.items() if v}
@@ -250,6 +257,18 @@ class WordRulesTest(unittest.TestCase):
             ("escape", "e'skeIp", "I'skeIp"), ("espresso", "e'spresqu", "e'spresqu"),
             ("extract", "'ekstrxkt", "'ekstrxkt"), ("disengage", "\"dIsen'geIG", "\"dIsIn'geIG"),
             ("unemployed", "Anem'plOId", "AnIm'plOId"), ("reenter", "\"rJ'entq", "\"rJ'entq"),
+            # an open "e" after consonants right before the main stress
+            ("secede", "se'sJd", "sI'sJd"), ("secession", "se'seSn", "sI'seSn"),
+            ("melodic", "me'lPdIk", "mI'lPdIk"), ("methodical", "me'TPdIkl", "mI'TPdIkl"),
+            ("settee", "se'tJ", "se'tJ"), ("sectarian", "sek'teqriqn", "sek'teqriqn"),
+            ("vexation", "vek'seISn", "vek'seISn"), ("prestige", "pre'stJZ", "pre'stJZ"),
+            ("whenever", "we'nevq", "we'nevq"),
+            # sub- and suc-, suf-, sug-, sup- right before the main stress
+            ("subsidiary", "sAb'sIdjqri", "sqb'sIdjqri"), ("suffuse", "sA'fjHz", "sq'fjHz"),
+            ("subsided", "sAb'saIdId", "sqb'saIdId"),
+            ("subtraction", "sAb'trxkSqn", "sqb'trxkSqn"),
+            ("subconscious", "sAb'kPnSqs", "\"sAb'kPnSqs"),
+            ("summation", "sA'meISn", "sA'meISn"), ("subject", "'sAbGekt", "'sAbGekt"),
         ],
         gen.un_stress: [
             ("unacceptable", "Anqk'septqbl", "\"Anqk'septqbl"),
@@ -258,6 +277,7 @@ class WordRulesTest(unittest.TestCase):
             ("unexpected", "\"AnIk'spektId", "\"AnIk'spektId"),
             ("unnecessary", "An'nesqsqri", "An'nesqsqri"),
             ("unrecognised", "\"An'rekqgnaIzd", "An'rekqgnaIzd"),
+            ("unending", "\"A'nendIN", "A'nendIN"), ("uninjured", "\"A'nInGqd", "A'nInGqd"),
             ("understand", "\"Andq'stxnd", "\"Andq'stxnd"), ("uncle", "'ANkl", "'ANkl"),
             ("union", "'jHnjqn", "'jHnjqn"),
         ],
@@ -268,6 +288,20 @@ class WordRulesTest(unittest.TestCase):
             ("examination", "IgzxmI'neISn", "IgzxmI'neISn"),
             ("representation", "\"reprIzen'teISn", "\"reprIzen'teISn"),
             ("commander", "kq'mRndq", "kq'mRndq"), ("photograph", "'fqutqgrRf", "'fqutqgrRf"),
+            # the "i" of "happy" before a vowel is a long "i"
+            ("realistic", "riq'lIstIk", "\"rJq'lIstIk"), ("reoccur", "riq'kE:", "\"rJq'kE:"),
+            ("reality", "ri'xlIti", "ri'xlIti"), ("ridiculous", "rI'dIkjulqs", "rI'dIkjulqs"),
+        ],
+        gen.part_vowels: [
+            # the second part of a compound as a word of its own
+            ("byproduct", "'baIprqdAkt", "'baIprPdAkt"),
+            ("miniseries", "'mInIsqriz", "'mInIsIqriz"),
+            # an inflected form as its stem
+            ("typesetting", "'taIpsItIN", "'taIpsetIN"), ("mentored", "'mentqd", "'mentLd"),
+            # weak last parts, no compounds, another stress, another word
+            ("strawberry", "'strLbqri", "'strLbqri"), ("bandying", "'bxndiIN", "'bxndiIN"),
+            ("antithesis", "xn'tITqsIs", "xn'tITqsIs"), ("seminary", "'semInqri", "'semInqri"),
+            ("zombies", "'zPmbiz", "'zPmbiz"), ("product", "'prPdAkt", "'prPdAkt"),
         ],
         gen.prefix_i: [
             ("antitoxin", "\"xntI'tPksIn", "\"xnti'tPksIn"), ("antibody", "'xntIbPdi", "'xntibPdi"),
@@ -288,6 +322,20 @@ class WordRulesTest(unittest.TestCase):
             ("throughout", "TrH'aut", "TrH'aut"), ("whoever", "hH'evq", "hH'evq"),
             ("joshua", "'GPSHq", "'GPSHq"),
         ],
+        gen.weak_yu: [
+            ("contributor", "kqn'trIbjHtq", "kqn'trIbjutq"),
+            ("executive", "Ig'zekjHtIv", "Ig'zekjutIv"),
+            ("argument", "'RgjHmqnt", "'Rgjumqnt"), ("educate", "'eGHkeIt", "'eGukeIt"),
+            ("refutation", "\"refjH'teISn", "\"refju'teISn"),
+            ("ammunition", "\"xmjH'nISn", "\"xmju'nISn"),
+            # the last syllable, further on, first, a stem's, a listed word's
+            ("contribute", "kqn'trIbjHt", "kqn'trIbjHt"),
+            ("prosecutor", "'prPsIkjHtq", "'prPsIkjHtq"), ("humanity", "hjH'mxnIti", "hjH'mxnIti"),
+            ("contributed", "kqn'trIbjHtId", "kqn'trIbjHtId"),
+            ("valueless", "'vxljHlqs", "'vxljHlqs"), ("subhuman", "'sAbhjHmqn", "'sAbhjHmqn"),
+            ("dehumidify", "\"dJhjH'mIdIfaI", "\"dJhjH'mIdIfaI"),
+            ("opportunistic", "\"PpqtjH'nIstIk", "\"PpqtjH'nIstIk"),
+        ],
         gen.weak_i: [
             ("media", "'mJdJq", "'mJdiq"), ("petroleum", "pq'trqulJqm", "pq'trquliqm"),
             ("create", "krJ'eIt", "kri'eIt"), ("archaeology", "\"RkJ'PlqGi", "\"Rki'PlqGi"),
@@ -307,6 +355,11 @@ class WordRulesTest(unittest.TestCase):
             ("caricature", "'kxrIkqCuq", "'kxrIkqCuq"), ("overture", "'quvqtjuq", "'quvqtjuq"),
             ("jury", "'Guqri", "'Guqri"), ("bureaucracy", "bjuq'rPkrqsi", "bjuq'rPkrqsi"),
             ("sanctuary", "'sxNkCuqri", "'sxNkCuqri"),
+        ],
+        gen.weak_some: [
+            ("awesome", "'LsAm", "'Lsqm"), ("troublesome", "'trAblsAm", "'trAblsqm"),
+            ("tiresomely", "'taIqsAmli", "'taIqsqmli"), ("some", "sAm", "sAm"),
+            ("handsome", "'hxnsqm", "'hxnsqm"),
         ],
         gen.stem_s: [
             ("cheesy", "'CJsi", "'CJzi"), ("resistance", "rI'sIstqns", "rI'zIstqns"),
@@ -559,6 +612,9 @@ class OverridesTest(unittest.TestCase):
                 ("nondescript", "\"nPndI'skrIpt", "'nPndIskrIpt", None),
                 ("sulfur", "'sAlfE:", "'sAlfq", ("sulfured", "'sAlfqd")),
                 ("maybe", "'meIbJ", "'meIbi", None),
+                ("downplay", "'daunpleI", "\"daun'pleI", ("downplayed", "\"daun'pleId")),
+                ("retrofit", "\"retrqu'fIt", "'retrqufIt", ("retrofitted", "'retrqufItId")),
+                ("ambassador", "qm'bxsqdq", "xm'bxsqdq", ("ambassadors", "xm'bxsqdqz")),
                 # words a rule gets wrong
                 ("premature", "\"prJmq'Cuq", "'premqCq", None),
                 ("reformation", "\"rJfL'meISn", "\"refq'meISn", ("reformations", "\"refq'meISnz")),
