@@ -1113,6 +1113,21 @@ NOT_AGAIN_ENDINGS = ("s", "es", "ed", "d", "ing", "er", "ers", "ment", "ments", 
                      "al", "als", "ation", "ations", "ion", "ions", "ive", "ance")
 
 
+def not_again_forms(stem, ending):
+    """The spellings of a stem with an ending: as it stands, with its last
+    consonant doubled ("rebelled"), without its last e ("refining") or with
+    i for its last y ("revivified"); not "tread" as "treat" without its
+    t."""
+    forms = [stem + ending]
+    if ending:
+        forms.append(stem + stem[-1] + ending)
+    if stem.endswith("e"):
+        forms.append(stem[:-1] + ending)
+    if stem.endswith("y"):
+        forms.append(stem[:-1] + "i" + ending)
+    return forms
+
+
 def re_again(word, code, lexicon):
     """re- meaning "again" before a listed word has the long "i" and a
     secondary stress, as learners' dictionaries print it: "rebuild"
@@ -1126,7 +1141,7 @@ def re_again(word, code, lexicon):
     if not m or is_name(word, lexicon):
         return code
     if inflection_of(rest, lexicon) in NOT_AGAIN or \
-            any(rest in (e + ending, e + e[-1] + ending, e[:-1] + ending, e[:-1] + "i" + ending)
+            any(rest in not_again_forms(e, ending)
                 for e in NOT_AGAIN for ending in ("",) + NOT_AGAIN_ENDINGS):
         # "rebelled", "refining", "revivified" as "rebel", "refine", "revivify"
         return "rI" + code[m.end():]
@@ -1134,6 +1149,31 @@ def re_again(word, code, lexicon):
     if not rest_code or plain_sounds(code)[2:] != plain_sounds(rest_code):
         return code
     return '"rJ' + code[m.end():]
+
+
+# The stems after pre- in the older words where it has lost the meaning
+# "before" and keeps its short vowel: "prefer", "prepare", "prevent",
+# "precede", "preserve" (but "preheat", "prepaid", "prewar" are new).
+NOT_BEFORE = ("caution", "cede", "ceding", "cursor", "destin", "diction", "dominan", "dominat",
+              "fer", "meditat", "par", "scrib", "sentiment", "serv", "sid", "sumptuous", "tend",
+              "tens", "vent")
+
+
+def pre_before(word, code, lexicon):
+    """pre- meaning "before" before a listed word has the long "i" and a
+    secondary stress, as learners' dictionaries print it: "preheat"
+    "prJ'hJt, "prejudge", "prepaid", "prepayment", "prenatal", "prewar",
+    "predate" (espeak: prI'hJt), as "predetermine" and "prearrange"
+    already. Only where the rest of the code is the word's code and the
+    main stress right after the prefix; in the older words where the prefix
+    has lost that meaning ("prefer", "prepare", "prevent", "preserve",
+    "precede") it keeps its short "i"."""
+    rest = word[3:]
+    if not word.startswith("pre") or not code.startswith("prI'") or is_name(word, lexicon) or \
+            rest.startswith(NOT_BEFORE) or not listed_word(rest, lexicon) or \
+            plain_sounds(code)[3:] != plain_sounds(lexicon.code(rest)):
+        return code
+    return '"prJ' + code[3:]
 
 
 # A word that begins with an open syllable spelt with "a": consonant
@@ -1259,6 +1299,31 @@ def un_stress(word, code, lexicon):
                                             for a, b in zip(ours, theirs)):
             body = rest_code
     return remark('"An' + body)
+
+
+# Prefixes that have a secondary stress right before the main stress of a
+# listed word, and their codes there: out- and de- with its long "i".
+STRESSED_PREFIXES = {"out": re.compile(r"aut?'"), "de": re.compile(r"dJ'")}
+
+
+def prefix_stress(word, code, lexicon):
+    """The prefixes out- and de- (with its long "i") right before the main
+    stress of a listed word or a form of one have a secondary stress, as
+    learners' dictionaries print them: "outweigh" "au'tweI, "outnumber",
+    "outlived", "outgrown", "outside", "outdated", "debrief" "dJ'brJf,
+    "devalue", "deregulated", "desensitise" (espeak: au'tweI, dJ'brJf);
+    not where the rest is no listed word ("outrageous", "outlandish",
+    "deflate", "demonic"), though out- may stand before any form of one
+    ("outmoded"; "deflated" is no "flat"). The nouns stressed on out-
+    ("outfield", "outpatient") are in the override list."""
+    prefix = next((p for p in STRESSED_PREFIXES if word.startswith(p)), None)
+    if not prefix or not STRESSED_PREFIXES[prefix].match(code) or is_name(word, lexicon):
+        return code
+    bases = [word] + [b for b in stems_of(word) if b.startswith(prefix) and b in lexicon.words]
+    if not any(listed_word(b[len(prefix):], lexicon) for b in bases) and \
+            not (prefix == "out" and inflection_of(word[3:], lexicon)):  # "outmoded"
+        return code
+    return '"' + code
 
 
 # Vowels that take no stress of their own at the start of a word.
@@ -1761,6 +1826,133 @@ def weak_some(word, code, lexicon):
     return code[:m.start()] + "sqm" + code[m.end():]
 
 
+def weak_a(word, code, lexicon):
+    """An unstressed "a" after the main stress, in an open syllable before a
+    weak vowel, is a schwa, as learners' dictionaries print it: "hexagon"
+    'heksqgqn, "octagon", "pentagon", "tarragon", "syllabus" 'sIlqbqs,
+    "bigamy", "abacus", "thalamus", "vassalage" (espeak: the æ of "trap",
+    'heksxgqn). The æ stays where it is the vowel of a listed word that
+    begins or ends the word ("bandwagon" as "wagon", "backpacker",
+    "kidnapping", "calabashes", "dillydally"; "undercarriage") or before
+    -er and -ery ("haberdasher", "windjammer", "haberdashery"), in -asm
+    ("sarcasm" 'sRkxzqm, "enthusiasm") and before a full vowel
+    ("pomegranate" as espeak reads it)."""
+    u = units(code)
+    main = code.find("'")
+    if main < 0 or re.search(r"xzqmz?$", code):
+        return code
+    places = [k for k in range(main, len(u) - 2)
+              if u[k] == "x" and u[k - 1] not in STRESS_MARKS and not is_vowel(u[k + 1]) and
+              u[k + 1] not in STRESS_MARKS and u[k + 2] in ("q", "I", "i") and
+              any(is_vowel(x) for x in u[main:k]) and
+              not (re.search(r"er(?:s|y|ies)?$", word) and
+                   "".join(u[k + 2:]) in ("q", "qz", "qri", "qriz"))]
+    if not places:
+        return code
+    sounds = [x for x in u if x not in STRESS_MARKS]
+    index = {k: sum(x not in STRESS_MARKS for x in u[:k]) for k in places}
+    covered = set()
+    for i in range(1, len(word)):
+        for part, at_start in ((word[:i], True), (word[i:], False)):
+            if len(part) < 3 or not listed_word(part, lexicon):
+                continue
+            theirs = [x for x in units(weak_a(part, lexicon.code(part), lexicon))
+                      if x not in STRESS_MARKS]  # "hexagons" as "hexagon" is now
+            start = 0 if at_start else len(sounds) - len(theirs)
+            if start < 0 or sounds[start:start + len(theirs)] != theirs:
+                continue
+            covered |= {k for k, n in index.items()
+                        if start <= n < start + len(theirs) and theirs[n - start] == "x"}
+    for k in places:
+        if k not in covered:
+            u[k] = "q"
+    return "".join(u)
+
+
+# Endings that leave the stress of the word they are added to where it was.
+STEM_STRESS_ENDINGS = ("s", "es", "ed", "d", "ing", "ings", "er", "ers", "est", "able", "ables",
+                       "ably", "ment", "ments", "ness", "less", "ly", "ful", "ist", "ists", "ism",
+                       "isms", "ery")
+
+
+def stems_of(word):
+    """The words of which the word may be a form made with one of those
+    endings: "recyclable" of "recycle", "debugger" of "debug", "recopied"
+    of "recopy", "relived" of "relive"."""
+    out = []
+    for ending in STEM_STRESS_ENDINGS:
+        base = word[:-len(ending)]
+        if not word.endswith(ending) or len(base) < 3:
+            continue
+        if ending == "d":
+            out += [base] if base.endswith("e") else []
+            continue
+        out += [base, base + "e"]
+        if base[-1] == base[-2]:
+            out.append(base[:-1])
+        if base.endswith("i"):
+            out.append(base[:-1] + "y")
+    return out
+
+
+def split_units(code):
+    """The units of a code with "aIq" and "auq" as a diphthong and a schwa,
+    so that "humidify" 'aI' is a part of "humidifier" 'aIq'."""
+    return [y for x in units(code) for y in ((x[:2], "q") if x in TRIPHTHONG_CODES else (x,))]
+
+
+def stem_stress(word, code, lexicon):
+    """A form made from a listed word with an ending that leaves the stress
+    where it was is stressed as that word, with its vowels before the
+    stress, where espeak reads it anew: "recyclable" "rJ'saIklqbl as
+    "recycle", "reconstructs", "prerecords", "debugger" "dJ'bAgq,
+    "humidifier" hjH'mIdIfaIq, "deranging", "partaker", "tattooist",
+    "colonialism", "antiseptics" (espeak: rI'saIklqbl, "rJ'kPnstrAkts,
+    'dJbAgq, 'hjHmIdIfaIq). Only where the form has the word's sounds
+    from its stressed vowel on and its consonants before it, and none of
+    the word's possible stems is stressed as the form already ("trusted"
+    as "trust", not "trustee"); not where the word is stressed on its
+    first syllable (the noun "insult" and the verb "insulted"), nor where
+    the form would lose a secondary stress, nor for names and
+    abbreviations."""
+    if is_name(word, lexicon) or word in ABBREVIATIONS:
+        return code
+    ours = [x for x in split_units(code) if x not in STRESS_MARKS]
+    fits = []
+    for stem in stems_of(word):
+        if stem in ABBREVIATIONS or not listed_word(stem, lexicon):
+            continue
+        stem_code = stem_stress(stem, lexicon.code(stem), lexicon)  # "recyclables"
+        if "'" not in stem_code:
+            if code.startswith("'"):
+                return code  # as a stem of one syllable
+            continue
+        head = stem_code[:stem_code.index("'")]
+        if code.startswith(head + "'"):
+            return code
+        marked = split_units(stem_code)
+        vowel = next(k for k in range(marked.index("'"), len(marked)) if is_vowel(marked[k]))
+        before = [x for x in marked[:vowel] if x not in STRESS_MARKS]
+        rest = without_schwa([x for x in marked[vowel:] if x not in STRESS_MARKS])
+        main = len(before)
+        if not any(is_vowel(x) for x in before) or len(ours) <= main or \
+                [is_vowel(x) for x in ours[:main]] != [is_vowel(x) for x in before] or \
+                [x for x in ours[:main] if not is_vowel(x)] != \
+                [x for x in before if not is_vowel(x)] or \
+                without_schwa(ours[main:])[:len(rest)] != rest or \
+                '"' in code[:code.find("'")] and '"' not in head:
+            continue
+        fits.append("".join(marked[:vowel]) + "".join(ours[main:]))
+    return remark(fits[0]) if fits else code
+
+
+def without_schwa(sounds):
+    """The sounds without a schwa before l, m or n, which a syllabic
+    consonant of a stem keeps before an ending ("circumstantially")."""
+    return [x for k, x in enumerate(sounds)
+            if not (x == "q" and k + 1 < len(sounds) and sounds[k + 1] in ("l", "m", "n"))]
+
+
 def stressed_ean(word, code, lexicon):
     """A stressed -ean or -eum is two syllables, the long "i" and a schwa, as
     learners' dictionaries print them: "European" "juqrq'pJqn, "museum"
@@ -1929,6 +2121,16 @@ def mid_stress(word, code, lexicon):
     return remark('"mId' + body)
 
 
+def compass_stress(word, code, lexicon):
+    """The points of the compass between north or south and east or west,
+    and the words made from them, are stressed on "east" or "west", with a
+    secondary stress on "north" or "south": "northeast" "nL'TJst,
+    "southwestern", "northeasterly" (espeak: 'nLTJst, sau'Twest)."""
+    if not re.match(r"(north|south)(east|west)", word) or syllables(code) < 2:
+        return code
+    return with_stress(code, 1, 0)
+
+
 def ese_stress(word, code, lexicon):
     """Names of peoples and languages in -ese are stressed on -ese:
     "Burmese" "bE:'mJz, "Maltese", "Siamese" (espeak: 'bE:mJz)."""
@@ -1940,10 +2142,11 @@ def ese_stress(word, code, lexicon):
 
 WORD_RULES = [bath_vowel, devoiced_ending, no_yod, greek_ch, single_sound, singular_s, prefix_n,
               compound_junction, trans_z, name_z, stem_ng, final_ng, voiced_s, latin_z,
-              prefix_re_z, re_again, stem_s, adverb_stress, latin_penult, stressed_ean, house_z,
-              teen_stress, ee_stress, ese_stress, learned_ending, number_prefix, mid_stress,
-              weak_first_vowel, un_stress, first_full_vowel, first_secondary, part_vowels,
-              prefix_i, weak_u, weak_yu, weak_i, weak_ure, weak_some, plural_of_singular]
+              prefix_re_z, re_again, pre_before, stem_s, adverb_stress, latin_penult,
+              stressed_ean, house_z, teen_stress, ee_stress, ese_stress, compass_stress,
+              learned_ending, number_prefix, mid_stress, weak_first_vowel, un_stress,
+              prefix_stress, first_full_vowel, first_secondary, part_vowels, prefix_i, weak_u,
+              weak_yu, weak_i, weak_ure, weak_some, weak_a, stem_stress, plural_of_singular]
 
 
 def apply_word_rules(lexicon, rules=None):

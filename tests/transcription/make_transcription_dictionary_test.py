@@ -71,6 +71,17 @@ LEXICON = {
     "typeset": "'taIpset", "mentor": "'mentL", "straw": "strL", "berry": "'beri",
     "dying": "'daIIN", "bandy": "'bxndi", "anti": "'xnti", "thesis": "'TJsIs", "semi": "'semi",
     "nary": "'neqri", "zombi": "'zPmbaI",
+    "tread": "tred", "treat": "trJt",
+    "recycle": "\"rJ'saIkl", "recyclable": "rI'saIklqbl", "cycle": "'saIkl",
+    "reconstruct": "\"rJkqn'strAkt", "debug": "\"dJ'bAg", "derange": "dI'reInG",
+    "tattoo": "tq'tH", "humidify": "hjH'mIdIfaI", "circumstantial": "\"sE:kqm'stxnSl",
+    "insult": "'InsAlt", "trust": "trAst", "trustee": "\"trA'stJ", "violin": "vaIq'lIn",
+    "severe": "sI'vIq", "sever": "'sevq", "hexagon": "'heksxgqn", "wagon": "'wxgqn",
+    "bandwagon": "'bxndwxgqn", "kidnap": "'kIdnxp", "dally": "'dxli",
+    "weigh": "weI", "weighs": "weIz", "number": "'nAmbq", "outnumber": "aut'nAmbq",
+    "brief": "brJf", "valued": "'vxljHd", "flat": "flxt", "deflate": "dJ'fleIt",
+    "stand": "stxnd", "standing": "'stxndIN", "mode": "mqud", "heat": "hJt", "paid": "peId",
+    "judgement": "'GAGmqnt", "vent": "vent", "pare": "peq", "face": "feIs", "decease": "dI'sJs",
 }
 WORDS = {w: (v[1] if isinstance(v, tuple) else w) for w, v in LEXICON.items()}
 CODES = {w: (v[0] if isinstance(v, tuple) else v) for w, v in LEXICON.items() if v}
@@ -245,6 +256,15 @@ class WordRulesTest(unittest.TestCase):
             ("remove", "rI'mHv", "rI'mHv"), ("report", "rI'pLt", "rI'pLt"),
             ("refining", "rI'faInIN", "rI'faInIN"), ("rebate", "'rJbeIt", "'rJbeIt"),
             ("resettle", "rJ'setl", "\"rJ'setl"), ("redress", "rJ'dres", "rI'dres"),
+            # "tread" is no "treat" without its t
+            ("retread", "rI'tred", "\"rJ'tred"), ("retreat", "rI'trJt", "rI'trJt"),
+        ],
+        gen.pre_before: [
+            ("preheat", "prI'hJt", "\"prJ'hJt"), ("prepaid", "prI'peId", "\"prJ'peId"),
+            ("prejudgement", "prI'GAGmqnt", "\"prJ'GAGmqnt"),
+            # the older words, another stress, other sounds
+            ("prevent", "prI'vent", "prI'vent"), ("prepare", "prI'peq", "prI'peq"),
+            ("preface", "'prefqs", "'prefqs"), ("predecease", "prI'desJs", "prI'desJs"),
         ],
         gen.weak_first_vowel: [
             ("matriculate", "mx'trIkjuleIt", "mq'trIkjuleIt"), ("baboon", "bx'bHn", "bq'bHn"),
@@ -280,6 +300,19 @@ class WordRulesTest(unittest.TestCase):
             ("unending", "\"A'nendIN", "A'nendIN"), ("uninjured", "\"A'nInGqd", "A'nInGqd"),
             ("understand", "\"Andq'stxnd", "\"Andq'stxnd"), ("uncle", "'ANkl", "'ANkl"),
             ("union", "'jHnjqn", "'jHnjqn"),
+        ],
+        gen.prefix_stress: [
+            ("outweigh", "au'tweI", "\"au'tweI"), ("outweighs", "au'tweIz", "\"au'tweIz"),
+            ("outnumbered", "aut'nAmbqd", "\"aut'nAmbqd"),
+            ("outstanding", "aut'stxndIN", "\"aut'stxndIN"),
+            ("outmoded", "aut'mqudId", "\"aut'mqudId"),
+            ("debrief", "dJ'brJf", "\"dJ'brJf"), ("devalued", "dJ'vxljHd", "\"dJ'vxljHd"),
+            # no listed word after the prefix, stressed on it, a secondary
+            # already, a weak "de"
+            ("outrageous", "au'treIGqs", "au'treIGqs"), ("outlandish", "aut'lxndIS", "aut'lxndIS"),
+            ("outcome", "'autkAm", "'autkAm"), ("outdoors", "\"aut'dLz", "\"aut'dLz"),
+            ("deflate", "dJ'fleIt", "dJ'fleIt"), ("deflated", "dJ'fleItId", "dJ'fleItId"),
+            ("debrief", "dI'brJf", "dI'brJf"),
         ],
         gen.first_secondary: [
             ("conversation", "kPnvq'seISn", "\"kPnvq'seISn"),
@@ -402,6 +435,11 @@ class WordRulesTest(unittest.TestCase):
             ("maltese", "'mPltJz", "\"mPl'tJz"), ("chinese", "CaI'nJz", "CaI'nJz"),
             ("cheese", "CJz", "CJz"),
         ],
+        gen.compass_stress: [
+            ("northeast", "'nLTJst", "\"nL'TJst"), ("southwestern", "sau'Twestqn", "\"sau'Twestqn"),
+            ("northeasterly", "'nLTJstqli", "\"nL'TJstqli"), ("north", "nLT", "nLT"),
+            ("northern", "'nLDqn", "'nLDqn"),
+        ],
         gen.learned_ending: [
             ("micrometer", "'maIkrqumJtq", "maI'krPmItq"),
             ("anemometer", "\"xnI'mPmItq", "\"xnI'mPmItq"),
@@ -450,6 +488,30 @@ class WordRulesTest(unittest.TestCase):
             ("examination", "Ig\"zxmI'neISn", "Ig\"zxmI'neISn"),
             ("desdemona", "dIzdI'mqunq", "dIzdI'mqunq"),
             ("apology", "q'pPlqGi", "q'pPlqGi"),
+        ],
+        gen.weak_a: [
+            ("hexagon", "'heksxgqn", "'heksqgqn"), ("syllabus", "'sIlxbqs", "'sIlqbqs"),
+            ("bigamy", "'bIgxmi", "'bIgqmi"), ("vassalage", "'vxsxlIG", "'vxsqlIG"),
+            # the plural as its singular is now
+            ("hexagons", "'heksxgqnz", "'heksqgqnz"),
+            # the vowel of a listed word at either end, before -er, in -asm,
+            # before a full vowel
+            ("bandwagon", "'bxndwxgqn", "'bxndwxgqn"), ("kidnapping", "'kIdnxpIN", "'kIdnxpIN"),
+            ("haberdasher", "'hxbqdxSq", "'hxbqdxSq"), ("sarcasm", "'sRkxzqm", "'sRkxzqm"),
+            ("orgasms", "'Lgxzqmz", "'Lgxzqmz"), ("pomegranate", "'pPmIgrxneIt", "'pPmIgrxneIt"),
+            ("dillydally", "'dIlIdxli", "'dIlIdxli"), ("fantastic", "fxn'txstIk", "fxn'txstIk"),
+        ],
+        gen.stem_stress: [
+            ("recyclable", "rI'saIklqbl", "\"rJ'saIklqbl"),
+            ("recyclables", "rI'saIklqblz", "\"rJ'saIklqblz"),
+            ("reconstructs", "\"rJ'kPnstrAkts", "\"rJkqn'strAkts"),
+            ("debugger", "'dJbAgq", "\"dJ'bAgq"), ("deranging", "'dereInGIN", "dI'reInGIN"),
+            ("tattooist", "'txtHIst", "tq'tHIst"), ("humidifier", "'hjHmIdIfaIq", "hjH'mIdIfaIq"),
+            ("circumstantially", "'sE:kqmstxnSqli", "\"sE:kqm'stxnSqli"),
+            # a stem stressed on its first syllable, another stem that agrees,
+            # a secondary stress lost, other sounds after the stress
+            ("insulted", "In'sAltId", "In'sAltId"), ("trusted", "'trAstId", "'trAstId"),
+            ("violinist", "\"vaIq'lInIst", "\"vaIq'lInIst"), ("severed", "'sevqd", "'sevqd"),
         ],
         gen.plural_of_singular: [
             ("ballets", "'bxleIs", "'bxleIz"), ("censuses", "sen'sjHsIz", "'sensqsIz"),
@@ -615,6 +677,18 @@ class OverridesTest(unittest.TestCase):
                 ("downplay", "'daunpleI", "\"daun'pleI", ("downplayed", "\"daun'pleId")),
                 ("retrofit", "\"retrqu'fIt", "'retrqufIt", ("retrofitted", "'retrqufItId")),
                 ("ambassador", "qm'bxsqdq", "xm'bxsqdq", ("ambassadors", "xm'bxsqdqz")),
+                ("bivalve", "baI'vxlv", "'baIvxlv", ("bivalves", "'baIvxlvz")),
+                ("empress", "'empres", "'emprqs", ("empresses", "'emprqsIz")),
+                ("epoch", "'epPk", "'JpPk", ("epochs", "'JpPks")),
+                ("lozenge", "'lquzenG", "'lPzInG", ("lozenges", "'lPzInGIz")),
+                ("premiere", "\"premi'eq", "'premieq", ("premiered", "'premieqd")),
+                ("tavern", "'txvn", "'txvqn", ("taverns", "'txvqnz")),
+                ("relive", "rI'lIv", "\"rJ'lIv", ("relived", "\"rJ'lIvd")),
+                ("reuse", "rJ'jHz", "\"rJ'jHz", ("reusing", "\"rJ'jHzIN")),
+                ("hippopotamus", "'hIpqpPtxmqs", "\"hIpq'pPtqmqs",
+                 ("hippopotamuses", "\"hIpq'pPtqmqsIz")),
+                # nouns stressed on out-
+                ("outfield", "aut'fJld", "'autfJld", ("outfields", "'autfJldz")),
                 # words a rule gets wrong
                 ("premature", "\"prJmq'Cuq", "'premqCq", None),
                 ("reformation", "\"rJfL'meISn", "\"refq'meISn", ("reformations", "\"refq'meISnz")),
