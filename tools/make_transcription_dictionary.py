@@ -1043,19 +1043,98 @@ def house_z(word, code, lexicon):
     return code[:m.start()] + "z" + {"Iz": "Iz", "t": "d", "IN": "IN"}[m.group(1)]
 
 
+# Endings of the forms of a word in -y, and their codes: "copied",
+# "bellies", "yuckier", "achiest".
+Y_FORM_ENDINGS = {"ied": "d", "ies": "z", "ier": "q", "iest": "Ist"}
+# Endings of the forms of a word in -ey, -o or -a: "volleyed", "soloed",
+# "hennaing".
+VOWEL_FORM_ENDINGS = {"ed": "d", "ing": "IN"}
+
+
+def vowel_stem_form(word, code, lexicon):
+    """A form of a listed word that ends in a vowel sound is that word and
+    its ending, as the word's other forms are: "copied" 'kPpid as "copy",
+    "bellies", "yuckier" 'jAkiq, "volleyed" 'vPlid, "jockeyed", "soloed"
+    'squlqud, "hennaing" 'henqIN (espeak reads some anew: 'kPpId,
+    'vPlaId, 'sPlqud, 'heneIN). The word in -y has the "i" of "happy";
+    not where the form is another listed word's ("overlies" of
+    "overlie"), nor in names."""
+    if is_name(word, lexicon):
+        return code
+    for ending, ending_code in Y_FORM_ENDINGS.items():
+        stem = word[:-len(ending)] + "y"
+        if word.endswith(ending) and word[:-1] not in lexicon.words and \
+                listed_word(stem, lexicon) and lexicon.code(stem).endswith("i"):
+            return stem_with_ending(lexicon.code(stem), ending_code)
+    for ending, ending_code in VOWEL_FORM_ENDINGS.items():
+        stem = word[:-len(ending)]
+        if word.endswith(ending) and len(stem) >= 3 and \
+                re.search(r"(?:ey|[^aeiou][oa])$", stem) and listed_word(stem, lexicon) and \
+                is_vowel(units(lexicon.code(stem))[-1]) and \
+                primary_vowel(lexicon.code(stem)) in (primary_vowel(code), -1):
+            # the stress as it is: the verb "surveyed" is no noun "survey"
+            return stem_with_ending(lexicon.code(stem), ending_code)
+    return code
+
+
+def comparative(word, code, lexicon):
+    """The comparative and superlative of a listed adjective of two or more
+    syllables are the adjective and -er or -est, as its other forms are:
+    "squalider" 'skwPlIdq as "squalid", "rapidest", "extremer", "humaner"
+    as "humane", "soberer" with a linking r (espeak reads some anew:
+    'skwPlaIdq, 'rxpaIdIst, Ik'stremq). A word counts as such a form when
+    the list holds both the -er and the -est form; the adjective in -e
+    before a shorter one ("humane", not "human"); not in names."""
+    m = re.fullmatch(r"(.+?)(er|est)", word)
+    if not m or is_name(word, lexicon) or \
+            not all(m.group(1) + ending in lexicon.words for ending in ("er", "est")):
+        return code
+    base = m.group(1)
+    for adjective in (base + "e", base, base[:-1] if base[-1:] == base[-2:-1] else None):
+        if adjective and listed_word(adjective, lexicon):
+            adjective_code = lexicon.code(adjective)
+            if syllables(adjective_code) < 2:
+                return code
+            link = "r" if re.search(r"re?$", adjective) and \
+                is_vowel(units(adjective_code)[-1]) else ""
+            return stem_with_ending(adjective_code, link + {"er": "q", "est": "Ist"}[m.group(2)])
+    return code
+
+
+def stem_with_ending(stem_code, ending_code):
+    """The code of a stem with an ending after it, stressed on its first
+    syllable where the stem had no mark (one syllable)."""
+    out = stem_code + ending_code
+    if "'" not in out and sum(is_vowel(x) for x in units(out)) >= 2:
+        out = "'" + out
+    return remark(out)
+
+
 def plural_of_singular(word, code, lexicon):
     """A plural is its listed singular and the plural ending: "ballets"
     'bxleIz, "censuses" 'sensqsIz, "anacondas" "xnq'kPndqz, "daiquiris"
     (espeak reads some anew, stress and all: 'bxleIs, sen'sjHsIz). For
     singulars that end in a vowel sound (+s, +es), in -y (-ies) or in a
-    sibilant (+es: "nos" is no singular of "noses", "nose" is). Words that
-    espeak's own list holds, "does" and "says", Greek plurals ("theses") and
-    "houses", whose s becomes z, keep espeak's reading."""
+    sibilant (+es: "nos" is no singular of "noses", "nose" is; +s after
+    -ce, -ge, -ze, -sse and -ise: "birdcages" 'bE:dkeIGIz, "centrepieces").
+    Words that espeak's own list holds, "does" and "says", Greek plurals
+    ("theses") and "houses", whose s becomes z, keep espeak's reading. A
+    plural in -men is its singular in -man, with the weak vowel where the
+    singular has it ("chairmen" 'Ceqmqn, "businessmen", "yeomen"; espeak:
+    'Ceqmen) and that of "men" where it has the vowel of "man" ("cavemen"
+    'keIvmen)."""
+    singular = word[:-3] + "man"
+    if word.endswith("men") and code.endswith("men") and listed_word(singular, lexicon) and \
+            re.search(r"m[qx]n$", lexicon.code(singular)):
+        # "chairmen" as "chairman", "cavemen" as "caveman" with the vowel of "men"
+        return lexicon.code(singular)[:-3] + {"q": "mqn", "x": "men"}[lexicon.code(singular)[-2]]
     if re.search(r"(houses|does|says)$", word) or lexicon.espeak_knows(word):
         return code
     candidates = []
     if word.endswith("s"):
         candidates.append((word[:-1], "vowel"))
+    if re.search(r"(?:[cgz]|ss|is)es$", word) and not is_name(word, lexicon):
+        candidates.append((word[:-1], "sibilant"))  # "birdcages", "centrepieces"
     if word[:-1] not in lexicon.words:  # "corpses" is "corpse" + s, "overlies" no -y plural
         if word.endswith("ies"):
             candidates.append((word[:-3] + "y", "vowel"))
@@ -1197,6 +1276,9 @@ WEAK_E_START = re.compile(r"[b-df-hj-np-tv-z]+e(?:[b-df-hj-np-tvwz]|th|ph|ch|sh)
 # before some consonants: "subsidiary", "succeed", "suffuse", "suggest",
 # "support" (not "sum-": "summation" sʌˈmeɪʃn).
 WEAK_SUB_START = re.compile(r"su(?:b|cc|ff|gg|pp)")
+# An open first syllable spelt "ur" or "our" before a vowel: "curriculum",
+# "courageous", "burrito".
+WEAK_UR_START = re.compile(r"[b-df-hj-np-tv-z]+o?urr?[aeiouy]")
 # Words in which sub- is bound to a stem that is no word of its own,
 # though a word of the list is spelt so ("subtraction", "subordinate"):
 # they have the schwa.
@@ -1204,9 +1286,12 @@ BOUND_SUB_WORDS = ("subordinat", "subtraction")
 
 
 # The prefixes after which en-, em- and ex- have their weak vowel too, and
-# their codes: "disengage", "unemployed", "reenlist", "nonexistent".
-OUTER_E_PREFIXES = re.compile(r"(?:dis|un|re|non|pre)e[mnx]")
-OUTER_E_CODES = re.compile(r"[\"']?(?:dIs|An|r[IJ]|nPn|prJ)\"?(e)(?=['\"]?[mnNgk])")
+# their codes: "disengage", "unemployed", "reenlist", "nonexistent",
+# "inexperience", "coexist", "overexpose", "underemployed"; after in- also
+# es- ("inescapable", "inessential").
+OUTER_E_PREFIXES = re.compile(r"(?:dis|un|re|non|pre|in|co|over|under)e[mnx]|ine[s]")
+OUTER_E_CODES = re.compile(r"[\"']?(?:dIs|An|r[IJ]|nPn|prJ|In|kqu|quvqr|Andqr)\"?(e)"
+                           r"(?=['\"]?[mnNgks])")
 
 
 def weak_first_vowel(word, code, lexicon):
@@ -1216,9 +1301,13 @@ def weak_first_vowel(word, code, lexicon):
     "baboon", "calypso"; espeak: mx-) and the prefix ob- ("obituary",
     "obstruct" qb'strAkt; espeak: Pb-); the "e" of en-, em- and ex- and of
     other words that begin with an "e" is ɪ ("enjoy" In'GOI, "expect",
-    "escape"; espeak: e-), also after dis-, un-, re-, non- and pre-
-    ("disengage", "unemployed", "reenlist"), but for a few words that keep
-    it full ("espresso", "extant"). Before the main stress, an open first
+    "escape"; espeak: e-), also after dis-, un-, re-, non-, pre-, in-, co-,
+    over- and under- ("disengage", "unemployed", "reenlist",
+    "inexperience" "InIk'spIqriqns, "coexist", "overexpose"; espeak:
+    "Inek'spIqriqns), but for a few words that keep it full ("espresso",
+    "extant"). An open first syllable spelt "ur" or "our" right before the
+    main stress is a schwa ("curriculum" kq'rIkjulqm, "courageous",
+    "burrito"; espeak: kA-). Before the main stress, an open first
     syllable spelt with "e" after consonants is ɪ too ("secede" sI'sJd,
     "secession", "melodic", "tenacity"; espeak: se'sJd), but for the words
     that are another word after a first syllable ("whenever",
@@ -1248,6 +1337,9 @@ def weak_first_vowel(word, code, lexicon):
     elif first == "e" and main_next and WEAK_E_START.match(word) and \
             not listed_rest(word, WEAK_E_START.match(word).end() - 1, lexicon):
         u[vowels[0]] = "I"  # "secede"; not "whenever", "penultimate"
+    elif first == "A" and main_next and WEAK_UR_START.match(word) and \
+            u[vowels[0] + 1:vowels[0] + 3] == ["'", "r"]:
+        u[vowels[0]] = "q"  # "curriculum" kq'rIkjulqm, "courageous", "burrito"
     elif first == "A" and main_next and WEAK_SUB_START.match(word):
         # an inflected form as its stem: "subsided" as "subside"
         stem = inflection_of(word, lexicon) or word
@@ -1268,6 +1360,25 @@ def listed_rest(word, start, lexicon):
     return len(rest) >= 3 and (rest in lexicon.words or bool(inflection_of(rest, lexicon)))
 
 
+def measure_ful(word, code, lexicon):
+    """A noun of measure in -ful has the full vowel of "full", as
+    learners' dictionaries print it: "handful" 'hxndful, "mouthful",
+    "spoonfuls", "cupsful" (espeak: the weak -ful of "careful", 'hxndfl).
+    Such a noun has its plural in the list and no adverb in -ly
+    ("handfuls"; but "hopefuls" and "faithfuls" have "hopefully" and
+    "faithfully")."""
+    m = re.fullmatch(r"(.+?)(s?)ful(s?)", word)
+    if not m or not re.search(r"flz?$", code):
+        return code
+    noun = m.group(1) + "ful"
+    if m.group(2) and not listed_word(noun, lexicon):
+        noun = m.group(1) + "sful"  # "glassful", not "glasful"
+    if not listed_word(noun, lexicon) or noun + "s" not in lexicon.words or \
+            noun + "ly" in lexicon.words:
+        return code
+    return code[:code.rindex("fl")] + "ful" + code[code.rindex("fl") + 2:]
+
+
 def un_stress(word, code, lexicon):
     """The prefix un- has a secondary stress where the main stress falls two
     or more syllables later, as learners' dictionaries print it:
@@ -1278,9 +1389,14 @@ def un_stress(word, code, lexicon):
     and the same main stress, its vowels are that word's: "unobjectionable"
     "Anqb'GekSqnqbl as "objectionable" (espeak: AnPb-); also before a
     vowel, where the mark of the main stress stands after un- ("unending"
-    A'nendIN, "uninjured"; espeak: "A'nendIN)."""
+    A'nendIN, "uninjured"; espeak: "A'nendIN). in- and dis- have no
+    secondary stress right before the main one either ("indeed" In'dJd,
+    "indecent", "disable" dI'seIbl; espeak: "In'dJd)."""
     if word.startswith("un") and re.match(r"\"A'n", code) and not is_name(word, lexicon):
         return code[1:]  # "unending"
+    if re.match(r"(in|dis)", word) and re.match(r"\"(?:In|dIs?)'", code) and \
+            not is_name(word, lexicon):
+        return code[1:]  # "indeed" In'dJd, "disable" dI'seIbl
     m = re.match(r"([\"']?)An", code)
     if not word.startswith("un") or not m or m.group(1) == "'" or is_name(word, lexicon):
         return code
@@ -1303,21 +1419,27 @@ def un_stress(word, code, lexicon):
 
 # Prefixes that have a secondary stress right before the main stress of a
 # listed word, and their codes there: out- and de- with its long "i".
-STRESSED_PREFIXES = {"out": re.compile(r"aut?'"), "de": re.compile(r"dJ'")}
+STRESSED_PREFIXES = {"out": re.compile(r"aut?'"), "de": re.compile(r"dJ'"),
+                     "mis": re.compile(r"mIs?'")}
+# Words of mis- that have lost its stress: "mistake" mI'steIk, "mistook".
+UNSTRESSED_MIS = ("mistak", "mistook")
 
 
 def prefix_stress(word, code, lexicon):
-    """The prefixes out- and de- (with its long "i") right before the main
-    stress of a listed word or a form of one have a secondary stress, as
-    learners' dictionaries print them: "outweigh" "au'tweI, "outnumber",
-    "outlived", "outgrown", "outside", "outdated", "debrief" "dJ'brJf,
-    "devalue", "deregulated", "desensitise" (espeak: au'tweI, dJ'brJf);
-    not where the rest is no listed word ("outrageous", "outlandish",
-    "deflate", "demonic"), though out- may stand before any form of one
-    ("outmoded"; "deflated" is no "flat"). The nouns stressed on out-
-    ("outfield", "outpatient") are in the override list."""
+    """The prefixes out-, mis- and de- (with its long "i") right before the
+    main stress of a listed word or a form of one have a secondary stress,
+    as learners' dictionaries print them: "outweigh" "au'tweI,
+    "outnumber", "outlived", "outgrown", "outside", "outdated", "mistreat"
+    "mI'strJt, "mislead", "misjudged", "misspell", "debrief" "dJ'brJf,
+    "devalue", "deregulated", "desensitise" (espeak: au'tweI, mI'strJt,
+    dJ'brJf); not where the rest is no listed word ("outrageous",
+    "outlandish", "misnomer", "deflate", "demonic"), though out- may stand
+    before any form of one ("outmoded"; "deflated" is no "flat"), nor in
+    "mistake" and "mistook". The nouns stressed on out- ("outfield",
+    "outpatient") are in the override list."""
     prefix = next((p for p in STRESSED_PREFIXES if word.startswith(p)), None)
-    if not prefix or not STRESSED_PREFIXES[prefix].match(code) or is_name(word, lexicon):
+    if not prefix or not STRESSED_PREFIXES[prefix].match(code) or is_name(word, lexicon) or \
+            word.startswith(UNSTRESSED_MIS):
         return code
     bases = [word] + [b for b in stems_of(word) if b.startswith(prefix) and b in lexicon.words]
     if not any(listed_word(b[len(prefix):], lexicon) for b in bases) and \
@@ -1434,12 +1556,17 @@ def first_secondary(word, code, lexicon):
     main stress has a secondary stress, as learners' dictionaries print it:
     "conversation" "kPnvq'seISn, "exhibition", "opportunity",
     "psychological" (espeak: kPnvq'seISn); not a weak one ("examination"
-    IgzxmI'neISn), nor where an earlier syllable has one already. The "i"
+    IgzxmI'neISn), nor where an earlier syllable has one already; "aIq"
+    is two syllables ("violation" "vaIq'leISn, "pioneer", "dietitian";
+    espeak: vaIq'leISn). The "i"
     of "happy" right before another vowel is espeak's weak reading of a
     full long "i" there: "realistic" "rJq'lIstIk, "theoretical",
     "reoccur", "Cleopatra" (espeak: riq'lIstIk)."""
     u = units(code)
     vowels = [k for k, x in enumerate(u) if is_vowel(x)]
+    if vowels and u[vowels[0]] == "aIq" and primary_vowel(code) == 1 and \
+            not any(x in STRESS_MARKS for x in u[:vowels[0]]):
+        return remark('"' + code)  # two syllables: "violation" "vaIq'leISn
     if not vowels or any(x in STRESS_MARKS for x in u[:vowels[0]]) or '"' in code or \
             primary_vowel(code) < 2:
         return code
@@ -1571,6 +1698,27 @@ def prefix_i(word, code, lexicon):
             else:
                 seen += 1
                 marked = marked and not is_vowel(x)
+    return code
+
+
+def happy_first_part(word, code, lexicon):
+    """The first part of a compound that ends in a "y" said as the "i" of
+    "happy" keeps that vowel, as learners' dictionaries print it:
+    "anybody" 'enibPdi, "everything", "alleyway", "ladybird", "copyright",
+    "honeymoon", "taxicab" (espeak: ɪ, 'enIbPdi). The rest of the word is a
+    listed word or a form of one; not "animate" (no "ani" and "mate") nor
+    "multiply"."""
+    if is_name(word, lexicon):
+        return code
+    sounds = plain_sounds(code)
+    for i in range(3, len(word) - 2):
+        first, rest = word[:i], word[i:]
+        if not first.endswith(("y", "taxi")) or not listed_word(first, lexicon) or \
+                not (listed_word(rest, lexicon) or inflection_of(rest, lexicon)):
+            continue
+        head = plain_sounds(lexicon.code(first))
+        if head[-1:] == ["i"] and sounds[:len(head)] == head[:-1] + ["I"]:
+            return with_sounds(code, len(head) - 1, ["i"])
     return code
 
 
@@ -1768,6 +1916,16 @@ def yu_of_listed_word(word, code, lexicon, site):
     return False
 
 
+def neur_vowel(word, code, lexicon):
+    """The "eu" of "neur-" before a vowel is the ʊə of "tour", as British
+    learners' dictionaries print it: "neural" 'njuqrql, "neurology"
+    njuq'rPlqGi, "neuron", "neurotic" (espeak: the uː of "new",
+    'njHrql)."""
+    if not re.search(r"neur[aeiouy]", word):
+        return code
+    return re.sub(r"njH(?=['\"]?r)", "njuq", code)
+
+
 # Words whose ʊə after the main stress learners' dictionaries print as it
 # is: "caricature" ˈkærɪkətʃʊə, "overture", "cynosure", "ordure".
 FULL_URE_WORDS = ("caricatur", "overtur", "cynosur", "ordur", "coiffur", "rotogravur")
@@ -1814,14 +1972,71 @@ def weak_ure(word, code, lexicon):
     return "".join(u)
 
 
+def stressed_at(u, k):
+    """Whether the vowel at index k of the units carries a stress mark (the
+    mark stands before the consonants of its syllable)."""
+    k -= 1
+    while k >= 0 and not is_vowel(u[k]):
+        if u[k] in STRESS_MARKS:
+            return True
+        k -= 1
+    return False
+
+
+# The letters "or" before a vowel letter, not those of "oor" ("flooring").
+WEAK_OR = re.compile(r"(?<![oau])or(?=[aeiouy])")
+# Endings after a listed word whose ɔː stays: "storing", "explorers".
+OR_ENDINGS = ("", "s", "es", "ing", "ings", "er", "ers", "ed", "able", "ably")
+
+
+def weak_or(word, code, lexicon):
+    """An unstressed ɔː before r and a vowel, spelt "or", after the first
+    syllable, is a schwa, as learners' dictionaries print it: "decorator"
+    'dekqreItq, "anorak" 'xnqrxk, "exploration" "eksplq'reISn,
+    "meteorite", "phosphorus", "soporific" (espeak: the ɔː of
+    "store", 'dekLreItq). The ɔː stays where it is the ɔː of a listed word
+    inside the word ("storing", "backstory", "explorer", "semaphoring"),
+    in a first syllable ("orate", "porosity") and in names."""
+    if is_name(word, lexicon) or not WEAK_OR.search(word):
+        return code
+    u = units(code)
+    sounds = [x for x in u if x not in STRESS_MARKS]
+    index = [k for k, x in enumerate(u) if x not in STRESS_MARKS]
+    vowels = [n for n, x in enumerate(sounds) if is_vowel(x)]
+    sites = [n for n in vowels[1:-1] if sounds[n] == "L" and sounds[n + 1] == "r" and
+             is_vowel(sounds[n + 2]) and not stressed_at(u, index[n])]
+    if not sites:
+        return code
+    # listed words that end the word or stand before an ending, also with
+    # the e they drop ("semaphoring")
+    parts = {word[i:j] + e for i in range(len(word)) for j in range(i + 3, len(word) + 1)
+             for e in ("", "e") if word[j:] in OR_ENDINGS}
+    for part in sorted(parts):
+        if part != word and listed_word(part, lexicon) and "L" in lexicon.code(part):
+            # as the rule makes it: "soporifics" as "soporific" is now
+            theirs_marked = units(weak_or(part, lexicon.code(part), lexicon))
+            theirs = [x for x in theirs_marked if x not in STRESS_MARKS]
+            # its ɔː, stressed or last ("store", "backstory"; not "oration")
+            full = {n for n, k in enumerate(k for k, x in enumerate(theirs_marked)
+                                            if x not in STRESS_MARKS)
+                    if theirs[n] == "L" and (stressed_at(theirs_marked, k) or
+                                             not any(is_vowel(x) for x in theirs[n + 1:]))}
+            for start in range(len(sounds) - len(theirs) + 1):
+                if sounds[start:start + len(theirs)] == theirs:
+                    sites = [n for n in sites if n - start not in full]
+    for n in sites:
+        u[index[n]] = "q"
+    return "".join(u)
+
+
 def weak_some(word, code, lexicon):
     """The ending -some is weak, as learners' dictionaries print it:
     "awesome" 'Lsqm, "troublesome", "wholesome", "tiresomely",
-    "winsomer" (espeak: the full vowel of "some", 'LsAm); not "some"
+    "winsomer", "threesomes" (espeak: the full vowel of "some", 'LsAm); not "some"
     itself."""
-    m = re.search(r"(?<=[^'\"])sAm(?=(?:li|nqs|nqsIz|q|Ist)?$)", code)
+    m = re.search(r"(?<=[^'\"])sAm(?=(?:li|nqs|nqsIz|q|Ist|z)?$)", code)
     if not m or "'" not in code[:m.start()] or \
-            not re.search(r".some(?:ly|ness|nesses|r|st)?$", word):
+            not re.search(r".some(?:ly|ness|nesses|r|st|s)?$", word):
         return code
     return code[:m.start()] + "sqm" + code[m.end():]
 
@@ -2144,9 +2359,10 @@ WORD_RULES = [bath_vowel, devoiced_ending, no_yod, greek_ch, single_sound, singu
               compound_junction, trans_z, name_z, stem_ng, final_ng, voiced_s, latin_z,
               prefix_re_z, re_again, pre_before, stem_s, adverb_stress, latin_penult,
               stressed_ean, house_z, teen_stress, ee_stress, ese_stress, compass_stress,
-              learned_ending, number_prefix, mid_stress, weak_first_vowel, un_stress,
-              prefix_stress, first_full_vowel, first_secondary, part_vowels, prefix_i, weak_u,
-              weak_yu, weak_i, weak_ure, weak_some, weak_a, stem_stress, plural_of_singular]
+              learned_ending, number_prefix, mid_stress, weak_first_vowel, measure_ful, un_stress,
+              prefix_stress, first_full_vowel, first_secondary, part_vowels, prefix_i,
+              happy_first_part, weak_u, weak_yu, weak_i, neur_vowel, weak_ure, weak_some, weak_a,
+              stem_stress, weak_or, vowel_stem_form, comparative, plural_of_singular]
 
 
 def apply_word_rules(lexicon, rules=None):

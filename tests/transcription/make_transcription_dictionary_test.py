@@ -82,6 +82,18 @@ LEXICON = {
     "brief": "brJf", "valued": "'vxljHd", "flat": "flxt", "deflate": "dJ'fleIt",
     "stand": "stxnd", "standing": "'stxndIN", "mode": "mqud", "heat": "hJt", "paid": "peId",
     "judgement": "'GAGmqnt", "vent": "vent", "pare": "peq", "face": "feIs", "decease": "dI'sJs",
+    "handful": "'hxndfl", "handfuls": "'hxndflz", "hopeful": "'hqupfl", "hopefuls": "'hqupflz",
+    "hopefully": "'hqupfqli", "lead": "lJd", "mislead": "mI'slJd", "take": "teIk",
+    "any": "'eni", "alley": "'xli", "ways": "weIz", "ani": "'xni", "mate": "meIt",
+    "multi": "'mAlti", "ply": "plaI",
+    "story": "'stLri", "explore": "Ik'splL", "oration": "L'reISn", "semaphore": "'semqfL",
+    "nor": "nL", "decor": "'deIkL",
+    "copy": "'kPpi", "volley": "'vPli", "henna": "'henq", "survey": "'sE:veI",
+    "overlie": "\"quvq'laI", "overly": "'quvqli",
+    "squalid": "'skwPlId", "squalidest": "'skwPlaIdIst", "humane": "hjH'meIn",
+    "humanest": "'hjHmeInIst", "sober": "'squbq", "soberest": "'squbrIst", "fine": "faIn",
+    "finest": "'faInIst",
+    "chairman": "'Ceqmqn", "adman": "'xdmxn", "woman": "'wumqn", "birdcage": "'bE:dkeIG",
 }
 WORDS = {w: (v[1] if isinstance(v, tuple) else w) for w, v in LEXICON.items()}
 CODES = {w: (v[0] if isinstance(v, tuple) else v) for w, v in LEXICON.items() if v}
@@ -267,6 +279,16 @@ class WordRulesTest(unittest.TestCase):
             ("preface", "'prefqs", "'prefqs"), ("predecease", "prI'desJs", "prI'desJs"),
         ],
         gen.weak_first_vowel: [
+            # the e of ex-, en- and es- after in-, co-, over- and under-
+            ("inexperience", "\"Inek'spIqriqns", "\"InIk'spIqriqns"),
+            ("inescapable", "\"Ine'skeIpqbl", "\"InI'skeIpqbl"),
+            ("coexist", "\"kqueg'zIst", "\"kquIg'zIst"),
+            ("overexpose", "\"quvqrek'spquz", "\"quvqrIk'spquz"),
+            ("inexorable", "I'neksqrqbl", "I'neksqrqbl"),
+            # an open "ur" or "our" right before the main stress
+            ("curriculum", "kA'rIkjulqm", "kq'rIkjulqm"), ("courageous", "kA'reIGqs", "kq'reIGqs"),
+            ("burrito", "bA'rJtqu", "bq'rJtqu"), ("frustrate", "frA'streIt", "frA'streIt"),
+            ("custodial", "kA'stqudiql", "kA'stqudiql"),
             ("matriculate", "mx'trIkjuleIt", "mq'trIkjuleIt"), ("baboon", "bx'bHn", "bq'bHn"),
             ("bassoon", "bx'sHn", "bq'sHn"), ("calypso", "kx'lIpsqu", "kq'lIpsqu"),
             ("obituary", "P'bICuqri", "q'bICuqri"), ("obstruct", "Pb'strAkt", "qb'strAkt"),
@@ -290,7 +312,17 @@ class WordRulesTest(unittest.TestCase):
             ("subconscious", "sAb'kPnSqs", "\"sAb'kPnSqs"),
             ("summation", "sA'meISn", "sA'meISn"), ("subject", "'sAbGekt", "'sAbGekt"),
         ],
+        gen.measure_ful: [
+            ("handful", "'hxndfl", "'hxndful"), ("handfuls", "'hxndflz", "'hxndfulz"),
+            ("handsful", "'hxndsfl", "'hxndsful"),
+            # an adjective with -ly, no plural
+            ("hopeful", "'hqupfl", "'hqupfl"), ("hopefuls", "'hqupflz", "'hqupflz"),
+            ("careful", "'keqfl", "'keqfl"),
+        ],
         gen.un_stress: [
+            # no secondary stress on in- and dis- right before the main one
+            ("indeed", "\"In'dJd", "In'dJd"), ("disable", "\"dI'seIbl", "dI'seIbl"),
+            ("inexact", "\"InIg'zxkt", "\"InIg'zxkt"),
             ("unacceptable", "Anqk'septqbl", "\"Anqk'septqbl"),
             ("unbelievably", "AnbI'lJvqbli", "\"AnbI'lJvqbli"),
             ("unobjectionable", "AnPb'GekSqnqbl", "\"Anqb'GekSqnqbl"),
@@ -302,6 +334,8 @@ class WordRulesTest(unittest.TestCase):
             ("union", "'jHnjqn", "'jHnjqn"),
         ],
         gen.prefix_stress: [
+            ("mistreat", "mI'strJt", "\"mI'strJt"), ("misleading", "mI'slJdIN", "\"mI'slJdIN"),
+            ("mistake", "mI'steIk", "mI'steIk"), ("misnomer", "mI'snqumq", "mI'snqumq"),
             ("outweigh", "au'tweI", "\"au'tweI"), ("outweighs", "au'tweIz", "\"au'tweIz"),
             ("outnumbered", "aut'nAmbqd", "\"aut'nAmbqd"),
             ("outstanding", "aut'stxndIN", "\"aut'stxndIN"),
@@ -315,6 +349,9 @@ class WordRulesTest(unittest.TestCase):
             ("debrief", "dI'brJf", "dI'brJf"),
         ],
         gen.first_secondary: [
+            # "aIq" is two syllables
+            ("violation", "vaIq'leISn", "\"vaIq'leISn"), ("pioneer", "paIq'nIq", "\"paIq'nIq"),
+            ("ourselves", "auq'selvz", "auq'selvz"),
             ("conversation", "kPnvq'seISn", "\"kPnvq'seISn"),
             ("exhibition", "eksI'bISn", "\"eksI'bISn"),
             ("opportunity", "Ppq'tjHnIti", "\"Ppq'tjHnIti"),
@@ -379,6 +416,14 @@ class WordRulesTest(unittest.TestCase):
             # de- before a listed word keeps it, with a stress
             ("deactivate", "dJ'xktIveIt", "\"dJ'xktIveIt"),
         ],
+        gen.happy_first_part: [
+            ("anybody", "'enIbPdi", "'enibPdi"), ("alleyways", "'xlIweIz", "'xliweIz"),
+            ("animate", "'xnImeIt", "'xnImeIt"), ("multiply", "'mAltIplaI", "'mAltIplaI"),
+        ],
+        gen.neur_vowel: [
+            ("neural", "'njHrql", "'njuqrql"), ("neurology", "njH'rPlqGi", "njuq'rPlqGi"),
+            ("neutral", "'njHtrql", "'njHtrql"), ("neuter", "'njHtq", "'njHtq"),
+        ],
         gen.weak_ure: [
             ("posture", "'pPstjuq", "'pPsCq"), ("perjurer", "'pE:Guqrq", "'pE:Gqrq"),
             ("usurer", "'jHzjuqrq", "'jHZqrq"), ("inaugural", "I'nLgjuqrql", "I'nLgjqrql"),
@@ -391,8 +436,8 @@ class WordRulesTest(unittest.TestCase):
         ],
         gen.weak_some: [
             ("awesome", "'LsAm", "'Lsqm"), ("troublesome", "'trAblsAm", "'trAblsqm"),
-            ("tiresomely", "'taIqsAmli", "'taIqsqmli"), ("some", "sAm", "sAm"),
-            ("handsome", "'hxnsqm", "'hxnsqm"),
+            ("tiresomely", "'taIqsAmli", "'taIqsqmli"), ("threesomes", "'TrJsAmz", "'TrJsqmz"),
+            ("some", "sAm", "sAm"), ("handsome", "'hxnsqm", "'hxnsqm"),
         ],
         gen.stem_s: [
             ("cheesy", "'CJsi", "'CJzi"), ("resistance", "rI'sIstqns", "rI'zIstqns"),
@@ -501,6 +546,27 @@ class WordRulesTest(unittest.TestCase):
             ("orgasms", "'Lgxzqmz", "'Lgxzqmz"), ("pomegranate", "'pPmIgrxneIt", "'pPmIgrxneIt"),
             ("dillydally", "'dIlIdxli", "'dIlIdxli"), ("fantastic", "fxn'txstIk", "fxn'txstIk"),
         ],
+        gen.weak_or: [
+            ("decorator", "'dekLreItq", "'dekqreItq"), ("anorak", "'xnLrxk", "'xnqrxk"),
+            ("exploration", "\"eksplL'reISn", "\"eksplq'reISn"),
+            # the ɔː of a listed word: stressed or last
+            ("explorers", "Ik'splLrqz", "Ik'splLrqz"), ("backstory", "'bxkstLri", "'bxkstLri"),
+            ("semaphoring", "'semqfLrIN", "'semqfLrIN"),
+            # the first syllable, a stressed one
+            ("orate", "L'reIt", "L'reIt"), ("euphoria", "jH'fLriq", "jH'fLriq"),
+        ],
+        gen.vowel_stem_form: [
+            ("copied", "'kPpId", "'kPpid"), ("volleyed", "'vPlaId", "'vPlid"),
+            ("hennaing", "'heneIN", "'henqIN"),
+            # another stress, another listed word's form
+            ("surveyed", "sq'veId", "sq'veId"), ("overlies", "\"quvq'laIz", "\"quvq'laIz"),
+        ],
+        gen.comparative: [
+            ("squalider", "'skwPlaIdq", "'skwPlIdq"), ("humaner", "'hjHmeInq", "hjH'meInq"),
+            ("soberer", "'squbrq", "'squbqrq"),
+            # an adjective of one syllable, no -est form
+            ("finer", "'faInq", "'faInq"), ("sober", "'squbq", "'squbq"),
+        ],
         gen.stem_stress: [
             ("recyclable", "rI'saIklqbl", "\"rJ'saIklqbl"),
             ("recyclables", "rI'saIklqblz", "\"rJ'saIklqblz"),
@@ -514,6 +580,11 @@ class WordRulesTest(unittest.TestCase):
             ("violinist", "\"vaIq'lInIst", "\"vaIq'lInIst"), ("severed", "'sevqd", "'sevqd"),
         ],
         gen.plural_of_singular: [
+            # -men as -man
+            ("chairmen", "'Ceqmen", "'Ceqmqn"), ("admen", "qd'men", "'xdmen"),
+            ("women", "'wImIn", "'wImIn"),
+            # +s after a sibilant spelt with e
+            ("birdcages", "'bE:dkeIGz", "'bE:dkeIGIz"),
             ("ballets", "'bxleIs", "'bxleIz"), ("censuses", "sen'sjHsIz", "'sensqsIz"),
             ("anacondas", "'xnqkPndqz", "\"xnq'kPndqz"), ("houses", "'hauzIz", "'hauzIz"),
             ("noses", "'nquzIz", "'nquzIz"), ("corpses", "'kLpsIz", "'kLpsIz"),
@@ -692,6 +763,17 @@ class OverridesTest(unittest.TestCase):
                 # words a rule gets wrong
                 ("premature", "\"prJmq'Cuq", "'premqCq", None),
                 ("reformation", "\"rJfL'meISn", "\"refq'meISn", ("reformations", "\"refq'meISnz")),
+                # two parts stressed on the second with a secondary on the first
+                ("upstream", "Ap'strJm", "\"Ap'strJm", None),
+                ("offstage", "'PfsteIG", "\"Pf'steIG", ("offstages", "\"Pf'steIGIz")),
+                ("nearsightedness", "'nIqsaItIdnqs", "\"nIq'saItIdnqs", None),
+                # single words, the American ɔː before r
+                ("shogun", "'SPgAn", "'SqugAn", ("shoguns", "'SqugAnz")),
+                ("commissaries", "kq'mIsqriz", "'kPmIsqriz", None),
+                ("congruity", "kPn'grHIti", "kqn'grHqti", None),
+                ("enclave", "'eNkleIv", "'enkleIv", ("enclaves", "'enkleIvz")),
+                ("moratorium", "\"mLrq'tLriqm", "\"mPrq'tLriqm", None),
+                ("vocabulary", "vqu'kxbjulqri", "vq'kxbjulqri", None),
                 # names
                 ("aimee", "'eImJ", "'eImi", None), ("knuth", "nAT", "kq'nHT", None),
                 ("cointreau", "'kOIntrqu", "'kwPntrqu", None)]
