@@ -1046,6 +1046,8 @@ def house_z(word, code, lexicon):
 # Endings of the forms of a word in -y, and their codes: "copied",
 # "bellies", "yuckier", "achiest".
 Y_FORM_ENDINGS = {"ied": "d", "ies": "z", "ier": "q", "iest": "Ist"}
+# Endings after which a word in -y keeps its "i": "happiness", "merriment".
+Y_VOWEL_ENDINGS = {"iness": "nqs", "inesses": "nqsIz", "iment": "mqnt", "iments": "mqnts"}
 # Endings of the forms of a word in -ey, -o or -a: "volleyed", "soloed",
 # "hennaing".
 VOWEL_FORM_ENDINGS = {"ed": "d", "ing": "IN"}
@@ -1056,9 +1058,10 @@ def vowel_stem_form(word, code, lexicon):
     its ending, as the word's other forms are: "copied" 'kPpid as "copy",
     "bellies", "yuckier" 'jAkiq, "volleyed" 'vPlid, "jockeyed", "soloed"
     'squlqud, "hennaing" 'henqIN (espeak reads some anew: 'kPpId,
-    'vPlaId, 'sPlqud, 'heneIN). The word in -y has the "i" of "happy";
-    not where the form is another listed word's ("overlies" of
-    "overlie"), nor in names."""
+    'vPlaId, 'sPlqud, 'heneIN). The word in -y has the "i" of "happy",
+    also before -ness and -ment ("happiness" 'hxpinqs, "dizziness",
+    "merriment"; espeak: 'hxpInqs); not where the form is another listed
+    word's ("overlies" of "overlie"), nor in names."""
     if is_name(word, lexicon):
         return code
     for ending, ending_code in Y_FORM_ENDINGS.items():
@@ -1066,6 +1069,13 @@ def vowel_stem_form(word, code, lexicon):
         if word.endswith(ending) and word[:-1] not in lexicon.words and \
                 listed_word(stem, lexicon) and lexicon.code(stem).endswith("i"):
             return stem_with_ending(lexicon.code(stem), ending_code)
+    for ending, ending_code in Y_VOWEL_ENDINGS.items():
+        stem = word[:-len(ending)] + "y"
+        stem_code = lexicon.code(stem) if listed_word(stem, lexicon) else ""
+        if word.endswith(ending) and stem_code.endswith("i") and \
+                plain_sounds(code) == plain_sounds(stem_code)[:-1] + ["I"] + units(ending_code):
+            # the stress as it is, the vowel the stem's: "happiness" 'hxpinqs
+            return with_sounds(code, len(plain_sounds(stem_code)) - 1, ["i"])
     for ending, ending_code in VOWEL_FORM_ENDINGS.items():
         stem = word[:-len(ending)]
         if word.endswith(ending) and len(stem) >= 3 and \

@@ -88,7 +88,8 @@ LEXICON = {
     "multi": "'mAlti", "ply": "plaI",
     "story": "'stLri", "explore": "Ik'splL", "oration": "L'reISn", "semaphore": "'semqfL",
     "nor": "nL", "decor": "'deIkL",
-    "copy": "'kPpi", "volley": "'vPli", "henna": "'henq", "survey": "'sE:veI",
+    "copy": "'kPpi", "volley": "'vPli", "henna": "'henq", "survey": "'sE:veI", "happy": "'hxpi",
+    "busy": "'bIzi",
     "overlie": "\"quvq'laI", "overly": "'quvqli",
     "squalid": "'skwPlId", "squalidest": "'skwPlaIdIst", "humane": "hjH'meIn",
     "humanest": "'hjHmeInIst", "sober": "'squbq", "soberest": "'squbrIst", "fine": "faIn",
@@ -557,8 +558,9 @@ class WordRulesTest(unittest.TestCase):
         ],
         gen.vowel_stem_form: [
             ("copied", "'kPpId", "'kPpid"), ("volleyed", "'vPlaId", "'vPlid"),
-            ("hennaing", "'heneIN", "'henqIN"),
-            # another stress, another listed word's form
+            ("hennaing", "'heneIN", "'henqIN"), ("happiness", "'hxpInqs", "'hxpinqs"),
+            # another stress, another listed word's form, other sounds
+            ("business", "'bIznqs", "'bIznqs"),
             ("surveyed", "sq'veId", "sq'veId"), ("overlies", "\"quvq'laIz", "\"quvq'laIz"),
         ],
         gen.comparative: [
