@@ -82,7 +82,8 @@ OVERRIDES_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)),
 ONE_PRIMARY_STRESS = "one primary stress"
 SCHWA_BEFORE_VOWEL = "schwa of -al- before a vowel"
 SCHWA_AFTER_R = "schwa of -ral"
-PHONE_RULES = frozenset({ONE_PRIMARY_STRESS, SCHWA_BEFORE_VOWEL, SCHWA_AFTER_R})
+SCHWA_AFTER_GLIDE = "schwa of -l after w and j"
+PHONE_RULES = frozenset({ONE_PRIMARY_STRESS, SCHWA_BEFORE_VOWEL, SCHWA_AFTER_R, SCHWA_AFTER_GLIDE})
 
 
 class Unmappable(Exception):
@@ -190,10 +191,15 @@ def code_of(ipa, rules=PHONE_RULES, word=""):
     for i, p in enumerate(phones):
         before = phones[i - 1] if i > 0 else None
         after = phones[i + 1] if i + 1 < len(phones) else None
-        if p.code == "ql" and before and not before.vowel and \
-                not (SCHWA_AFTER_R in rules and before.code == "r"):
-            # syllabic l: "table", "people", "bottling"; not after r, where
-            # learners' dictionaries print the schwa ("moral" 'mPrql)
+        if p.code == "ql" and before and before.code == "j" and SCHWA_AFTER_GLIDE in rules and \
+                re.search(r"ial(?:s|ly)?$", word.lower()):
+            before.code, before.vowel = "i", True  # "bestial" 'bestiql, "celestial"
+        elif p.code == "ql" and before and not before.vowel and \
+                not (SCHWA_AFTER_R in rules and before.code == "r") and \
+                not (SCHWA_AFTER_GLIDE in rules and before.code in ("w", "j")):
+            # syllabic l: "table", "people", "bottling"; not after r, w and j,
+            # where learners' dictionaries print the schwa ("moral" 'mPrql,
+            # "equal" 'Jkwql, "spaniel" 'spxnjql)
             if SCHWA_BEFORE_VOWEL not in rules or not (after and after.vowel and
                                                        schwa_kept(phones, i, word)):
                 p.code = "l"
@@ -1037,19 +1043,108 @@ def house_z(word, code, lexicon):
     return code[:m.start()] + "z" + {"Iz": "Iz", "t": "d", "IN": "IN"}[m.group(1)]
 
 
+# Endings of the forms of a word in -y, and their codes: "copied",
+# "bellies", "yuckier", "achiest".
+Y_FORM_ENDINGS = {"ied": "d", "ies": "z", "ier": "q", "iest": "Ist"}
+# Endings after which a word in -y keeps its "i": "happiness", "merriment".
+Y_VOWEL_ENDINGS = {"iness": "nqs", "inesses": "nqsIz", "iment": "mqnt", "iments": "mqnts"}
+# Endings of the forms of a word in -ey, -o or -a: "volleyed", "soloed",
+# "hennaing".
+VOWEL_FORM_ENDINGS = {"ed": "d", "ing": "IN"}
+
+
+def vowel_stem_form(word, code, lexicon):
+    """A form of a listed word that ends in a vowel sound is that word and
+    its ending, as the word's other forms are: "copied" 'kPpid as "copy",
+    "bellies", "yuckier" 'jAkiq, "volleyed" 'vPlid, "jockeyed", "soloed"
+    'squlqud, "hennaing" 'henqIN (espeak reads some anew: 'kPpId,
+    'vPlaId, 'sPlqud, 'heneIN). The word in -y has the "i" of "happy",
+    also before -ness and -ment ("happiness" 'hxpinqs, "dizziness",
+    "merriment"; espeak: 'hxpInqs); not where the form is another listed
+    word's ("overlies" of "overlie"), nor in names."""
+    if is_name(word, lexicon):
+        return code
+    for ending, ending_code in Y_FORM_ENDINGS.items():
+        stem = word[:-len(ending)] + "y"
+        if word.endswith(ending) and word[:-1] not in lexicon.words and \
+                listed_word(stem, lexicon) and lexicon.code(stem).endswith("i"):
+            return stem_with_ending(lexicon.code(stem), ending_code)
+    for ending, ending_code in Y_VOWEL_ENDINGS.items():
+        stem = word[:-len(ending)] + "y"
+        stem_code = lexicon.code(stem) if listed_word(stem, lexicon) else ""
+        if word.endswith(ending) and stem_code.endswith("i") and \
+                plain_sounds(code) == plain_sounds(stem_code)[:-1] + ["I"] + units(ending_code):
+            # the stress as it is, the vowel the stem's: "happiness" 'hxpinqs
+            return with_sounds(code, len(plain_sounds(stem_code)) - 1, ["i"])
+    for ending, ending_code in VOWEL_FORM_ENDINGS.items():
+        stem = word[:-len(ending)]
+        if word.endswith(ending) and len(stem) >= 3 and \
+                re.search(r"(?:ey|[^aeiou][oa])$", stem) and listed_word(stem, lexicon) and \
+                is_vowel(units(lexicon.code(stem))[-1]) and \
+                primary_vowel(lexicon.code(stem)) in (primary_vowel(code), -1):
+            # the stress as it is: the verb "surveyed" is no noun "survey"
+            return stem_with_ending(lexicon.code(stem), ending_code)
+    return code
+
+
+def comparative(word, code, lexicon):
+    """The comparative and superlative of a listed adjective of two or more
+    syllables are the adjective and -er or -est, as its other forms are:
+    "squalider" 'skwPlIdq as "squalid", "rapidest", "extremer", "humaner"
+    as "humane", "soberer" with a linking r (espeak reads some anew:
+    'skwPlaIdq, 'rxpaIdIst, Ik'stremq). A word counts as such a form when
+    the list holds both the -er and the -est form; the adjective in -e
+    before a shorter one ("humane", not "human"); not in names."""
+    m = re.fullmatch(r"(.+?)(er|est)", word)
+    if not m or is_name(word, lexicon) or \
+            not all(m.group(1) + ending in lexicon.words for ending in ("er", "est")):
+        return code
+    base = m.group(1)
+    for adjective in (base + "e", base, base[:-1] if base[-1:] == base[-2:-1] else None):
+        if adjective and listed_word(adjective, lexicon):
+            adjective_code = lexicon.code(adjective)
+            if syllables(adjective_code) < 2:
+                return code
+            link = "r" if re.search(r"re?$", adjective) and \
+                is_vowel(units(adjective_code)[-1]) else ""
+            return stem_with_ending(adjective_code, link + {"er": "q", "est": "Ist"}[m.group(2)])
+    return code
+
+
+def stem_with_ending(stem_code, ending_code):
+    """The code of a stem with an ending after it, stressed on its first
+    syllable where the stem had no mark (one syllable)."""
+    out = stem_code + ending_code
+    if "'" not in out and sum(is_vowel(x) for x in units(out)) >= 2:
+        out = "'" + out
+    return remark(out)
+
+
 def plural_of_singular(word, code, lexicon):
     """A plural is its listed singular and the plural ending: "ballets"
     'bxleIz, "censuses" 'sensqsIz, "anacondas" "xnq'kPndqz, "daiquiris"
     (espeak reads some anew, stress and all: 'bxleIs, sen'sjHsIz). For
     singulars that end in a vowel sound (+s, +es), in -y (-ies) or in a
-    sibilant (+es: "nos" is no singular of "noses", "nose" is). Words that
-    espeak's own list holds, "does" and "says", Greek plurals ("theses") and
-    "houses", whose s becomes z, keep espeak's reading."""
+    sibilant (+es: "nos" is no singular of "noses", "nose" is; +s after
+    -ce, -ge, -ze, -sse and -ise: "birdcages" 'bE:dkeIGIz, "centrepieces").
+    Words that espeak's own list holds, "does" and "says", Greek plurals
+    ("theses") and "houses", whose s becomes z, keep espeak's reading. A
+    plural in -men is its singular in -man, with the weak vowel where the
+    singular has it ("chairmen" 'Ceqmqn, "businessmen", "yeomen"; espeak:
+    'Ceqmen) and that of "men" where it has the vowel of "man" ("cavemen"
+    'keIvmen)."""
+    singular = word[:-3] + "man"
+    if word.endswith("men") and code.endswith("men") and listed_word(singular, lexicon) and \
+            re.search(r"m[qx]n$", lexicon.code(singular)):
+        # "chairmen" as "chairman", "cavemen" as "caveman" with the vowel of "men"
+        return lexicon.code(singular)[:-3] + {"q": "mqn", "x": "men"}[lexicon.code(singular)[-2]]
     if re.search(r"(houses|does|says)$", word) or lexicon.espeak_knows(word):
         return code
     candidates = []
     if word.endswith("s"):
         candidates.append((word[:-1], "vowel"))
+    if re.search(r"(?:[cgz]|ss|is)es$", word) and not is_name(word, lexicon):
+        candidates.append((word[:-1], "sibilant"))  # "birdcages", "centrepieces"
     if word[:-1] not in lexicon.words:  # "corpses" is "corpse" + s, "overlies" no -y plural
         if word.endswith("ies"):
             candidates.append((word[:-3] + "y", "vowel"))
@@ -1107,6 +1202,21 @@ NOT_AGAIN_ENDINGS = ("s", "es", "ed", "d", "ing", "er", "ers", "ment", "ments", 
                      "al", "als", "ation", "ations", "ion", "ions", "ive", "ance")
 
 
+def not_again_forms(stem, ending):
+    """The spellings of a stem with an ending: as it stands, with its last
+    consonant doubled ("rebelled"), without its last e ("refining") or with
+    i for its last y ("revivified"); not "tread" as "treat" without its
+    t."""
+    forms = [stem + ending]
+    if ending:
+        forms.append(stem + stem[-1] + ending)
+    if stem.endswith("e"):
+        forms.append(stem[:-1] + ending)
+    if stem.endswith("y"):
+        forms.append(stem[:-1] + "i" + ending)
+    return forms
+
+
 def re_again(word, code, lexicon):
     """re- meaning "again" before a listed word has the long "i" and a
     secondary stress, as learners' dictionaries print it: "rebuild"
@@ -1120,7 +1230,7 @@ def re_again(word, code, lexicon):
     if not m or is_name(word, lexicon):
         return code
     if inflection_of(rest, lexicon) in NOT_AGAIN or \
-            any(rest in (e + ending, e + e[-1] + ending, e[:-1] + ending, e[:-1] + "i" + ending)
+            any(rest in not_again_forms(e, ending)
                 for e in NOT_AGAIN for ending in ("",) + NOT_AGAIN_ENDINGS):
         # "rebelled", "refining", "revivified" as "rebel", "refine", "revivify"
         return "rI" + code[m.end():]
@@ -1128,6 +1238,31 @@ def re_again(word, code, lexicon):
     if not rest_code or plain_sounds(code)[2:] != plain_sounds(rest_code):
         return code
     return '"rJ' + code[m.end():]
+
+
+# The stems after pre- in the older words where it has lost the meaning
+# "before" and keeps its short vowel: "prefer", "prepare", "prevent",
+# "precede", "preserve" (but "preheat", "prepaid", "prewar" are new).
+NOT_BEFORE = ("caution", "cede", "ceding", "cursor", "destin", "diction", "dominan", "dominat",
+              "fer", "meditat", "par", "scrib", "sentiment", "serv", "sid", "sumptuous", "tend",
+              "tens", "vent")
+
+
+def pre_before(word, code, lexicon):
+    """pre- meaning "before" before a listed word has the long "i" and a
+    secondary stress, as learners' dictionaries print it: "preheat"
+    "prJ'hJt, "prejudge", "prepaid", "prepayment", "prenatal", "prewar",
+    "predate" (espeak: prI'hJt), as "predetermine" and "prearrange"
+    already. Only where the rest of the code is the word's code and the
+    main stress right after the prefix; in the older words where the prefix
+    has lost that meaning ("prefer", "prepare", "prevent", "preserve",
+    "precede") it keeps its short "i"."""
+    rest = word[3:]
+    if not word.startswith("pre") or not code.startswith("prI'") or is_name(word, lexicon) or \
+            rest.startswith(NOT_BEFORE) or not listed_word(rest, lexicon) or \
+            plain_sounds(code)[3:] != plain_sounds(lexicon.code(rest)):
+        return code
+    return '"prJ' + code[3:]
 
 
 # A word that begins with an open syllable spelt with "a": consonant
@@ -1142,12 +1277,31 @@ WEAK_OB_START = re.compile(r"ob")
 # dictionaries print them (the others have the ɪ of "enjoy" and "expect").
 FULL_E_WORDS = ("emcee", "emir", "emporia", "emporium", "endemic", "espresso", "etc",
                 "ethn", "exhal", "expatriat", "extant", "extempore", "exiguous", "extrinsic")
+# A word that begins with an open syllable spelt with "e" after consonants:
+# the "e", one consonant letter or digraph, a vowel ("secede", "melodic",
+# "methodical", "tenacity"); not a doubled letter ("settee", "cessation"),
+# two consonants ("sectarian", "festoon") nor x ("vexation").
+WEAK_E_START = re.compile(r"[b-df-hj-np-tv-z]+e(?:[b-df-hj-np-tvwz]|th|ph|ch|sh)[aeiouy]")
+# The prefix sub- and the prefixes suc-, suf-, sug- and sup- that it became
+# before some consonants: "subsidiary", "succeed", "suffuse", "suggest",
+# "support" (not "sum-": "summation" sʌˈmeɪʃn).
+WEAK_SUB_START = re.compile(r"su(?:b|cc|ff|gg|pp)")
+# An open first syllable spelt "ur" or "our" before a vowel: "curriculum",
+# "courageous", "burrito".
+WEAK_UR_START = re.compile(r"[b-df-hj-np-tv-z]+o?urr?[aeiouy]")
+# Words in which sub- is bound to a stem that is no word of its own,
+# though a word of the list is spelt so ("subtraction", "subordinate"):
+# they have the schwa.
+BOUND_SUB_WORDS = ("subordinat", "subtraction")
 
 
 # The prefixes after which en-, em- and ex- have their weak vowel too, and
-# their codes: "disengage", "unemployed", "reenlist", "nonexistent".
-OUTER_E_PREFIXES = re.compile(r"(?:dis|un|re|non|pre)e[mnx]")
-OUTER_E_CODES = re.compile(r"[\"']?(?:dIs|An|r[IJ]|nPn|prJ)\"?(e)(?=['\"]?[mnNgk])")
+# their codes: "disengage", "unemployed", "reenlist", "nonexistent",
+# "inexperience", "coexist", "overexpose", "underemployed"; after in- also
+# es- ("inescapable", "inessential").
+OUTER_E_PREFIXES = re.compile(r"(?:dis|un|re|non|pre|in|co|over|under)e[mnx]|ine[s]")
+OUTER_E_CODES = re.compile(r"[\"']?(?:dIs|An|r[IJ]|nPn|prJ|In|kqu|quvqr|Andqr)\"?(e)"
+                           r"(?=['\"]?[mnNgks])")
 
 
 def weak_first_vowel(word, code, lexicon):
@@ -1157,10 +1311,22 @@ def weak_first_vowel(word, code, lexicon):
     "baboon", "calypso"; espeak: mx-) and the prefix ob- ("obituary",
     "obstruct" qb'strAkt; espeak: Pb-); the "e" of en-, em- and ex- and of
     other words that begin with an "e" is ɪ ("enjoy" In'GOI, "expect",
-    "escape"; espeak: e-), also after dis-, un-, re-, non- and pre-
-    ("disengage", "unemployed", "reenlist"), but for a few words that keep
-    it full ("espresso", "extant"). Not in names, which keep the vowels of
-    their languages."""
+    "escape"; espeak: e-), also after dis-, un-, re-, non-, pre-, in-, co-,
+    over- and under- ("disengage", "unemployed", "reenlist",
+    "inexperience" "InIk'spIqriqns, "coexist", "overexpose"; espeak:
+    "Inek'spIqriqns), but for a few words that keep it full ("espresso",
+    "extant"). An open first syllable spelt "ur" or "our" right before the
+    main stress is a schwa ("curriculum" kq'rIkjulqm, "courageous",
+    "burrito"; espeak: kA-). Before the main stress, an open first
+    syllable spelt with "e" after consonants is ɪ too ("secede" sI'sJd,
+    "secession", "melodic", "tenacity"; espeak: se'sJd), but for the words
+    that are another word after a first syllable ("whenever",
+    "penultimate"), and the sub- of "subsidiary", "subscription", "subdue"
+    and the suc-, suf-, sug- and sup- of "succeed", "suffuse" are a schwa
+    (espeak: sAb-); a sub- before a listed word of two or more syllables
+    keeps its ʌ and has a secondary stress ("subconscious" "sAb'kPnSqs,
+    "subtropical"). Not in names, which keep the vowels of their
+    languages."""
     if is_name(word, lexicon):
         return code
     m = OUTER_E_CODES.match(code) if OUTER_E_PREFIXES.match(word) else None
@@ -1173,11 +1339,54 @@ def weak_first_vowel(word, code, lexicon):
             not any(x in STRESS_MARKS for x in u[vowels[0]:vowels[1]]):
         return code
     first = u[vowels[0]]
+    main_next = "'" in u[vowels[0]:vowels[1]]
     if first == "x" and WEAK_A_START.match(word) or first == "P" and WEAK_OB_START.match(word):
         u[vowels[0]] = "q"
     elif first == "e" and word.startswith("e") and not word.startswith(FULL_E_WORDS):
         u[vowels[0]] = "I"
+    elif first == "e" and main_next and WEAK_E_START.match(word) and \
+            not listed_rest(word, WEAK_E_START.match(word).end() - 1, lexicon):
+        u[vowels[0]] = "I"  # "secede"; not "whenever", "penultimate"
+    elif first == "A" and main_next and WEAK_UR_START.match(word) and \
+            u[vowels[0] + 1:vowels[0] + 3] == ["'", "r"]:
+        u[vowels[0]] = "q"  # "curriculum" kq'rIkjulqm, "courageous", "burrito"
+    elif first == "A" and main_next and WEAK_SUB_START.match(word):
+        # an inflected form as its stem: "subsided" as "subside"
+        stem = inflection_of(word, lexicon) or word
+        rest = stem[3:]
+        rest_code = lexicon.code(rest) if lexicon.words.get(rest) == rest else None
+        if stem.startswith("sub") and not word.startswith(BOUND_SUB_WORDS) and rest_code and \
+                sum(is_vowel(x) for x in units(rest_code)) >= 2 and \
+                plain_sounds(code)[3:3 + len(plain_sounds(rest_code))] == plain_sounds(rest_code):
+            return remark('"' + code)  # "subconscious" "sAb'kPnSqs
+        u[vowels[0]] = "q"
     return "".join(u)
+
+
+def listed_rest(word, start, lexicon):
+    """Whether the letters of the word from start on are a listed word of
+    three letters or more ("whenever": "ever")."""
+    rest = word[start:]
+    return len(rest) >= 3 and (rest in lexicon.words or bool(inflection_of(rest, lexicon)))
+
+
+def measure_ful(word, code, lexicon):
+    """A noun of measure in -ful has the full vowel of "full", as
+    learners' dictionaries print it: "handful" 'hxndful, "mouthful",
+    "spoonfuls", "cupsful" (espeak: the weak -ful of "careful", 'hxndfl).
+    Such a noun has its plural in the list and no adverb in -ly
+    ("handfuls"; but "hopefuls" and "faithfuls" have "hopefully" and
+    "faithfully")."""
+    m = re.fullmatch(r"(.+?)(s?)ful(s?)", word)
+    if not m or not re.search(r"flz?$", code):
+        return code
+    noun = m.group(1) + "ful"
+    if m.group(2) and not listed_word(noun, lexicon):
+        noun = m.group(1) + "sful"  # "glassful", not "glasful"
+    if not listed_word(noun, lexicon) or noun + "s" not in lexicon.words or \
+            noun + "ly" in lexicon.words:
+        return code
+    return code[:code.rindex("fl")] + "ful" + code[code.rindex("fl") + 2:]
 
 
 def un_stress(word, code, lexicon):
@@ -1188,7 +1397,16 @@ def un_stress(word, code, lexicon):
     stress ("unnecessary" An'nesqsqri, "unrecognised"; espeak: "An'rek-).
     Where the rest of the word is a listed word with the same consonants
     and the same main stress, its vowels are that word's: "unobjectionable"
-    "Anqb'GekSqnqbl as "objectionable" (espeak: AnPb-)."""
+    "Anqb'GekSqnqbl as "objectionable" (espeak: AnPb-); also before a
+    vowel, where the mark of the main stress stands after un- ("unending"
+    A'nendIN, "uninjured"; espeak: "A'nendIN). in- and dis- have no
+    secondary stress right before the main one either ("indeed" In'dJd,
+    "indecent", "disable" dI'seIbl; espeak: "In'dJd)."""
+    if word.startswith("un") and re.match(r"\"A'n", code) and not is_name(word, lexicon):
+        return code[1:]  # "unending"
+    if re.match(r"(in|dis)", word) and re.match(r"\"(?:In|dIs?)'", code) and \
+            not is_name(word, lexicon):
+        return code[1:]  # "indeed" In'dJd, "disable" dI'seIbl
     m = re.match(r"([\"']?)An", code)
     if not word.startswith("un") or not m or m.group(1) == "'" or is_name(word, lexicon):
         return code
@@ -1209,8 +1427,138 @@ def un_stress(word, code, lexicon):
     return remark('"An' + body)
 
 
+# Prefixes that have a secondary stress right before the main stress of a
+# listed word, and their codes there: out- and de- with its long "i".
+STRESSED_PREFIXES = {"out": re.compile(r"aut?'"), "de": re.compile(r"dJ'"),
+                     "mis": re.compile(r"mIs?'")}
+# Words of mis- that have lost its stress: "mistake" mI'steIk, "mistook".
+UNSTRESSED_MIS = ("mistak", "mistook")
+
+
+def prefix_stress(word, code, lexicon):
+    """The prefixes out-, mis- and de- (with its long "i") right before the
+    main stress of a listed word or a form of one have a secondary stress,
+    as learners' dictionaries print them: "outweigh" "au'tweI,
+    "outnumber", "outlived", "outgrown", "outside", "outdated", "mistreat"
+    "mI'strJt, "mislead", "misjudged", "misspell", "debrief" "dJ'brJf,
+    "devalue", "deregulated", "desensitise" (espeak: au'tweI, mI'strJt,
+    dJ'brJf); not where the rest is no listed word ("outrageous",
+    "outlandish", "misnomer", "deflate", "demonic"), though out- may stand
+    before any form of one ("outmoded"; "deflated" is no "flat"), nor in
+    "mistake" and "mistook". The nouns stressed on out- ("outfield",
+    "outpatient") are in the override list."""
+    prefix = next((p for p in STRESSED_PREFIXES if word.startswith(p)), None)
+    if not prefix or not STRESSED_PREFIXES[prefix].match(code) or is_name(word, lexicon) or \
+            word.startswith(UNSTRESSED_MIS):
+        return code
+    bases = [word] + [b for b in stems_of(word) if b.startswith(prefix) and b in lexicon.words]
+    if not any(listed_word(b[len(prefix):], lexicon) for b in bases) and \
+            not (prefix == "out" and inflection_of(word[3:], lexicon)):  # "outmoded"
+        return code
+    return '"' + code
+
+
 # Vowels that take no stress of their own at the start of a word.
 WEAK_VOWELS = {"q", "I", "i", "u"}
+
+
+# First syllables spelt with "e" that have the long "i" before a weak
+# syllable, as learners' dictionaries print them first ("evolution"
+# ˌiːvəˈluːʃn, "devolution"); other such syllables have the "e" of "bed"
+# ("elocution", "revocation").
+LONG_E_STARTS = ("evolu", "devolu")
+# Prefixes whose "e" is the long "i" before a listed word: "predetermine",
+# "deformation", "repercussion".
+LONG_E_PREFIXES = ("pre", "re", "de")
+
+
+def first_full_vowel(word, code, lexicon):
+    """A first syllable in ɪ or a schwa two or more syllables before the main
+    stress, with no stress before the main one, is a full syllable with a
+    secondary stress, as learners' dictionaries print it (espeak weakens
+    them all): spelt with "i", it keeps its ɪ ("invitation" "InvI'teISn,
+    "inconclusive", "disapprove", "misadventure", "irresponsible"); spelt
+    with "e", it has the long "i" before a full vowel or a second syllable
+    closed by two consonants, whose weak vowel then becomes full too
+    ("denotation" "dJnqu'teISn, "relaxation" "rJlxk'seISn, "delectation";
+    espeak: rIlqk'seISn), after a prefix before a listed word or a form of
+    one ("predetermine", "repercussions") and in "evolution", else the "e"
+    of "bed" ("degradation" "degrq'deISn, "reparation", "recitation",
+    "elocution"); an "a" is the "a" of "trap"
+    ("acquisition" "xkwI'zISn), "per" the vowel of "bird" ("perspicuity"
+    "pE:spI'kjHIti). A first "e" before a full vowel with no consonant
+    before it stays weak, and the stress is on that vowel: "electricity"
+    I"lek'trIsIti. A name has only the stress, on an "i"."""
+    u = units(code)
+    vowels = [k for k, x in enumerate(u) if is_vowel(x)]
+    if len(vowels) < 3 or '"' in code or any(x in STRESS_MARKS for x in u[:vowels[0]]) or \
+            primary_vowel(code) < 2:
+        return code
+    m = re.match(r"([^aeiouy]*)([aeiouy])", word)
+    if not m:
+        return code
+    onset, letter = m.groups()
+    first, second = u[vowels[0]], u[vowels[1]]
+    if first == "I" and letter in "iy":
+        return remark('"' + code)
+    if is_name(word, lexicon):
+        return code
+    if first == "I" and letter == "e":
+        # a weak u after j counts as weak: "refutation" ˌrefjuˈteɪʃn
+        full = second not in WEAK_VOWELS and not (second == "H" and u[vowels[1] - 1] == "j")
+        closed = closed_second_vowel(word)
+        if not full and closed and CLOSED_VOWELS.get((closed, second)):
+            # espeak weakens it: "relaxation" ˌriːlækˈseɪʃn, "delectation"
+            u[vowels[1]], full = CLOSED_VOWELS[closed, second], True
+        if full and not onset:
+            u.insert(vowels[1], '"')  # "electricity" I"lek'trIsIti
+            return remark("".join(u))
+        u[vowels[0]] = "J" if full or word.startswith(LONG_E_STARTS) or \
+            any(e_prefix_word(word, code, prefix, lexicon) for prefix in LONG_E_PREFIXES) else "e"
+    elif first == "q" and letter == "a":
+        u[vowels[0]] = "x"
+    elif first == "q" and re.match(r"per[^aeiouy]", word):
+        u[vowels[0]] = "E:"
+    else:
+        return code
+    return remark('"' + "".join(u))
+
+
+def e_prefix_word(word, code, prefix, lexicon):
+    """Whether the word is the prefix before a listed word or a form of one,
+    the rest of its code that word's code: "predetermine" as "determine",
+    "repercussions" (but "recitation" is no "citation")."""
+    rest = word[len(prefix):]
+    if not word.startswith(prefix) or len(rest) < 3:
+        return False
+    stem = rest if lexicon.words.get(rest) == rest else inflection_of(rest, lexicon)
+    stem_code = lexicon.code(stem) if stem and lexicon.words.get(stem) == stem else None
+    if not stem_code:
+        return False
+    sounds = plain_sounds(code)[len(prefix):]
+    stem_sounds = plain_sounds(stem_code)
+    return sounds == stem_sounds or stem != rest and sounds[:len(stem_sounds)] == stem_sounds
+
+
+# The vowel of a weak code in a second syllable closed by two consonants,
+# by its letter: "relaxation" "rJlxk'seISn, "delectation" "dJlek'teISn.
+CLOSED_VOWELS = {("a", "q"): "x", ("e", "I"): "e", ("e", "q"): "e"}
+
+
+def closed_second_vowel(word):
+    """The vowel letter of the word's second syllable when two consonants
+    close it ("relaxation", "delectation"; an x is two, a doubled letter,
+    a digraph and a stop before l or r are one; not before r: "repercussion"),
+    else None."""
+    letters = re.sub(r"ch|sh|th|ph|ck|qu", "C", word)
+    m = re.match(r"[^aeiouy]*[aeiouy]+[^aeiouy]+([aeiouy])([^aeiouy]*)", letters)
+    if not m:
+        return None
+    cluster = re.sub(r"(.)\1", r"\1", m.group(2)).replace("x", "ks")
+    if len(cluster) < 2 or cluster[0] == "r" or re.fullmatch(r"[pbtdcgkf][lr]", cluster[:2]) and \
+            len(cluster) == 2:
+        return None
+    return m.group(1)
 
 
 def first_secondary(word, code, lexicon):
@@ -1218,13 +1566,117 @@ def first_secondary(word, code, lexicon):
     main stress has a secondary stress, as learners' dictionaries print it:
     "conversation" "kPnvq'seISn, "exhibition", "opportunity",
     "psychological" (espeak: kPnvq'seISn); not a weak one ("examination"
-    IgzxmI'neISn), nor where an earlier syllable has one already."""
+    IgzxmI'neISn), nor where an earlier syllable has one already; "aIq"
+    is two syllables ("violation" "vaIq'leISn, "pioneer", "dietitian";
+    espeak: vaIq'leISn). The "i"
+    of "happy" right before another vowel is espeak's weak reading of a
+    full long "i" there: "realistic" "rJq'lIstIk, "theoretical",
+    "reoccur", "Cleopatra" (espeak: riq'lIstIk)."""
     u = units(code)
     vowels = [k for k, x in enumerate(u) if is_vowel(x)]
-    if not vowels or u[vowels[0]] in WEAK_VOWELS or any(x in STRESS_MARKS for x in u[:vowels[0]]) \
-            or '"' in code or primary_vowel(code) < 2:
+    if vowels and u[vowels[0]] == "aIq" and primary_vowel(code) == 1 and \
+            not any(x in STRESS_MARKS for x in u[:vowels[0]]):
+        return remark('"' + code)  # two syllables: "violation" "vaIq'leISn
+    if not vowels or any(x in STRESS_MARKS for x in u[:vowels[0]]) or '"' in code or \
+            primary_vowel(code) < 2:
         return code
-    return remark('"' + code)
+    if u[vowels[0]] == "i" and vowels[1] == vowels[0] + 1:
+        u[vowels[0]] = "J"  # "realistic"
+    elif u[vowels[0]] in WEAK_VOWELS:
+        return code
+    return remark('"' + "".join(u))
+
+
+# Last parts of compounds that are weak in them, as British dictionaries
+# print them: "strawberry" ˈstrɔːbəri, "snowmobile", "pantheism",
+# "handkerchief".
+WEAK_LAST_PARTS = ("berr", "mobile", "theis", "kerchie")
+# Words that are spelt as two listed words but are none: "seminary".
+NOT_COMPOUNDS = ("seminar",)
+
+
+def part_vowels(word, code, lexicon):
+    """A compound of two listed words stressed on its first part keeps the
+    vowels its second part has as a word of its own, where espeak weakens
+    that part's stressed vowel: "byproduct" 'baIprPdAkt as "product",
+    "miniseries" as "series", "horseradish", "bedfellow", "backpedalling"
+    (espeak: 'baIprqdAkt, 'mInIsqriz). The first part is a word of three
+    letters or more ("by" too, not "con", "dis", "mis", "non", "trans"),
+    the second one of two syllables or more that begins with a consonant
+    letter; an inflected form only where its stem is such a compound too
+    ("bandying" is no "ban" and "dying"), with the main stress where the
+    first part has it ("antithesis" is none), and not the parts of
+    WEAK_LAST_PARTS ("strawberry") nor the words of NOT_COMPOUNDS
+    ("seminary"). Likewise an inflected form stressed as
+    its stem keeps the full vowels of its stem after the stress:
+    "typesetting" 'taIpsetIN as "typeset", "hitchhiker", "mentored"
+    (espeak: 'taIpsItIN), not the last vowel of another spelling before
+    -s ("zombies" is no plural of "zombi")."""
+    if is_name(word, lexicon) or word.startswith(NOT_COMPOUNDS):
+        return code
+    sounds = [x for x in units(code) if x not in STRESS_MARKS]
+    stem = inflection_of(word, lexicon)
+    for i in range(2, len(word) - 3):
+        first, second = word[:i], word[i:]
+        if not (len(first) >= 3 or first == "by") or first in PREFIX_WORDS or \
+                second[0] in "aeiouy" or second.startswith(WEAK_LAST_PARTS) or \
+                not all(listed_word(w, lexicon) for w in (first, second)) or \
+                stem and not (stem.startswith(first) and listed_word(stem[i:], lexicon) and
+                              our_pronunciation(lexicon.code(stem[i:])).syllables >= 2):
+            continue
+        head = [x for x in units(lexicon.code(first)) if x not in STRESS_MARKS]
+        tail = [x for x in units(lexicon.code(second)) if x not in STRESS_MARKS]
+        if syllables(lexicon.code(second)) < 2 or len(head) + len(tail) != len(sounds) or \
+                not all(a == b or {a, b} == {"i", "I"} for a, b in zip(sounds, head)) or \
+                primary_vowel(code) != max(primary_vowel(lexicon.code(first)), 0):
+            continue  # the main stress on the first part's own: not "antithesis"
+        main = [k for k, x in enumerate(tail) if is_vowel(x)][primary_vowel(lexicon.code(second))]
+        if weakened(sounds[len(head):], tail) and sounds[len(head) + main] != tail[main]:
+            return with_sounds(code, len(head), tail)  # "byproduct"
+    if stem and listed_word(stem, lexicon) and syllables(lexicon.code(stem)) >= 2 and \
+            primary_vowel(code) == primary_vowel(lexicon.code(stem)):
+        theirs = [x for x in units(lexicon.code(stem)) if x not in STRESS_MARKS]
+        after = [k for k, x in enumerate(theirs) if is_vowel(x)][primary_vowel(code)]
+        ours = sounds[:len(theirs)]
+        changes = [k for k, (a, b) in enumerate(zip(ours, theirs)) if a != b]
+        if weakened(ours, theirs) and all(k > after for k in changes) and \
+                not (word.endswith("s") and changes[-1] == len(theirs) - 1):
+            return with_sounds(code, 0, theirs)  # "typesetting"
+    return code
+
+
+def listed_word(word, lexicon):
+    """Whether the word is in the list, in lower case (no name), with a
+    code."""
+    return lexicon.words.get(word) == word and bool(lexicon.code(word))
+
+
+def syllables(code):
+    """The number of vowels of the code."""
+    return sum(is_vowel(x) for x in units(code))
+
+
+def weakened(ours, theirs):
+    """Whether the sounds are the other sounds but for at least one weak
+    vowel ("q", "I", "i", "u") where the other has a full one."""
+    if len(ours) != len(theirs):
+        return False
+    changes = [(a, b) for a, b in zip(ours, theirs) if a != b]
+    return bool(changes) and all(a in WEAK_VOWELS and is_vowel(b) and b not in WEAK_VOWELS
+                                 for a, b in changes)
+
+
+def with_sounds(code, start, new):
+    """The code with its sounds from index start on (stress marks aside)
+    replaced by new ones, the marks kept."""
+    u, seen = units(code), 0
+    for k, x in enumerate(u):
+        if x in STRESS_MARKS:
+            continue
+        if start <= seen < start + len(new):
+            u[k] = new[seen - start]
+        seen += 1
+    return "".join(u)
 
 
 # The prefixes whose last vowel is the "i" of "happy" before a word:
@@ -1259,42 +1711,81 @@ def prefix_i(word, code, lexicon):
     return code
 
 
-# Endings after which the long u that ends a stem stays long: the verb
+def happy_first_part(word, code, lexicon):
+    """The first part of a compound that ends in a "y" said as the "i" of
+    "happy" keeps that vowel, as learners' dictionaries print it:
+    "anybody" 'enibPdi, "everything", "alleyway", "ladybird", "copyright",
+    "honeymoon", "taxicab" (espeak: ɪ, 'enIbPdi). The rest of the word is a
+    listed word or a form of one; not "animate" (no "ani" and "mate") nor
+    "multiply"."""
+    if is_name(word, lexicon):
+        return code
+    sounds = plain_sounds(code)
+    for i in range(3, len(word) - 2):
+        first, rest = word[:i], word[i:]
+        if not first.endswith(("y", "taxi")) or not listed_word(first, lexicon) or \
+                not (listed_word(rest, lexicon) or inflection_of(rest, lexicon)):
+            continue
+        head = plain_sounds(lexicon.code(first))
+        if head[-1:] == ["i"] and sounds[:len(head)] == head[:-1] + ["I"]:
+            return with_sounds(code, len(head) - 1, ["i"])
+    return code
+
+
+# Endings after which the long u or i that ends a stem stays long: the verb
 # forms and the nouns of the doer ("arguing", "rescuer", "wrongdoer",
-# "interviewee") and -y ("sinewy"); -ist and -ism after the stem alone
-# ("tattooist", "Hinduism").
-LONG_U_ENDINGS = re.compile(r"(?:ing|er|ee)s?|y")
-LONG_U_WHOLE_STEM_ENDINGS = re.compile(r"(?:ist|ism)s?")
+# "interviewee", "sightseeing") and -y ("sinewy"); -ist and -ism after the
+# stem alone ("tattooist", "Hinduism").
+LONG_STEM_ENDINGS = re.compile(r"(?:ing|er|ee)s?|y")
+WHOLE_STEM_ENDINGS = re.compile(r"(?:ist|ism)s?")
 # Prefixes before such a stem: "devaluing", "undervaluing", "reissuing".
-LONG_U_PREFIXES = {"de", "re", "dis", "mis", "pre", "un", "under", "over", "out"}
+LONG_STEM_PREFIXES = {"de", "re", "dis", "mis", "pre", "un", "under", "over", "out"}
 
 
-def long_u_stem(word, code, lexicon):
-    """Whether the word is a listed stem that ends in the long u, after
-    nothing, a prefix or a listed word, and an ending that keeps the u long
-    or another listed word: "arguing", "valuing", "devaluing", "rescuers",
-    "evildoer", "throughout", "whoever"."""
+def long_stem(word, code, lexicon, vowel):
+    """Whether the word is a listed stem that ends in the long vowel (code
+    "H" or "J"), after nothing, a prefix or a listed word, and an ending
+    that keeps the vowel long or another listed word: "arguing", "valuing",
+    "devaluing", "rescuers", "evildoer", "throughout", "whoever",
+    "sightseeing"."""
     for k in range(2, len(word)):
         base, ending = word[:k], word[k:]
-        whole = LONG_U_WHOLE_STEM_ENDINGS.fullmatch(ending)
+        whole = WHOLE_STEM_ENDINGS.fullmatch(ending)
         base_code = lexicon.code(base) if lexicon.words.get(base) == base and \
             min(len(base), len(ending)) >= 3 else None
-        if base_code and unmarked(base_code).endswith("H") and \
+        if base_code and unmarked(base_code).endswith(vowel) and \
                 lexicon.words.get(ending) == ending and \
                 plain_sounds(code)[:len(plain_sounds(base_code))] == plain_sounds(base_code):
             return True  # a compound: "throughout", "whoever"
-        if not whole and not LONG_U_ENDINGS.fullmatch(ending):
+        if not whole and not LONG_STEM_ENDINGS.fullmatch(ending):
             continue
         for j in range(0, 1 if whole else len(base) - 1):
             head = base[:j]
-            if head and head not in LONG_U_PREFIXES and \
+            if head and head not in LONG_STEM_PREFIXES and \
                     not (len(head) >= 3 and lexicon.words.get(head) == head):
                 continue
             for stem in (base[j:], base[j:] + "e"):
                 stem_code = lexicon.code(stem) if stem in lexicon.words else None
-                if stem_code and unmarked(stem_code).endswith("H"):
+                if stem_code and unmarked(stem_code).endswith(vowel):
                     return True
     return False
+
+
+def long_before_vowel(u, vowel):
+    """The unstressed long vowels before another vowel: the index of each
+    among the units, with the index of the vowel after it."""
+    sites, marked = [], False
+    for k, x in enumerate(u):
+        if x in STRESS_MARKS:
+            marked = True
+            continue
+        if not is_vowel(x):
+            continue
+        after = next((i for i in range(k + 1, len(u)) if u[i] not in STRESS_MARKS), None)
+        if x == vowel and not marked and after is not None and is_vowel(u[after]):
+            sites.append((k, after))
+        marked = False
+    return sites
 
 
 def weak_u(word, code, lexicon):
@@ -1308,23 +1799,383 @@ def weak_u(word, code, lexicon):
     ends the word ("Joshua"), whose "uq" the sentence rules would take for
     the "ʊə" of "tour" and give a linking r."""
     u = units(code)
-    sites, marked = [], False
-    for k, x in enumerate(u):
-        if x in STRESS_MARKS:
-            marked = True
-            continue
-        if not is_vowel(x):
-            continue
-        after = next((i for i in range(k + 1, len(u)) if u[i] not in STRESS_MARKS), None)
-        if x == "H" and not marked and after is not None and is_vowel(u[after]) and \
-                not (u[after] == "q" and after + 1 == len(u)):
-            sites.append(k)
-        marked = False
-    if sites and long_u_stem(word, code, lexicon):
+    sites = [k for k, after in long_before_vowel(u, "H")
+             if not (u[after] == "q" and after + 1 == len(u))]
+    if sites and long_stem(word, code, lexicon, "H"):
         sites.pop()  # the u of the stem: "arguing", "valuing"
     for k in sites:
         u[k] = "u"
     return "".join(u)
+
+
+def weak_i(word, code, lexicon):
+    """An unstressed long i before a vowel is the "i" of "happy", as
+    learners' dictionaries print it: "media" 'mJdiq, "petroleum"
+    pq'trquliqm, "archaeological" "Rkiq'lPGIkl, "create" kri'eIt (espeak:
+    the long iː, 'mJdJq). It stays long where it is stressed, where it ends
+    a stem before the endings of its verb forms and of the doer
+    ("sightseeing" 'saItsJIN, "filigreeing"), in words said letter by
+    letter ("mph", "xci"), and in de- before a listed word, which has a
+    secondary stress ("deactivate" "dJ'xktIveIt, "deice")."""
+    u = units(code)
+    sites = [k for k, after in long_before_vowel(u, "J")]
+    letters = len(re.findall(r"[aeiouy]", word))
+    if not sites or letters < sum(is_vowel(x) for x in u) - 1:
+        return code  # spelt out: "mph", "xci"
+    if e_prefix_word(word, code, "de", lexicon) and not is_name(word, lexicon) and \
+            primary_vowel(code) == 1:
+        return remark('"' + code.replace('"', ""))
+    if long_stem(word, code, lexicon, "J"):
+        sites.pop()  # the i of the stem: "sightseeing"
+    for k in sites:
+        u[k] = "i"
+    return "".join(u)
+
+
+# Endings after which the long u of a stem's last syllable stays long:
+# "contributed", "scheduling", "refuges", "valueless".
+YU_STEM_ENDINGS = re.compile(r"(?:e?s|e?d|ings?|ers?|less|ness)")
+# Words whose long u before the main stress learners' dictionaries print
+# long, after a stressed vowel of their stem ("opportunist") or as they
+# stand ("ecumenical" ˌiːkjuːˈmenɪkl).
+LONG_YU_WORDS = ("opportunistic", "ecumenical", "ibuprofen", "exhumation")
+# Prefixes before a listed word whose first long u stays long: "dehumidify",
+# "inhumane", "subhuman", "malnutrition".
+YU_PREFIXES = {"de", "re", "dis", "in", "un", "sub", "super", "mal", "pre", "non", "mis", "co"}
+
+
+def weak_yu(word, code, lexicon):
+    """An unstressed long u after j, tʃ or dʒ and before a consonant is the
+    weak u (code "u") that learners' dictionaries print, in the syllable
+    right after the main stress when another syllable follows
+    ("contributor" kqn'trIbjutq, "executive", "argument", "document",
+    "educate" 'eGukeIt) and in the syllable right before it after an
+    earlier one ("refutation" "refju'teISn, "reputation", "education",
+    "manufacture"; espeak: the long uː). It stays long in the last
+    syllable ("contribute", "capsule"), further after the main stress
+    ("prosecutor" 'prPsIkjHtq), at the start of a word ("humanity",
+    "utility"), where a stem ends in that syllable before its endings
+    ("contributed", "scheduling", "valueless"), at the start of a listed
+    last part ("subhuman", "dehumidify", "inhumane" as "humane") and in
+    the words of LONG_YU_WORDS."""
+    if word.startswith(LONG_YU_WORDS):
+        return code
+    u = units(code)
+    sounds = [k for k, x in enumerate(u) if x not in STRESS_MARKS]
+    vowels = [n for n, k in enumerate(sounds) if is_vowel(u[k])]
+    stressed = set(vowel_stresses(code))
+    main = primary_vowel(code)
+    changed = False
+    for number, n in enumerate(vowels):
+        k = sounds[n]
+        if u[k] != "H" or number in stressed or number not in (main - 1, main + 1) or \
+                number in (0, len(vowels) - 1) or u[sounds[n - 1]] not in ("j", "C", "G") or \
+                is_vowel(u[sounds[n + 1]]) or yu_of_listed_word(word, code, lexicon, n):
+            continue
+        u[k], changed = "u", True
+    return "".join(u) if changed else code
+
+
+def vowel_stresses(code):
+    """The numbers of the code's stressed vowels (from 0), primary or
+    secondary."""
+    out, pending, number = [], False, 0
+    for x in units(code):
+        if x in STRESS_MARKS:
+            pending = True
+        elif is_vowel(x):
+            if pending:
+                out.append(number)
+            pending, number = False, number + 1
+    return out
+
+
+def yu_of_listed_word(word, code, lexicon, site):
+    """Whether the long u at index site of the code's sounds is that of a
+    listed word in the word: the last vowel of a stem before its endings
+    ("contributed", "rescheduling", "refuges", "valueless"), or the first
+    vowel of a listed last part after a prefix or a listed word of four
+    letters or more ("subhuman", "dehumidify", "inhumane",
+    "alphanumeric")."""
+    sounds = plain_sounds(code)
+    for k in range(2, len(word) - 2):
+        head, rest = word[:k], word[k:]
+        if head not in YU_PREFIXES and not (len(head) >= 4 and lexicon.words.get(head) == head):
+            continue  # "ammunition" is no "am" and "munition"
+        rest_code = lexicon.code(rest) if lexicon.words.get(rest) == rest else None
+        tail = plain_sounds(rest_code) if rest_code else []
+        start = len(sounds) - len(tail)
+        if tail and 0 < start <= site and sounds[start:] == tail and \
+                not any(is_vowel(x) for x in tail[:site - start]):
+            return True  # "subhuman"
+    for k in range(3, len(word)):
+        base, ending = word[:k], word[k:]
+        if not YU_STEM_ENDINGS.fullmatch(ending):
+            continue
+        for j in range(0, len(base) - 2):
+            head = base[:j]
+            if head and head not in LONG_STEM_PREFIXES and lexicon.words.get(head) != head:
+                continue
+            for stem in (base[j:], base[j:] + "e"):
+                stem_code = lexicon.code(stem) if lexicon.words.get(stem) == stem else None
+                theirs = plain_sounds(stem_code) if stem_code else []
+                last = max((i for i, x in enumerate(theirs) if is_vowel(x)), default=-1)
+                if last >= 0 and theirs[last] == "H" and site >= last and \
+                        sounds[site - last:site - last + len(theirs)] == theirs:
+                    return True  # "contributed"
+    return False
+
+
+def neur_vowel(word, code, lexicon):
+    """The "eu" of "neur-" before a vowel is the ʊə of "tour", as British
+    learners' dictionaries print it: "neural" 'njuqrql, "neurology"
+    njuq'rPlqGi, "neuron", "neurotic" (espeak: the uː of "new",
+    'njHrql)."""
+    if not re.search(r"neur[aeiouy]", word):
+        return code
+    return re.sub(r"njH(?=['\"]?r)", "njuq", code)
+
+
+# Words whose ʊə after the main stress learners' dictionaries print as it
+# is: "caricature" ˈkærɪkətʃʊə, "overture", "cynosure", "ordure".
+FULL_URE_WORDS = ("caricatur", "overtur", "cynosur", "ordur", "coiffur", "rotogravur")
+# The letters of an "-ur-" whose ʊə may be weak: not "our" ("contour",
+# "detour", "paramour") nor "cur" ("manicure", "epicure", "sinecure").
+WEAK_UR = re.compile(r"(?<![oc])ur")
+# The sounds before the ʊə that join its j: "posture" 'pPsCq, "usurer".
+URE_JOINS = {"t": "C", "z": "Z"}
+
+
+def weak_ure(word, code, lexicon):
+    """An unstressed "-ure" or "-ur-" after the main stress has a schwa, as
+    learners' dictionaries print it, not espeak's ʊə of "tour": "posture"
+    'pPsCq, "perjurer" 'pE:Gqrq, "conjurer", "inaugural" I'nLgjqrql,
+    "usurer" 'jHZqrq, "tempura", "jodhpurs" (espeak: 'pPstjuq, 'jHzjuqrq);
+    t and z before its j become tʃ and ʒ. A last part that is a listed
+    word keeps that word's vowel ("larkspur" 'lRkspE: as "spur"). The ʊə
+    stays in "-our" and "-cure" ("contour", "detour", "manicure"), in the
+    words of FULL_URE_WORDS ("caricature", "overture") and in names."""
+    if is_name(word, lexicon) or not WEAK_UR.search(word) or word.startswith(FULL_URE_WORDS):
+        return code
+    u = units(code)
+    main = next((k for k in range(u.index("'"), len(u)) if is_vowel(u[k])), None) \
+        if "'" in u else None
+    if main is None:
+        return code
+    sites = [k for k in range(main + 1, len(u)) if u[k] == "uq"]
+    if not sites:
+        return code
+    for k in range(3, len(word) - 2):
+        part = word[k:]
+        part_code = lexicon.code(part) if lexicon.words.get(part) == part and "ur" in part \
+            else None
+        tail = plain_sounds(part_code) if part_code else []
+        ours = plain_sounds(code)[-len(tail):] if tail else []
+        if tail and "uq" not in tail and len(ours) == len(tail) and \
+                sum(a != b for a, b in zip(ours, tail)) == 1 and "uq" in ours:
+            u[sites[-1]] = tail[ours.index("uq")]  # "larkspur" as "spur"
+            return "".join(u)
+    for k in reversed(sites):
+        u[k] = "q"
+        if k >= 2 and u[k - 1] == "j" and u[k - 2] in URE_JOINS:
+            u[k - 2:k] = [URE_JOINS[u[k - 2]]]
+    return "".join(u)
+
+
+def stressed_at(u, k):
+    """Whether the vowel at index k of the units carries a stress mark (the
+    mark stands before the consonants of its syllable)."""
+    k -= 1
+    while k >= 0 and not is_vowel(u[k]):
+        if u[k] in STRESS_MARKS:
+            return True
+        k -= 1
+    return False
+
+
+# The letters "or" before a vowel letter, not those of "oor" ("flooring").
+WEAK_OR = re.compile(r"(?<![oau])or(?=[aeiouy])")
+# Endings after a listed word whose ɔː stays: "storing", "explorers".
+OR_ENDINGS = ("", "s", "es", "ing", "ings", "er", "ers", "ed", "able", "ably")
+
+
+def weak_or(word, code, lexicon):
+    """An unstressed ɔː before r and a vowel, spelt "or", after the first
+    syllable, is a schwa, as learners' dictionaries print it: "decorator"
+    'dekqreItq, "anorak" 'xnqrxk, "exploration" "eksplq'reISn,
+    "meteorite", "phosphorus", "soporific" (espeak: the ɔː of
+    "store", 'dekLreItq). The ɔː stays where it is the ɔː of a listed word
+    inside the word ("storing", "backstory", "explorer", "semaphoring"),
+    in a first syllable ("orate", "porosity") and in names."""
+    if is_name(word, lexicon) or not WEAK_OR.search(word):
+        return code
+    u = units(code)
+    sounds = [x for x in u if x not in STRESS_MARKS]
+    index = [k for k, x in enumerate(u) if x not in STRESS_MARKS]
+    vowels = [n for n, x in enumerate(sounds) if is_vowel(x)]
+    sites = [n for n in vowels[1:-1] if sounds[n] == "L" and sounds[n + 1] == "r" and
+             is_vowel(sounds[n + 2]) and not stressed_at(u, index[n])]
+    if not sites:
+        return code
+    # listed words that end the word or stand before an ending, also with
+    # the e they drop ("semaphoring")
+    parts = {word[i:j] + e for i in range(len(word)) for j in range(i + 3, len(word) + 1)
+             for e in ("", "e") if word[j:] in OR_ENDINGS}
+    for part in sorted(parts):
+        if part != word and listed_word(part, lexicon) and "L" in lexicon.code(part):
+            # as the rule makes it: "soporifics" as "soporific" is now
+            theirs_marked = units(weak_or(part, lexicon.code(part), lexicon))
+            theirs = [x for x in theirs_marked if x not in STRESS_MARKS]
+            # its ɔː, stressed or last ("store", "backstory"; not "oration")
+            full = {n for n, k in enumerate(k for k, x in enumerate(theirs_marked)
+                                            if x not in STRESS_MARKS)
+                    if theirs[n] == "L" and (stressed_at(theirs_marked, k) or
+                                             not any(is_vowel(x) for x in theirs[n + 1:]))}
+            for start in range(len(sounds) - len(theirs) + 1):
+                if sounds[start:start + len(theirs)] == theirs:
+                    sites = [n for n in sites if n - start not in full]
+    for n in sites:
+        u[index[n]] = "q"
+    return "".join(u)
+
+
+def weak_some(word, code, lexicon):
+    """The ending -some is weak, as learners' dictionaries print it:
+    "awesome" 'Lsqm, "troublesome", "wholesome", "tiresomely",
+    "winsomer", "threesomes" (espeak: the full vowel of "some", 'LsAm); not "some"
+    itself."""
+    m = re.search(r"(?<=[^'\"])sAm(?=(?:li|nqs|nqsIz|q|Ist|z)?$)", code)
+    if not m or "'" not in code[:m.start()] or \
+            not re.search(r".some(?:ly|ness|nesses|r|st|s)?$", word):
+        return code
+    return code[:m.start()] + "sqm" + code[m.end():]
+
+
+def weak_a(word, code, lexicon):
+    """An unstressed "a" after the main stress, in an open syllable before a
+    weak vowel, is a schwa, as learners' dictionaries print it: "hexagon"
+    'heksqgqn, "octagon", "pentagon", "tarragon", "syllabus" 'sIlqbqs,
+    "bigamy", "abacus", "thalamus", "vassalage" (espeak: the æ of "trap",
+    'heksxgqn). The æ stays where it is the vowel of a listed word that
+    begins or ends the word ("bandwagon" as "wagon", "backpacker",
+    "kidnapping", "calabashes", "dillydally"; "undercarriage") or before
+    -er and -ery ("haberdasher", "windjammer", "haberdashery"), in -asm
+    ("sarcasm" 'sRkxzqm, "enthusiasm") and before a full vowel
+    ("pomegranate" as espeak reads it)."""
+    u = units(code)
+    main = code.find("'")
+    if main < 0 or re.search(r"xzqmz?$", code):
+        return code
+    places = [k for k in range(main, len(u) - 2)
+              if u[k] == "x" and u[k - 1] not in STRESS_MARKS and not is_vowel(u[k + 1]) and
+              u[k + 1] not in STRESS_MARKS and u[k + 2] in ("q", "I", "i") and
+              any(is_vowel(x) for x in u[main:k]) and
+              not (re.search(r"er(?:s|y|ies)?$", word) and
+                   "".join(u[k + 2:]) in ("q", "qz", "qri", "qriz"))]
+    if not places:
+        return code
+    sounds = [x for x in u if x not in STRESS_MARKS]
+    index = {k: sum(x not in STRESS_MARKS for x in u[:k]) for k in places}
+    covered = set()
+    for i in range(1, len(word)):
+        for part, at_start in ((word[:i], True), (word[i:], False)):
+            if len(part) < 3 or not listed_word(part, lexicon):
+                continue
+            theirs = [x for x in units(weak_a(part, lexicon.code(part), lexicon))
+                      if x not in STRESS_MARKS]  # "hexagons" as "hexagon" is now
+            start = 0 if at_start else len(sounds) - len(theirs)
+            if start < 0 or sounds[start:start + len(theirs)] != theirs:
+                continue
+            covered |= {k for k, n in index.items()
+                        if start <= n < start + len(theirs) and theirs[n - start] == "x"}
+    for k in places:
+        if k not in covered:
+            u[k] = "q"
+    return "".join(u)
+
+
+# Endings that leave the stress of the word they are added to where it was.
+STEM_STRESS_ENDINGS = ("s", "es", "ed", "d", "ing", "ings", "er", "ers", "est", "able", "ables",
+                       "ably", "ment", "ments", "ness", "less", "ly", "ful", "ist", "ists", "ism",
+                       "isms", "ery")
+
+
+def stems_of(word):
+    """The words of which the word may be a form made with one of those
+    endings: "recyclable" of "recycle", "debugger" of "debug", "recopied"
+    of "recopy", "relived" of "relive"."""
+    out = []
+    for ending in STEM_STRESS_ENDINGS:
+        base = word[:-len(ending)]
+        if not word.endswith(ending) or len(base) < 3:
+            continue
+        if ending == "d":
+            out += [base] if base.endswith("e") else []
+            continue
+        out += [base, base + "e"]
+        if base[-1] == base[-2]:
+            out.append(base[:-1])
+        if base.endswith("i"):
+            out.append(base[:-1] + "y")
+    return out
+
+
+def split_units(code):
+    """The units of a code with "aIq" and "auq" as a diphthong and a schwa,
+    so that "humidify" 'aI' is a part of "humidifier" 'aIq'."""
+    return [y for x in units(code) for y in ((x[:2], "q") if x in TRIPHTHONG_CODES else (x,))]
+
+
+def stem_stress(word, code, lexicon):
+    """A form made from a listed word with an ending that leaves the stress
+    where it was is stressed as that word, with its vowels before the
+    stress, where espeak reads it anew: "recyclable" "rJ'saIklqbl as
+    "recycle", "reconstructs", "prerecords", "debugger" "dJ'bAgq,
+    "humidifier" hjH'mIdIfaIq, "deranging", "partaker", "tattooist",
+    "colonialism", "antiseptics" (espeak: rI'saIklqbl, "rJ'kPnstrAkts,
+    'dJbAgq, 'hjHmIdIfaIq). Only where the form has the word's sounds
+    from its stressed vowel on and its consonants before it, and none of
+    the word's possible stems is stressed as the form already ("trusted"
+    as "trust", not "trustee"); not where the word is stressed on its
+    first syllable (the noun "insult" and the verb "insulted"), nor where
+    the form would lose a secondary stress, nor for names and
+    abbreviations."""
+    if is_name(word, lexicon) or word in ABBREVIATIONS:
+        return code
+    ours = [x for x in split_units(code) if x not in STRESS_MARKS]
+    fits = []
+    for stem in stems_of(word):
+        if stem in ABBREVIATIONS or not listed_word(stem, lexicon):
+            continue
+        stem_code = stem_stress(stem, lexicon.code(stem), lexicon)  # "recyclables"
+        if "'" not in stem_code:
+            if code.startswith("'"):
+                return code  # as a stem of one syllable
+            continue
+        head = stem_code[:stem_code.index("'")]
+        if code.startswith(head + "'"):
+            return code
+        marked = split_units(stem_code)
+        vowel = next(k for k in range(marked.index("'"), len(marked)) if is_vowel(marked[k]))
+        before = [x for x in marked[:vowel] if x not in STRESS_MARKS]
+        rest = without_schwa([x for x in marked[vowel:] if x not in STRESS_MARKS])
+        main = len(before)
+        if not any(is_vowel(x) for x in before) or len(ours) <= main or \
+                [is_vowel(x) for x in ours[:main]] != [is_vowel(x) for x in before] or \
+                [x for x in ours[:main] if not is_vowel(x)] != \
+                [x for x in before if not is_vowel(x)] or \
+                without_schwa(ours[main:])[:len(rest)] != rest or \
+                '"' in code[:code.find("'")] and '"' not in head:
+            continue
+        fits.append("".join(marked[:vowel]) + "".join(ours[main:]))
+    return remark(fits[0]) if fits else code
+
+
+def without_schwa(sounds):
+    """The sounds without a schwa before l, m or n, which a syllabic
+    consonant of a stem keeps before an ending ("circumstantially")."""
+    return [x for k, x in enumerate(sounds)
+            if not (x == "q" and k + 1 < len(sounds) and sounds[k + 1] in ("l", "m", "n"))]
 
 
 def stressed_ean(word, code, lexicon):
@@ -1437,25 +2288,72 @@ def learned_ending(word, code, lexicon):
 
 
 # Prefixes of number, in their full form, before adjectives and adverbs.
-NUMBER_PREFIXES = {"bi": "baI", "tri": "traI", "semi": "semi", "multi": "mAlti"}
+NUMBER_PREFIXES = {"bi": "baI", "tri": "traI", "semi": "semi", "multi": "mAlti", "mono": "mPnq"}
 
 
 def number_prefix(word, code, lexicon):
     """An adjective or adverb in -al or -ly made from a listed one with bi-,
-    tri-, semi- or multi- keeps the stress of its stem, the prefix a
-    secondary one: "biweekly" "baI'wJkli, "trilateral", "semimonthly"
-    (espeak stresses the prefix: 'bIwJkli); not an adverb of a word that
-    begins so ("bitingly")."""
+    tri-, semi-, multi- or mono- keeps the stress of its stem, the prefix a
+    secondary one: "biweekly" "baI'wJkli, "trilateral", "semimonthly",
+    "monolingual" "mPnq'lINgwql, "monolinguals" (espeak stresses the
+    prefix: 'bIwJkli); not an adverb of a word that begins so
+    ("bitingly")."""
     adjective = re.sub(r"(ly|lies)$", "", word)
     if primary_vowel(code) != 0 or adjective != word and adjective in lexicon.words:
         return code
     for prefix, prefix_code in NUMBER_PREFIXES.items():
         rest = word[len(prefix):]
+        listed = lexicon.words.get(rest) == rest
         rest_code = lexicon.code(rest) or ""
+        singular = rest[:-1]
+        if not listed and rest.endswith("s") and lexicon.words.get(singular) == singular and \
+                lexicon.code(singular):  # a plural: "monolinguals"
+            listed = True
+            rest_code = lexicon.code(singular) + plural_ending(lexicon.code(singular))
         if word.startswith(prefix) and len(rest) >= 5 and re.search(r"(al|ly|lies)s?$", rest) and \
-                lexicon.words.get(rest) == rest and "'" in rest_code:
+                listed and "'" in rest_code:
             return remark('"' + prefix_code + rest_code.replace('"', ""))
     return code
+
+
+# Words after mid- that take the main stress off it: "midnight" ˈmɪdnaɪt,
+# "midpoint", "midland", "midwife" (but "midway" ˌmɪdˈweɪ).
+MID_FIRST = {"land", "most", "night", "point", "riff", "town", "wife", "wive"}
+
+
+def mid_stress(word, code, lexicon):
+    """mid- before a listed word has a secondary stress, the word its own
+    stress, as learners' dictionaries print them: "midway" "mI'dweI,
+    "midsummer" "mId'sAmq, "midwinter", "midstream", "midair" "mI'deq
+    (espeak: 'mIdweI, mI'deq); not the words of MID_FIRST ("midnight",
+    "midpoint", "midwives"). Only where the code is "mId" and the word's
+    consonants; the vowels are the word's ("midyear" "mI'djIq as "year",
+    where espeak has 'mIdjiq)."""
+    rest = word[3:]
+    if not word.startswith("mid") or len(rest) < 3 or lexicon.words.get(rest) != rest or \
+            rest in MID_FIRST or inflection_of(rest, lexicon) in MID_FIRST:
+        return code
+    rest_code = lexicon.code(rest) or ""
+    # espeak's two syllables of an unstressed "ear" are the word's one
+    ours = plain_sounds(code.replace("iq", "Iq"))
+    theirs = ["m", "I", "d"] + plain_sounds(rest_code)
+    if len(ours) != len(theirs) or not all(a == b or is_vowel(a) and is_vowel(b)
+                                           for a, b in zip(ours, theirs)):
+        return code
+    body = rest_code.replace('"', "")
+    if "'" not in body:
+        body = "'" + body  # one syllable: "midweek" "mI'dwJk
+    return remark('"mId' + body)
+
+
+def compass_stress(word, code, lexicon):
+    """The points of the compass between north or south and east or west,
+    and the words made from them, are stressed on "east" or "west", with a
+    secondary stress on "north" or "south": "northeast" "nL'TJst,
+    "southwestern", "northeasterly" (espeak: 'nLTJst, sau'Twest)."""
+    if not re.match(r"(north|south)(east|west)", word) or syllables(code) < 2:
+        return code
+    return with_stress(code, 1, 0)
 
 
 def ese_stress(word, code, lexicon):
@@ -1469,9 +2367,12 @@ def ese_stress(word, code, lexicon):
 
 WORD_RULES = [bath_vowel, devoiced_ending, no_yod, greek_ch, single_sound, singular_s, prefix_n,
               compound_junction, trans_z, name_z, stem_ng, final_ng, voiced_s, latin_z,
-              prefix_re_z, re_again, stem_s, adverb_stress, latin_penult, stressed_ean, house_z,
-              teen_stress, ee_stress, ese_stress, learned_ending, number_prefix, weak_first_vowel,
-              un_stress, first_secondary, prefix_i, weak_u, plural_of_singular]
+              prefix_re_z, re_again, pre_before, stem_s, adverb_stress, latin_penult,
+              stressed_ean, house_z, teen_stress, ee_stress, ese_stress, compass_stress,
+              learned_ending, number_prefix, mid_stress, weak_first_vowel, measure_ful, un_stress,
+              prefix_stress, first_full_vowel, first_secondary, part_vowels, prefix_i,
+              happy_first_part, weak_u, weak_yu, weak_i, neur_vowel, weak_ure, weak_some, weak_a,
+              stem_stress, weak_or, vowel_stem_form, comparative, plural_of_singular]
 
 
 def apply_word_rules(lexicon, rules=None):

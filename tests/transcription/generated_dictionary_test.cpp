@@ -158,6 +158,24 @@ TEST_F(GeneratedDictionaryTest, CommonWordsAsALearnersDictionaryPrintsThem) {
         {"conversation", u"ˌkɒnvəˈseɪʃn"},
         {"antibody", u"ˈæntibɒdi"},
         {"epitaph", u"ˈepɪtɑːf"},
+        // full first syllables with their secondary stress, the weak "i"
+        // before a vowel, a weak "-ure", the schwa of "-l" after w, "mid-",
+        // and a word from the override list
+        {"invitation", u"ˌɪnvɪˈteɪʃn"},
+        {"relaxation", u"ˌriːlækˈseɪʃn"},
+        {"media", u"ˈmiːdiə"},
+        {"posture", u"ˈpɒstʃə"},
+        {"equal", u"ˈiːkwəl"},
+        {"midsummer", u"ˌmɪdˈsʌmə"},
+        {"gallstone", u"ˈɡɔːlstəʊn"},
+        // the weak "e" and "sub-" right before the main stress, the long "i"
+        // before a vowel, the second part of a compound as a word of its own,
+        // a weak "-some"
+        {"secede", u"sɪˈsiːd"},
+        {"subscription", u"səbˈskrɪpʃən"},
+        {"realistic", u"ˌriːəˈlɪstɪk"},
+        {"byproduct", u"ˈbaɪprɒdʌkt"},
+        {"awesome", u"ˈɔːsəm"},
     };
     // Every word where the transcriber differs, with what it gives and why.
     const std::map<QString, QStringView> differences{

@@ -59,6 +59,42 @@ LEXICON = {
     "ever": "'evq", "evil": "'Jvl", "do": "dH", "sinew": "'sInjH", "alt": "Plt", "rue": "rH",
     "toxin": "'tPksIn", "body": "'bPdi", "circle": "'sE:kl", "bus": "bAs",
     "national": "'nxSqnl",
+    "determine": "dI'tE:mIn", "citation": "saI'teISn", "percussion": "pq'kASn",
+    "activate": "'xktIveIt", "sight": "saIt", "see": "sJ", "spur": "spE:",
+    "way": "weI", "summer": "'sAmq", "air": "eq", "year": "jIq", "night": "naIt",
+    "wive": "waIv", "wives": "waIvz", "get": "get", "lingual": "'lINgwql",
+    "desdemona": ("dIzdI'mqunq", "Desdemona"), "philadelphia": ("fIlq'delfiq", "Philadelphia"),
+    "conscious": "'kPnSqs", "subside": "sqb'saId", "sided": "'saIdId", "traction": "'trxkSqn",
+    "contribute": "kqn'trIbjHt", "human": "'hjHmqn", "humidify": "hjH'mIdIfaI", "am": "xm",
+    "munition": "mjH'nISn",
+    "by": "baI", "product": "'prPdAkt", "mini": "'mIni", "series": "'sIqriz",
+    "typeset": "'taIpset", "mentor": "'mentL", "straw": "strL", "berry": "'beri",
+    "dying": "'daIIN", "bandy": "'bxndi", "anti": "'xnti", "thesis": "'TJsIs", "semi": "'semi",
+    "nary": "'neqri", "zombi": "'zPmbaI",
+    "tread": "tred", "treat": "trJt",
+    "recycle": "\"rJ'saIkl", "recyclable": "rI'saIklqbl", "cycle": "'saIkl",
+    "reconstruct": "\"rJkqn'strAkt", "debug": "\"dJ'bAg", "derange": "dI'reInG",
+    "tattoo": "tq'tH", "humidify": "hjH'mIdIfaI", "circumstantial": "\"sE:kqm'stxnSl",
+    "insult": "'InsAlt", "trust": "trAst", "trustee": "\"trA'stJ", "violin": "vaIq'lIn",
+    "severe": "sI'vIq", "sever": "'sevq", "hexagon": "'heksxgqn", "wagon": "'wxgqn",
+    "bandwagon": "'bxndwxgqn", "kidnap": "'kIdnxp", "dally": "'dxli",
+    "weigh": "weI", "weighs": "weIz", "number": "'nAmbq", "outnumber": "aut'nAmbq",
+    "brief": "brJf", "valued": "'vxljHd", "flat": "flxt", "deflate": "dJ'fleIt",
+    "stand": "stxnd", "standing": "'stxndIN", "mode": "mqud", "heat": "hJt", "paid": "peId",
+    "judgement": "'GAGmqnt", "vent": "vent", "pare": "peq", "face": "feIs", "decease": "dI'sJs",
+    "handful": "'hxndfl", "handfuls": "'hxndflz", "hopeful": "'hqupfl", "hopefuls": "'hqupflz",
+    "hopefully": "'hqupfqli", "lead": "lJd", "mislead": "mI'slJd", "take": "teIk",
+    "any": "'eni", "alley": "'xli", "ways": "weIz", "ani": "'xni", "mate": "meIt",
+    "multi": "'mAlti", "ply": "plaI",
+    "story": "'stLri", "explore": "Ik'splL", "oration": "L'reISn", "semaphore": "'semqfL",
+    "nor": "nL", "decor": "'deIkL",
+    "copy": "'kPpi", "volley": "'vPli", "henna": "'henq", "survey": "'sE:veI", "happy": "'hxpi",
+    "busy": "'bIzi",
+    "overlie": "\"quvq'laI", "overly": "'quvqli",
+    "squalid": "'skwPlId", "squalidest": "'skwPlaIdIst", "humane": "hjH'meIn",
+    "humanest": "'hjHmeInIst", "sober": "'squbq", "soberest": "'squbrIst", "fine": "faIn",
+    "finest": "'faInIst",
+    "chairman": "'Ceqmqn", "adman": "'xdmxn", "woman": "'wumqn", "birdcage": "'bE:dkeIG",
 }
 WORDS = {w: (v[1] if isinstance(v, tuple) else w) for w, v in LEXICON.items()}
 CODES = {w: (v[0] if isinstance(v, tuple) else v) for w, v in LEXICON.items() if v}
@@ -103,6 +139,13 @@ class PhoneRulesTest(unittest.TestCase):
         (gen.SCHWA_AFTER_R, "central", "s_ˈɛ_n_t_ɹ_əl", "'sentrl", "'sentrql"),
         (gen.SCHWA_AFTER_R, "barrels", "b_ˈa_ɹ_əl_z", "'bxrlz", "'bxrqlz"),
         (gen.SCHWA_AFTER_R, "table", "t_ˈeɪ_b_əl", "'teIbl", "'teIbl"),
+        # No syllabic l after w and j: the schwa stays; the j of -ial is
+        # the "i" of "happy".
+        (gen.SCHWA_AFTER_GLIDE, "equal", "ˈiː_k_w_əl", "'Jkwl", "'Jkwql"),
+        (gen.SCHWA_AFTER_GLIDE, "narwhal", "n_ˈɑː_w_əl", "'nRwl", "'nRwql"),
+        (gen.SCHWA_AFTER_GLIDE, "spaniel", "s_p_ˈa_n_j_əl", "'spxnjl", "'spxnjql"),
+        (gen.SCHWA_AFTER_GLIDE, "celestial", "s_ə_l_ˈɛ_s_t_j_əl", "sq'lestjl", "sq'lestiql"),
+        (gen.SCHWA_AFTER_GLIDE, "table", "t_ˈeɪ_b_əl", "'teIbl", "'teIbl"),
     ]
 
     def test_each_rule_makes_its_change(self):
@@ -226,8 +269,27 @@ class WordRulesTest(unittest.TestCase):
             ("remove", "rI'mHv", "rI'mHv"), ("report", "rI'pLt", "rI'pLt"),
             ("refining", "rI'faInIN", "rI'faInIN"), ("rebate", "'rJbeIt", "'rJbeIt"),
             ("resettle", "rJ'setl", "\"rJ'setl"), ("redress", "rJ'dres", "rI'dres"),
+            # "tread" is no "treat" without its t
+            ("retread", "rI'tred", "\"rJ'tred"), ("retreat", "rI'trJt", "rI'trJt"),
+        ],
+        gen.pre_before: [
+            ("preheat", "prI'hJt", "\"prJ'hJt"), ("prepaid", "prI'peId", "\"prJ'peId"),
+            ("prejudgement", "prI'GAGmqnt", "\"prJ'GAGmqnt"),
+            # the older words, another stress, other sounds
+            ("prevent", "prI'vent", "prI'vent"), ("prepare", "prI'peq", "prI'peq"),
+            ("preface", "'prefqs", "'prefqs"), ("predecease", "prI'desJs", "prI'desJs"),
         ],
         gen.weak_first_vowel: [
+            # the e of ex-, en- and es- after in-, co-, over- and under-
+            ("inexperience", "\"Inek'spIqriqns", "\"InIk'spIqriqns"),
+            ("inescapable", "\"Ine'skeIpqbl", "\"InI'skeIpqbl"),
+            ("coexist", "\"kqueg'zIst", "\"kquIg'zIst"),
+            ("overexpose", "\"quvqrek'spquz", "\"quvqrIk'spquz"),
+            ("inexorable", "I'neksqrqbl", "I'neksqrqbl"),
+            # an open "ur" or "our" right before the main stress
+            ("curriculum", "kA'rIkjulqm", "kq'rIkjulqm"), ("courageous", "kA'reIGqs", "kq'reIGqs"),
+            ("burrito", "bA'rJtqu", "bq'rJtqu"), ("frustrate", "frA'streIt", "frA'streIt"),
+            ("custodial", "kA'stqudiql", "kA'stqudiql"),
             ("matriculate", "mx'trIkjuleIt", "mq'trIkjuleIt"), ("baboon", "bx'bHn", "bq'bHn"),
             ("bassoon", "bx'sHn", "bq'sHn"), ("calypso", "kx'lIpsqu", "kq'lIpsqu"),
             ("obituary", "P'bICuqri", "q'bICuqri"), ("obstruct", "Pb'strAkt", "qb'strAkt"),
@@ -238,24 +300,79 @@ class WordRulesTest(unittest.TestCase):
             ("escape", "e'skeIp", "I'skeIp"), ("espresso", "e'spresqu", "e'spresqu"),
             ("extract", "'ekstrxkt", "'ekstrxkt"), ("disengage", "\"dIsen'geIG", "\"dIsIn'geIG"),
             ("unemployed", "Anem'plOId", "AnIm'plOId"), ("reenter", "\"rJ'entq", "\"rJ'entq"),
+            # an open "e" after consonants right before the main stress
+            ("secede", "se'sJd", "sI'sJd"), ("secession", "se'seSn", "sI'seSn"),
+            ("melodic", "me'lPdIk", "mI'lPdIk"), ("methodical", "me'TPdIkl", "mI'TPdIkl"),
+            ("settee", "se'tJ", "se'tJ"), ("sectarian", "sek'teqriqn", "sek'teqriqn"),
+            ("vexation", "vek'seISn", "vek'seISn"), ("prestige", "pre'stJZ", "pre'stJZ"),
+            ("whenever", "we'nevq", "we'nevq"),
+            # sub- and suc-, suf-, sug-, sup- right before the main stress
+            ("subsidiary", "sAb'sIdjqri", "sqb'sIdjqri"), ("suffuse", "sA'fjHz", "sq'fjHz"),
+            ("subsided", "sAb'saIdId", "sqb'saIdId"),
+            ("subtraction", "sAb'trxkSqn", "sqb'trxkSqn"),
+            ("subconscious", "sAb'kPnSqs", "\"sAb'kPnSqs"),
+            ("summation", "sA'meISn", "sA'meISn"), ("subject", "'sAbGekt", "'sAbGekt"),
+        ],
+        gen.measure_ful: [
+            ("handful", "'hxndfl", "'hxndful"), ("handfuls", "'hxndflz", "'hxndfulz"),
+            ("handsful", "'hxndsfl", "'hxndsful"),
+            # an adjective with -ly, no plural
+            ("hopeful", "'hqupfl", "'hqupfl"), ("hopefuls", "'hqupflz", "'hqupflz"),
+            ("careful", "'keqfl", "'keqfl"),
         ],
         gen.un_stress: [
+            # no secondary stress on in- and dis- right before the main one
+            ("indeed", "\"In'dJd", "In'dJd"), ("disable", "\"dI'seIbl", "dI'seIbl"),
+            ("inexact", "\"InIg'zxkt", "\"InIg'zxkt"),
             ("unacceptable", "Anqk'septqbl", "\"Anqk'septqbl"),
             ("unbelievably", "AnbI'lJvqbli", "\"AnbI'lJvqbli"),
             ("unobjectionable", "AnPb'GekSqnqbl", "\"Anqb'GekSqnqbl"),
             ("unexpected", "\"AnIk'spektId", "\"AnIk'spektId"),
             ("unnecessary", "An'nesqsqri", "An'nesqsqri"),
             ("unrecognised", "\"An'rekqgnaIzd", "An'rekqgnaIzd"),
+            ("unending", "\"A'nendIN", "A'nendIN"), ("uninjured", "\"A'nInGqd", "A'nInGqd"),
             ("understand", "\"Andq'stxnd", "\"Andq'stxnd"), ("uncle", "'ANkl", "'ANkl"),
             ("union", "'jHnjqn", "'jHnjqn"),
         ],
+        gen.prefix_stress: [
+            ("mistreat", "mI'strJt", "\"mI'strJt"), ("misleading", "mI'slJdIN", "\"mI'slJdIN"),
+            ("mistake", "mI'steIk", "mI'steIk"), ("misnomer", "mI'snqumq", "mI'snqumq"),
+            ("outweigh", "au'tweI", "\"au'tweI"), ("outweighs", "au'tweIz", "\"au'tweIz"),
+            ("outnumbered", "aut'nAmbqd", "\"aut'nAmbqd"),
+            ("outstanding", "aut'stxndIN", "\"aut'stxndIN"),
+            ("outmoded", "aut'mqudId", "\"aut'mqudId"),
+            ("debrief", "dJ'brJf", "\"dJ'brJf"), ("devalued", "dJ'vxljHd", "\"dJ'vxljHd"),
+            # no listed word after the prefix, stressed on it, a secondary
+            # already, a weak "de"
+            ("outrageous", "au'treIGqs", "au'treIGqs"), ("outlandish", "aut'lxndIS", "aut'lxndIS"),
+            ("outcome", "'autkAm", "'autkAm"), ("outdoors", "\"aut'dLz", "\"aut'dLz"),
+            ("deflate", "dJ'fleIt", "dJ'fleIt"), ("deflated", "dJ'fleItId", "dJ'fleItId"),
+            ("debrief", "dI'brJf", "dI'brJf"),
+        ],
         gen.first_secondary: [
+            # "aIq" is two syllables
+            ("violation", "vaIq'leISn", "\"vaIq'leISn"), ("pioneer", "paIq'nIq", "\"paIq'nIq"),
+            ("ourselves", "auq'selvz", "auq'selvz"),
             ("conversation", "kPnvq'seISn", "\"kPnvq'seISn"),
             ("exhibition", "eksI'bISn", "\"eksI'bISn"),
             ("opportunity", "Ppq'tjHnIti", "\"Ppq'tjHnIti"),
             ("examination", "IgzxmI'neISn", "IgzxmI'neISn"),
             ("representation", "\"reprIzen'teISn", "\"reprIzen'teISn"),
             ("commander", "kq'mRndq", "kq'mRndq"), ("photograph", "'fqutqgrRf", "'fqutqgrRf"),
+            # the "i" of "happy" before a vowel is a long "i"
+            ("realistic", "riq'lIstIk", "\"rJq'lIstIk"), ("reoccur", "riq'kE:", "\"rJq'kE:"),
+            ("reality", "ri'xlIti", "ri'xlIti"), ("ridiculous", "rI'dIkjulqs", "rI'dIkjulqs"),
+        ],
+        gen.part_vowels: [
+            # the second part of a compound as a word of its own
+            ("byproduct", "'baIprqdAkt", "'baIprPdAkt"),
+            ("miniseries", "'mInIsqriz", "'mInIsIqriz"),
+            # an inflected form as its stem
+            ("typesetting", "'taIpsItIN", "'taIpsetIN"), ("mentored", "'mentqd", "'mentLd"),
+            # weak last parts, no compounds, another stress, another word
+            ("strawberry", "'strLbqri", "'strLbqri"), ("bandying", "'bxndiIN", "'bxndiIN"),
+            ("antithesis", "xn'tITqsIs", "xn'tITqsIs"), ("seminary", "'semInqri", "'semInqri"),
+            ("zombies", "'zPmbiz", "'zPmbiz"), ("product", "'prPdAkt", "'prPdAkt"),
         ],
         gen.prefix_i: [
             ("antitoxin", "\"xntI'tPksIn", "\"xnti'tPksIn"), ("antibody", "'xntIbPdi", "'xntibPdi"),
@@ -275,6 +392,53 @@ class WordRulesTest(unittest.TestCase):
             ("evildoers", "'JvldHqz", "'JvldHqz"), ("sinewy", "'sInjHi", "'sInjHi"),
             ("throughout", "TrH'aut", "TrH'aut"), ("whoever", "hH'evq", "hH'evq"),
             ("joshua", "'GPSHq", "'GPSHq"),
+        ],
+        gen.weak_yu: [
+            ("contributor", "kqn'trIbjHtq", "kqn'trIbjutq"),
+            ("executive", "Ig'zekjHtIv", "Ig'zekjutIv"),
+            ("argument", "'RgjHmqnt", "'Rgjumqnt"), ("educate", "'eGHkeIt", "'eGukeIt"),
+            ("refutation", "\"refjH'teISn", "\"refju'teISn"),
+            ("ammunition", "\"xmjH'nISn", "\"xmju'nISn"),
+            # the last syllable, further on, first, a stem's, a listed word's
+            ("contribute", "kqn'trIbjHt", "kqn'trIbjHt"),
+            ("prosecutor", "'prPsIkjHtq", "'prPsIkjHtq"), ("humanity", "hjH'mxnIti", "hjH'mxnIti"),
+            ("contributed", "kqn'trIbjHtId", "kqn'trIbjHtId"),
+            ("valueless", "'vxljHlqs", "'vxljHlqs"), ("subhuman", "'sAbhjHmqn", "'sAbhjHmqn"),
+            ("dehumidify", "\"dJhjH'mIdIfaI", "\"dJhjH'mIdIfaI"),
+            ("opportunistic", "\"PpqtjH'nIstIk", "\"PpqtjH'nIstIk"),
+        ],
+        gen.weak_i: [
+            ("media", "'mJdJq", "'mJdiq"), ("petroleum", "pq'trqulJqm", "pq'trquliqm"),
+            ("create", "krJ'eIt", "kri'eIt"), ("archaeology", "\"RkJ'PlqGi", "\"Rki'PlqGi"),
+            ("deodorant", "dJ'qudqrqnt", "di'qudqrqnt"),
+            # stressed, at the end of a stem before its endings, spelt out
+            ("theism", "'TJIzqm", "'TJIzqm"), ("sightseeing", "'saItsJIN", "'saItsJIN"),
+            ("mph", "\"empJ'eIC", "\"empJ'eIC"),
+            # de- before a listed word keeps it, with a stress
+            ("deactivate", "dJ'xktIveIt", "\"dJ'xktIveIt"),
+        ],
+        gen.happy_first_part: [
+            ("anybody", "'enIbPdi", "'enibPdi"), ("alleyways", "'xlIweIz", "'xliweIz"),
+            ("animate", "'xnImeIt", "'xnImeIt"), ("multiply", "'mAltIplaI", "'mAltIplaI"),
+        ],
+        gen.neur_vowel: [
+            ("neural", "'njHrql", "'njuqrql"), ("neurology", "njH'rPlqGi", "njuq'rPlqGi"),
+            ("neutral", "'njHtrql", "'njHtrql"), ("neuter", "'njHtq", "'njHtq"),
+        ],
+        gen.weak_ure: [
+            ("posture", "'pPstjuq", "'pPsCq"), ("perjurer", "'pE:Guqrq", "'pE:Gqrq"),
+            ("usurer", "'jHzjuqrq", "'jHZqrq"), ("inaugural", "I'nLgjuqrql", "I'nLgjqrql"),
+            ("tempura", "'tempuqrq", "'tempqrq"), ("larkspur", "'lRkspuq", "'lRkspE:"),
+            # -our, -cure, the listed words, before the stress, a weak u
+            ("contour", "'kPntuq", "'kPntuq"), ("manicure", "'mxnIkjuq", "'mxnIkjuq"),
+            ("caricature", "'kxrIkqCuq", "'kxrIkqCuq"), ("overture", "'quvqtjuq", "'quvqtjuq"),
+            ("jury", "'Guqri", "'Guqri"), ("bureaucracy", "bjuq'rPkrqsi", "bjuq'rPkrqsi"),
+            ("sanctuary", "'sxNkCuqri", "'sxNkCuqri"),
+        ],
+        gen.weak_some: [
+            ("awesome", "'LsAm", "'Lsqm"), ("troublesome", "'trAblsAm", "'trAblsqm"),
+            ("tiresomely", "'taIqsAmli", "'taIqsqmli"), ("threesomes", "'TrJsAmz", "'TrJsqmz"),
+            ("some", "sAm", "sAm"), ("handsome", "'hxnsqm", "'hxnsqm"),
         ],
         gen.stem_s: [
             ("cheesy", "'CJsi", "'CJzi"), ("resistance", "rI'sIstqns", "rI'zIstqns"),
@@ -317,6 +481,11 @@ class WordRulesTest(unittest.TestCase):
             ("maltese", "'mPltJz", "\"mPl'tJz"), ("chinese", "CaI'nJz", "CaI'nJz"),
             ("cheese", "CJz", "CJz"),
         ],
+        gen.compass_stress: [
+            ("northeast", "'nLTJst", "\"nL'TJst"), ("southwestern", "sau'Twestqn", "\"sau'Twestqn"),
+            ("northeasterly", "'nLTJstqli", "\"nL'TJstqli"), ("north", "nLT", "nLT"),
+            ("northern", "'nLDqn", "'nLDqn"),
+        ],
         gen.learned_ending: [
             ("micrometer", "'maIkrqumJtq", "maI'krPmItq"),
             ("anemometer", "\"xnI'mPmItq", "\"xnI'mPmItq"),
@@ -326,9 +495,98 @@ class WordRulesTest(unittest.TestCase):
         ],
         gen.number_prefix: [
             ("biweekly", "'bIwJkli", "\"baI'wJkli"), ("trilateral", "'traIlqtqrl", "\"traI'lxtqrl"),
+            ("monolingual", "'mPnqulINgwql", "\"mPnq'lINgwql"),
+            ("monolinguals", "'mPnqulINgwqlz", "\"mPnq'lINgwqlz"),
             ("bitingly", "'baItINli", "'baItINli"), ("trivial", "'trIviql", "'trIviql"),
         ],
+        gen.mid_stress: [
+            ("midway", "'mIdweI", "\"mI'dweI"), ("midsummer", "'mIdsAmq", "\"mId'sAmq"),
+            ("midair", "mI'deq", "\"mI'deq"), ("midyear", "'mIdjiq", "\"mI'djIq"),
+            ("midnight", "'mIdnaIt", "'mIdnaIt"), ("midwives", "'mIdwaIvz", "'mIdwaIvz"),
+            ("midget", "'mIGIt", "'mIGIt"), ("midday", "\"mId'deI", "\"mId'deI"),
+        ],
+        gen.first_full_vowel: [
+            # an "i" keeps its ɪ, with the stress
+            ("invitation", "InvI'teISn", "\"InvI'teISn"),
+            ("inconclusive", "Inkqn'klHsIv", "\"Inkqn'klHsIv"),
+            ("disapprove", "dIsq'prHv", "\"dIsq'prHv"),
+            ("philadelphia", "fIlq'delfiq", "\"fIlq'delfiq"),
+            # an "e": long before a full vowel, a closed syllable or a
+            # listed word after a prefix, and in "evolution"; else short
+            ("relaxation", "rIlqk'seISn", "\"rJlxk'seISn"),
+            ("delectation", "dIlIk'teISn", "\"dJlek'teISn"),
+            ("denotation", "dInqu'teISn", "\"dJnqu'teISn"),
+            ("predetermine", "prIdI'tE:mIn", "\"prJdI'tE:mIn"),
+            ("repercussions", "rIpq'kASnz", "\"rJpq'kASnz"),
+            ("evolution", "Ivq'lHSn", "\"Jvq'lHSn"),
+            ("degradation", "dIgrq'deISn", "\"degrq'deISn"),
+            ("recitation", "rIsI'teISn", "\"resI'teISn"),
+            ("elocution", "Ilq'kjHSn", "\"elq'kjHSn"),
+            ("refutation", "rIfjH'teISn", "\"refjH'teISn"),
+            # a first "e" alone before a full vowel stays weak
+            ("electricity", "Ilek'trIsIti", "I\"lek'trIsIti"),
+            # "a" and "per"
+            ("acquisition", "qkwI'zISn", "\"xkwI'zISn"),
+            ("perspicuity", "pqspI'kjHIti", "\"pE:spI'kjHIti"),
+            # the main stress next, a stress before it, a name's "e"
+            ("electric", "I'lektrIk", "I'lektrIk"),
+            ("discussion", "dI'skASn", "dI'skASn"),
+            ("examination", "Ig\"zxmI'neISn", "Ig\"zxmI'neISn"),
+            ("desdemona", "dIzdI'mqunq", "dIzdI'mqunq"),
+            ("apology", "q'pPlqGi", "q'pPlqGi"),
+        ],
+        gen.weak_a: [
+            ("hexagon", "'heksxgqn", "'heksqgqn"), ("syllabus", "'sIlxbqs", "'sIlqbqs"),
+            ("bigamy", "'bIgxmi", "'bIgqmi"), ("vassalage", "'vxsxlIG", "'vxsqlIG"),
+            # the plural as its singular is now
+            ("hexagons", "'heksxgqnz", "'heksqgqnz"),
+            # the vowel of a listed word at either end, before -er, in -asm,
+            # before a full vowel
+            ("bandwagon", "'bxndwxgqn", "'bxndwxgqn"), ("kidnapping", "'kIdnxpIN", "'kIdnxpIN"),
+            ("haberdasher", "'hxbqdxSq", "'hxbqdxSq"), ("sarcasm", "'sRkxzqm", "'sRkxzqm"),
+            ("orgasms", "'Lgxzqmz", "'Lgxzqmz"), ("pomegranate", "'pPmIgrxneIt", "'pPmIgrxneIt"),
+            ("dillydally", "'dIlIdxli", "'dIlIdxli"), ("fantastic", "fxn'txstIk", "fxn'txstIk"),
+        ],
+        gen.weak_or: [
+            ("decorator", "'dekLreItq", "'dekqreItq"), ("anorak", "'xnLrxk", "'xnqrxk"),
+            ("exploration", "\"eksplL'reISn", "\"eksplq'reISn"),
+            # the ɔː of a listed word: stressed or last
+            ("explorers", "Ik'splLrqz", "Ik'splLrqz"), ("backstory", "'bxkstLri", "'bxkstLri"),
+            ("semaphoring", "'semqfLrIN", "'semqfLrIN"),
+            # the first syllable, a stressed one
+            ("orate", "L'reIt", "L'reIt"), ("euphoria", "jH'fLriq", "jH'fLriq"),
+        ],
+        gen.vowel_stem_form: [
+            ("copied", "'kPpId", "'kPpid"), ("volleyed", "'vPlaId", "'vPlid"),
+            ("hennaing", "'heneIN", "'henqIN"), ("happiness", "'hxpInqs", "'hxpinqs"),
+            # another stress, another listed word's form, other sounds
+            ("business", "'bIznqs", "'bIznqs"),
+            ("surveyed", "sq'veId", "sq'veId"), ("overlies", "\"quvq'laIz", "\"quvq'laIz"),
+        ],
+        gen.comparative: [
+            ("squalider", "'skwPlaIdq", "'skwPlIdq"), ("humaner", "'hjHmeInq", "hjH'meInq"),
+            ("soberer", "'squbrq", "'squbqrq"),
+            # an adjective of one syllable, no -est form
+            ("finer", "'faInq", "'faInq"), ("sober", "'squbq", "'squbq"),
+        ],
+        gen.stem_stress: [
+            ("recyclable", "rI'saIklqbl", "\"rJ'saIklqbl"),
+            ("recyclables", "rI'saIklqblz", "\"rJ'saIklqblz"),
+            ("reconstructs", "\"rJ'kPnstrAkts", "\"rJkqn'strAkts"),
+            ("debugger", "'dJbAgq", "\"dJ'bAgq"), ("deranging", "'dereInGIN", "dI'reInGIN"),
+            ("tattooist", "'txtHIst", "tq'tHIst"), ("humidifier", "'hjHmIdIfaIq", "hjH'mIdIfaIq"),
+            ("circumstantially", "'sE:kqmstxnSqli", "\"sE:kqm'stxnSqli"),
+            # a stem stressed on its first syllable, another stem that agrees,
+            # a secondary stress lost, other sounds after the stress
+            ("insulted", "In'sAltId", "In'sAltId"), ("trusted", "'trAstId", "'trAstId"),
+            ("violinist", "\"vaIq'lInIst", "\"vaIq'lInIst"), ("severed", "'sevqd", "'sevqd"),
+        ],
         gen.plural_of_singular: [
+            # -men as -man
+            ("chairmen", "'Ceqmen", "'Ceqmqn"), ("admen", "qd'men", "'xdmen"),
+            ("women", "'wImIn", "'wImIn"),
+            # +s after a sibilant spelt with e
+            ("birdcages", "'bE:dkeIGz", "'bE:dkeIGIz"),
             ("ballets", "'bxleIs", "'bxleIz"), ("censuses", "sen'sjHsIz", "'sensqsIz"),
             ("anacondas", "'xnqkPndqz", "\"xnq'kPndqz"), ("houses", "'hauzIz", "'hauzIz"),
             ("noses", "'nquzIz", "'nquzIz"), ("corpses", "'kLpsIz", "'kLpsIz"),
@@ -479,7 +737,48 @@ class OverridesTest(unittest.TestCase):
                 ("pedagogy", "'pedqgPgi", "'pedqgPGi", None),
                 ("teensy", "'tJnzi", "'tJnsi", ("teensiest", "'tJnsiIst")),
                 ("pwn", "\"pJ\"dAbljH'en", "pqun", ("pwned", "pqund")),
-                ("caesarean", "sJ'seqriqn", "sI'zeqriqn", ("caesareans", "sI'zeqriqnz"))]
+                ("caesarean", "sJ'seqriqn", "sI'zeqriqn", ("caesareans", "sI'zeqriqnz")),
+                # the verb's forms, not the noun's
+                ("detoxed", "'dJtPkst", "\"dJ'tPkst", None),
+                ("habituate", "'hxbICueIt", "hq'bICueIt", ("habituated", "hq'bICueItId")),
+                ("evacuee", "I'vxkjuJ", "I\"vxkju'J", ("evacuees", "I\"vxkju'Jz")),
+                ("gallstone", "'gxlstqun", "'gLlstqun", ("gallstones", "'gLlstqunz")),
+                ("pate", "'pxteI", "peIt", ("pates", "peIts")),
+                ("nondescript", "\"nPndI'skrIpt", "'nPndIskrIpt", None),
+                ("sulfur", "'sAlfE:", "'sAlfq", ("sulfured", "'sAlfqd")),
+                ("maybe", "'meIbJ", "'meIbi", None),
+                ("downplay", "'daunpleI", "\"daun'pleI", ("downplayed", "\"daun'pleId")),
+                ("retrofit", "\"retrqu'fIt", "'retrqufIt", ("retrofitted", "'retrqufItId")),
+                ("ambassador", "qm'bxsqdq", "xm'bxsqdq", ("ambassadors", "xm'bxsqdqz")),
+                ("bivalve", "baI'vxlv", "'baIvxlv", ("bivalves", "'baIvxlvz")),
+                ("empress", "'empres", "'emprqs", ("empresses", "'emprqsIz")),
+                ("epoch", "'epPk", "'JpPk", ("epochs", "'JpPks")),
+                ("lozenge", "'lquzenG", "'lPzInG", ("lozenges", "'lPzInGIz")),
+                ("premiere", "\"premi'eq", "'premieq", ("premiered", "'premieqd")),
+                ("tavern", "'txvn", "'txvqn", ("taverns", "'txvqnz")),
+                ("relive", "rI'lIv", "\"rJ'lIv", ("relived", "\"rJ'lIvd")),
+                ("reuse", "rJ'jHz", "\"rJ'jHz", ("reusing", "\"rJ'jHzIN")),
+                ("hippopotamus", "'hIpqpPtxmqs", "\"hIpq'pPtqmqs",
+                 ("hippopotamuses", "\"hIpq'pPtqmqsIz")),
+                # nouns stressed on out-
+                ("outfield", "aut'fJld", "'autfJld", ("outfields", "'autfJldz")),
+                # words a rule gets wrong
+                ("premature", "\"prJmq'Cuq", "'premqCq", None),
+                ("reformation", "\"rJfL'meISn", "\"refq'meISn", ("reformations", "\"refq'meISnz")),
+                # two parts stressed on the second with a secondary on the first
+                ("upstream", "Ap'strJm", "\"Ap'strJm", None),
+                ("offstage", "'PfsteIG", "\"Pf'steIG", ("offstages", "\"Pf'steIGIz")),
+                ("nearsightedness", "'nIqsaItIdnqs", "\"nIq'saItIdnqs", None),
+                # single words, the American ɔː before r
+                ("shogun", "'SPgAn", "'SqugAn", ("shoguns", "'SqugAnz")),
+                ("commissaries", "kq'mIsqriz", "'kPmIsqriz", None),
+                ("congruity", "kPn'grHIti", "kqn'grHqti", None),
+                ("enclave", "'eNkleIv", "'enkleIv", ("enclaves", "'enkleIvz")),
+                ("moratorium", "\"mLrq'tLriqm", "\"mPrq'tLriqm", None),
+                ("vocabulary", "vqu'kxbjulqri", "vq'kxbjulqri", None),
+                # names
+                ("aimee", "'eImJ", "'eImi", None), ("knuth", "nAT", "kq'nHT", None),
+                ("cointreau", "'kOIntrqu", "'kwPntrqu", None)]
         overrides = gen.read_overrides()
         words = {w: w for w in overrides}
         words.update({r[3][0]: r[3][0] for r in rows if r[3]})
