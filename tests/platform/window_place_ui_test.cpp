@@ -160,10 +160,13 @@ TEST_F(HideKeepingPlaceTest, AWindowShownAgainComesBackWhereItWasHidden) {
     QCoreApplication::processEvents();
     EXPECT_EQ(window.geometry(), place.translated(5, 5));
 
-    // Dragged and hidden to be shown again, it stands, and comes back, where
-    // it was dragged to.
-    window.move(window.pos() + QPoint(7, -4));
+    // Dragged once it is back on the screen (before anything else is done)
+    // and hidden to be shown again, it stands, and comes back, where it was
+    // dragged to.
+    platform::HideKeepingPlace(&window);
+    window.show();
     QCoreApplication::processEvents();
+    window.move(window.pos() + QPoint(7, -4));
     const QPoint dragged = window.pos();
     platform::HideKeepingPlace(&window);
     window.move(window.pos() - QPoint(0, 20));
