@@ -141,13 +141,13 @@ struct KeptPlace {
 // Gives a hidden window back the place and the state it had when it was
 // hidden, as it is shown again (before it is mapped), and tells where it was
 // hidden until it is on the screen again. Some window managers, letting go
-// of a hidden window, leave it where its frame was (metacity and openbox
-// do): without this it would come back higher by its title bar, and a close
-// while it is hidden would store that place. Until the window manager has
-// framed it again, Qt knows no frame around it, and its x() and y() are
-// those of its client area. A window manager may also take the maximised
-// state from a hidden window: it would come back as a plain window of the
-// screen's size, its normal place lost.
+// of a hidden window, leave it where its frame was (metacity does): without
+// this it would come back higher by its title bar, and a close while it is
+// hidden would store that place. Until the window manager has framed it
+// again, Qt knows no frame around it, and its x() and y() are those of its
+// client area (openbox). A window manager may also take the maximised state
+// from a hidden window: it would come back as a plain window of the screen's
+// size, its normal place lost.
 class PlaceKeeper : public QObject {
 public:
     PlaceKeeper(QWidget* window, const KeptPlace& kept)
