@@ -62,4 +62,11 @@ QRect StoredPlaceOnScreen(const QRect& room, QPoint frameTopLeft, QSize size, QS
     return KeepFrameOnScreen(room, QRect(BoundedPlace(frameTopLeft), size), {}, least);
 }
 
+ShowingAgain ShowAgain(const HiddenWindow& hidden, Qt::WindowStates now) {
+    constexpr Qt::WindowStates kSized = Qt::WindowMaximized | Qt::WindowFullScreen;
+    const Qt::WindowStates sized = hidden.state & kSized;
+    const QRect client = sized && hidden.normal.isValid() ? hidden.normal : hidden.client;
+    return {client, (now & ~kSized) | sized};
+}
+
 }  // namespace platform

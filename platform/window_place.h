@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QtCore/qnamespace.h>
 
 namespace platform {
 
@@ -62,5 +63,30 @@ QPoint BoundedPlace(QPoint place);
 // has drawn it. Returns the frame's top left corner and the client area's
 // size.
 QRect StoredPlaceOnScreen(const QRect& room, QPoint frameTopLeft, QSize size, QSize least);
+
+// A window as it was when the program hid it to show it again later: its
+// client area, its state, and its normal client area (the one it has when
+// neither maximised nor full screen).
+struct HiddenWindow {
+    QRect client;
+    QRect normal;
+    Qt::WindowStates state;
+};
+
+// How a window hidden as `hidden` is shown again: first given the client
+// area `client`, then put in the state `state`.
+struct ShowingAgain {
+    QRect client;
+    Qt::WindowStates state;
+};
+
+// A hidden window comes back as it was hidden, whatever its state is `now`
+// as it shows again (a window manager may take the maximised or full-screen
+// state from a window it lets go of). A maximised or full-screen window gets
+// its normal client area first (where one is known), so that leaving that
+// state later gives it back, and then that state again; any other window
+// gets the client area it had, in the state it has now (minimised or not,
+// which the program itself changes).
+ShowingAgain ShowAgain(const HiddenWindow& hidden, Qt::WindowStates now);
 
 }  // namespace platform

@@ -131,31 +131,88 @@ private:
 
 constexpr const char* kPlaceKeeperName = "mnPlaceKeeper";
 
-// Gives a hidden window back the client area it had when it was hidden, as
-// it is shown again (before it is mapped). Some window managers, letting go
+// Where a window was hidden: its frame's top left corner, and the window as
+// it was.
+struct KeptPlace {
+    QPoint frameTopLeft;
+    HiddenWindow hidden;
+};
+
+// Gives a hidden window back the place and the state it had when it was
+// hidden, as it is shown again (before it is mapped), and tells where it was
+// hidden until it is on the screen again. Some window managers, letting go
 // of a hidden window, leave it where its frame was (metacity does): without
-// this it would come back higher by its title bar.
+// this it would come back higher by its title bar, and a close while it is
+// hidden would store that place. Until the window manager has framed it
+// again, Qt knows no frame around it, and its x() and y() are those of its
+// client area (openbox). A window manager may also take the maximised state
+// from a hidden window: it would come back as a plain window of the screen's
+// size, its normal place lost.
 class PlaceKeeper : public QObject {
 public:
-    PlaceKeeper(QWidget* window, const QRect& client)
-        : QObject(window), window_(window), client_(client) {
+    PlaceKeeper(QWidget* window, const KeptPlace& kept)
+        : QObject(window), window_(window), kept_(kept) {
         setObjectName(kPlaceKeeperName);
         window->installEventFilter(this);
     }
 
+    // Where the window was hidden, until it is on the screen again.
+    std::optional<KeptPlace> Holding() const {
+        if (done_) return std::nullopt;
+        return kept_;
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (done_) return false;
         if (watched == window_ && event->type() == QEvent::Show && !event->spontaneous()) {
-            window_->removeEventFilter(this);
-            if (window_->geometry() != client_) window_->setGeometry(client_);
-            deleteLater();
+            // Each showing until it is on the screen: one hidden again at
+            // once and shown again goes back where it was hidden too.
+            Restore();
+            QWindow* handle = window_->windowHandle();
+            if (!handle) {
+                Done();
+            } else if (handle != handle_) {
+                if (handle_) handle_->removeEventFilter(this);
+                handle_ = handle;
+                handle_->installEventFilter(this);
+            }
+        } else if (watched == handle_ && event->type() == QEvent::Expose && handle_->isExposed()) {
+            Done();
         }
         return false;
     }
 
 private:
+    void Restore() {
+        const ShowingAgain again = ShowAgain(kept_.hidden, window_->windowState());
+        // The client area first: for a window maximised or full screen its
+        // normal one, which leaving that state gives back.
+        if (window_->geometry() != again.client) window_->setGeometry(again.client);
+        if (window_->windowState() != again.state) window_->setWindowState(again.state);
+    }
+
+    void Done() {
+        done_ = true;
+        window_->removeEventFilter(this);
+        if (handle_) handle_->removeEventFilter(this);
+        deleteLater();
+    }
+
     QWidget* window_;
-    QRect client_;
+    KeptPlace kept_;
+    QPointer<QWindow> handle_;
+    bool done_ = false;
 };
+
+PlaceKeeper* KeeperOf(const QWidget* window) {
+    return static_cast<PlaceKeeper*>(
+        window->findChild<QObject*>(kPlaceKeeperName, Qt::FindDirectChildrenOnly));
+}
+
+std::optional<KeptPlace> PlaceHeldFor(const QWidget* window) {
+    const PlaceKeeper* keeper = KeeperOf(window);
+    return keeper ? keeper->Holding() : std::nullopt;
+}
 
 }  // namespace
 
@@ -227,16 +284,30 @@ void PlaceFrameAt(QWidget* window, QPoint frameTopLeft) {
 }
 
 void HideKeepingPlace(QWidget* window) {
-    delete window->findChild<QObject*>(kPlaceKeeperName, Qt::FindDirectChildrenOnly);
+    // Hidden again before it was back on the screen (shown and hidden at
+    // once, or hidden already), it still stands where it was hidden before:
+    // its x() and y() may be those the window system left it at.
+    if (PlaceHeldFor(window)) {
+        window->hide();
+        return;
+    }
+    delete KeeperOf(window);  // one that is done and not yet gone
     QWindow* handle = window->windowHandle();
-    const bool placed = !(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
-    if (handle && window->isVisible() && placed) {
+    if (handle && window->isVisible()) {
         // The place it has is made its own: the window manager is told to
         // keep it at the next showing, not to choose one.
         handle->setPosition(handle->position());
-        new PlaceKeeper(window, window->geometry());
+        new PlaceKeeper(window, {window->pos(),
+                                 {window->geometry(), window->normalGeometry(),
+                                  window->windowState()}});
     }
     window->hide();
+}
+
+WindowPlace PlaceOf(const QWidget* window) {
+    if (const std::optional<KeptPlace> kept = PlaceHeldFor(window))
+        return {kept->frameTopLeft, kept->hidden.client.size(), kept->hidden.state};
+    return {window->pos(), window->size(), window->windowState()};
 }
 
 }  // namespace platform

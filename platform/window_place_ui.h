@@ -6,6 +6,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 #include "platform/window_place.h"
 
@@ -52,9 +53,25 @@ void KeepWindowOnScreen(QWidget* window);
 void PlaceFrameAt(QWidget* window, QPoint frameTopLeft);
 
 // Hides a window that the program shows again later (a break, the review
-// window in its place). Shown again, it comes back where it was hidden: a
-// window that the window manager placed, and that the learner may have
-// dragged since, would otherwise be placed anew as a new window.
+// window in its place). Shown again, it comes back where it was hidden and
+// in the state it had (maximised, full screen): a window that the window
+// manager placed, and that the learner may have dragged since, would
+// otherwise be placed anew as a new window, and a window manager may take
+// the state away from a window it lets go of. Hidden again before it is
+// back on the screen (shown and hidden at once, or hidden already), it keeps
+// the place it was hidden at first.
 void HideKeepingPlace(QWidget* window);
+
+// Where a window stands: its frame's top left corner (as x() and y() give
+// it), its client area's size and its state. A window hidden by
+// HideKeepingPlace stands, until it is on the screen again, where it was
+// hidden and in the state it had then, wherever the window system has moved
+// it since.
+struct WindowPlace {
+    QPoint frameTopLeft;
+    QSize size;
+    Qt::WindowStates state;
+};
+WindowPlace PlaceOf(const QWidget* window);
 
 }  // namespace platform

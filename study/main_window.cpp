@@ -125,14 +125,16 @@ void TForm1::FormDestroy() {
 }
 
 bool TForm1::TntFormCloseQuery() {
-    if (!isMaximized()) {
+    // Hidden for a break or the review window, it stands where it was hidden.
+    const platform::WindowPlace place = platform::PlaceOf(this);
+    if (!(place.state & Qt::WindowMaximized)) {
         // The position of the frame and the size of the client area, as the
         // next start gives them back (move and resize), so the window keeps
         // its size from run to run.
-        settings.Main_Window_Left_Coordinate = x();
-        settings.Main_Window_Top_Coordinate = y();
-        settings.Main_Window_Height = height();
-        settings.Main_Window_Width = width();
+        settings.Main_Window_Left_Coordinate = place.frameTopLeft.x();
+        settings.Main_Window_Top_Coordinate = place.frameTopLeft.y();
+        settings.Main_Window_Height = place.size.height();
+        settings.Main_Window_Width = place.size.width();
     }
     return true;
 }

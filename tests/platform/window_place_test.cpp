@@ -139,6 +139,60 @@ TEST(WindowPlaceTest, APlaceFromAFileIsHeldFarBeyondAnyScreen) {
     EXPECT_GT(FrameAround(farthest, {1024, 1024, 1024, 1024}).right(), farthest.right());
 }
 
+// A window hidden for a while and shown again comes back as it was hidden,
+// whatever a window manager did to its state meanwhile (metacity takes the
+// maximised state from a window it lets go of).
+TEST(WindowPlaceTest, AHiddenWindowShowsAgainAsItWasHidden) {
+    const QRect normal(300, 237, 700, 525);
+    const QRect maximised(0, 37, 1280, 987);
+    const QRect screen(0, 0, 1280, 1024);
+    using S = Qt::WindowState;
+    struct Case {
+        const char* what;
+        HiddenWindow hidden;
+        Qt::WindowStates now;
+        ShowingAgain again;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"a plain window: its place", {normal, normal, S::WindowNoState}, S::WindowNoState,
+         {normal, S::WindowNoState}},
+        {"a plain window that had the focus", {normal, normal, S::WindowActive},
+         S::WindowNoState, {normal, S::WindowNoState}},
+        {"maximised, its state taken away: its normal place, then maximised again",
+         {maximised, normal, S::WindowMaximized}, S::WindowNoState,
+         {normal, S::WindowMaximized}},
+        {"maximised, its state kept", {maximised, normal, S::WindowMaximized | S::WindowActive},
+         S::WindowMaximized, {normal, S::WindowMaximized}},
+        {"full screen", {screen, normal, S::WindowFullScreen}, S::WindowNoState,
+         {normal, S::WindowFullScreen}},
+        {"maximised and full screen", {screen, normal, S::WindowMaximized | S::WindowFullScreen},
+         S::WindowMaximized, {normal, S::WindowMaximized | S::WindowFullScreen}},
+        // Minimised into the notification area: restoring it is the program's.
+        {"minimised and maximised, still minimised",
+         {maximised, normal, S::WindowMinimized | S::WindowMaximized}, S::WindowMinimized,
+         {normal, S::WindowMinimized | S::WindowMaximized}},
+        {"minimised and maximised, minimised no more",
+         {maximised, normal, S::WindowMinimized | S::WindowMaximized}, S::WindowNoState,
+         {normal, S::WindowMaximized}},
+        {"minimised", {normal, normal, S::WindowMinimized}, S::WindowMinimized,
+         {normal, S::WindowMinimized}},
+        {"maximised with no normal place known: the place it had",
+         {maximised, {}, S::WindowMaximized}, S::WindowNoState,
+         {maximised, S::WindowMaximized}},
+        // Hidden as a plain window, it comes back as one.
+        {"plain, maximised while hidden", {normal, normal, S::WindowNoState}, S::WindowMaximized,
+         {normal, S::WindowNoState}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ShowingAgain again = ShowAgain(c.hidden, c.now);
+        EXPECT_EQ(again.client, c.again.client);
+        EXPECT_EQ(again.state, c.again.state);
+    }
+}
+
 TEST(WindowPlaceTest, AssumedFrameFollowsTheTitleFont) {
     EXPECT_EQ(AssumedFrameExtents(17), (FrameExtents{4, 4, 34, 4}));
     EXPECT_EQ(AssumedFrameExtents(12), (FrameExtents{3, 3, 24, 3}));

@@ -110,27 +110,42 @@ TEST_F(StoredPlaceTest, AWindowTallerThanTheScreenShrinksToFitOnce) {
     EXPECT_EQ(again->geometry(), window->geometry());
 }
 
+// A window on the screen, at a place of its own.
+class HideKeepingPlaceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window.setGeometry(normal);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect normal{room.topLeft() + QPoint(120, 90), QSize(300, 200)};
+    QMainWindow window;
+};
+
 // A window hidden to be shown again comes back where it was hidden, also
 // where its place changed while it was hidden (some window managers, letting
 // go of a hidden window, leave it where its frame was).
-TEST(HideKeepingPlaceTest, AWindowShownAgainComesBackWhereItWasHidden) {
-    QMainWindow window;
-    window.setGeometry(
-        QRect(QGuiApplication::primaryScreen()->availableGeometry().topLeft() + QPoint(120, 90),
-              QSize(300, 200)));
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+TEST_F(HideKeepingPlaceTest, AWindowShownAgainComesBackWhereItWasHidden) {
     window.move(window.pos() + QPoint(35, 25));  // the learner drags it
     QCoreApplication::processEvents();
     const QRect place = window.geometry();
 
+    const QPoint frameCorner = window.pos();
     platform::HideKeepingPlace(&window);
     EXPECT_TRUE(window.isHidden());
     window.move(window.pos() - QPoint(0, 20));
+    // Until it shows again it stands where it was hidden (what a close
+    // then stores).
+    const platform::WindowPlace hidden = platform::PlaceOf(&window);
+    EXPECT_EQ(hidden.frameTopLeft, frameCorner);
+    EXPECT_EQ(hidden.size, place.size());
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QCoreApplication::processEvents();
     EXPECT_EQ(window.geometry(), place);
+    EXPECT_EQ(platform::PlaceOf(&window).frameTopLeft, window.pos());
 
     // Hidden and shown again as it stood: it stays, and a later change of
     // place while shown is the learner's.
@@ -140,9 +155,105 @@ TEST(HideKeepingPlaceTest, AWindowShownAgainComesBackWhereItWasHidden) {
     EXPECT_EQ(window.geometry(), place);
     window.move(window.pos() + QPoint(5, 5));
     window.hide();
+    EXPECT_EQ(platform::PlaceOf(&window).frameTopLeft, window.pos());
     window.show();
     QCoreApplication::processEvents();
     EXPECT_EQ(window.geometry(), place.translated(5, 5));
+
+    // Dragged once it is back on the screen (before anything else is done)
+    // and hidden to be shown again, it stands, and comes back, where it was
+    // dragged to.
+    platform::HideKeepingPlace(&window);
+    window.show();
+    QCoreApplication::processEvents();
+    window.move(window.pos() + QPoint(7, -4));
+    const QPoint dragged = window.pos();
+    platform::HideKeepingPlace(&window);
+    window.move(window.pos() - QPoint(0, 20));
+    EXPECT_EQ(platform::PlaceOf(&window).frameTopLeft, dragged);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.geometry(), place.translated(12, 1));
+}
+
+// Shown and hidden again at once (a break ends and the review window takes
+// the main window's place), a window is hidden before the window manager
+// has framed it again: Qt knows no frame around it yet, and its x() and y()
+// are its client area's (openbox), not where its frame stood. It still
+// stands, and comes back, where it was hidden first.
+TEST_F(HideKeepingPlaceTest, AWindowHiddenAgainBeforeItIsOnTheScreenKeepsWhereItWasHiddenFirst) {
+    const qsizetype children = window.children().size();
+    const QRect place = window.geometry();
+    const QPoint frameCorner = window.pos();
+
+    platform::HideKeepingPlace(&window);
+    QCoreApplication::processEvents();
+    window.move(window.pos() - QPoint(0, 20));  // let go of
+    platform::HideKeepingPlace(&window);        // hidden already
+    EXPECT_EQ(platform::PlaceOf(&window).frameTopLeft, frameCorner);
+    // Shown, not yet on the screen (this platform puts a window there at
+    // once).
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    window.show();
+    ASSERT_FALSE(window.windowHandle()->isExposed());
+    window.move(window.pos() + QPoint(1, 20));  // no frame known yet
+    platform::HideKeepingPlace(&window);
+    EXPECT_EQ(platform::PlaceOf(&window).frameTopLeft, frameCorner);
+
+    window.setAttribute(Qt::WA_DontShowOnScreen, false);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.geometry(), place);
+    EXPECT_EQ(platform::PlaceOf(&window).frameTopLeft, window.pos());
+    // On the screen again, nothing of the keeping stays behind.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(window.children().size(), children);
+}
+
+// A maximised window hidden to be shown again comes back maximised, also
+// where the window manager took its state away while it was hidden, and
+// leaving that state gives back the place it had before it was maximised.
+// A close while it is hidden sees a maximised window. Shown again, nothing
+// of the keeping stays behind.
+TEST_F(HideKeepingPlaceTest, AMaximisedWindowComesBackMaximisedWithItsNormalPlace) {
+    const qsizetype children = window.children().size();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        window.showMaximized();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(window.isMaximized());
+
+        platform::HideKeepingPlace(&window);
+        // The window manager lets go of it: a plain window of the screen's
+        // size.
+        window.setWindowState(window.windowState() & ~Qt::WindowMaximized);
+        window.setGeometry(room);
+        EXPECT_TRUE(platform::PlaceOf(&window).state & Qt::WindowMaximized);
+
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window.isMaximized());
+        EXPECT_EQ(window.normalGeometry(), normal);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(window.children().size(), children);
+
+        window.showNormal();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.geometry(), normal);
+
+        // Hidden again as a plain window, it stands, and comes back, as one.
+        platform::HideKeepingPlace(&window);
+        EXPECT_FALSE(platform::PlaceOf(&window).state & Qt::WindowMaximized);
+        EXPECT_EQ(platform::PlaceOf(&window).frameTopLeft, window.pos());
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(window.isMaximized());
+        EXPECT_EQ(window.geometry(), normal);
+    }
 }
 
 }  // namespace

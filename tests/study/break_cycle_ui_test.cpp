@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QTest>
 #include <climits>
+#include <functional>
+#include <utility>
 
 #include "app/entry.h"
 #include "common/my_messages.h"
@@ -111,6 +113,16 @@ protected:
     void IdleTick(double seconds) {
         idle = seconds;
         Form1->KeyboardHookTimerTimer();
+    }
+    // The review window shows over the hidden main window, whileHidden runs,
+    // and the review window goes: the main window is back.
+    void OverTheReviewWindow(const std::function<void()>& whileHidden) {
+        Form1->btnScheduler->trigger();
+        ASSERT_FALSE(platform::Created(SchedulerForm)->isHidden());
+        whileHidden();
+        SchedulerForm->hide();
+        QApplication::processEvents();
+        ASSERT_FALSE(Form1->isHidden());
     }
     bool InBreak() const {
         return Form1->Timer1->isActive() || Form1->KeyboardHookTimer->isActive();
@@ -428,13 +440,92 @@ TEST_F(BreakCycleTest, ABreakAndTheReviewWindowBringTheMainWindowBackWhereTheLea
     QApplication::processEvents();
     EXPECT_EQ(Form1->geometry(), place);
 
-    Form1->btnScheduler->trigger();
-    EXPECT_FALSE(platform::Created(SchedulerForm)->isHidden());
-    movedWhileHidden();
-    SchedulerForm->hide();
-    QApplication::processEvents();
-    EXPECT_FALSE(Form1->isHidden());
+    OverTheReviewWindow(movedWhileHidden);
     EXPECT_EQ(Form1->geometry(), place);
+}
+
+// Audit finding (fails until mended): the learner ends the run from the
+// tray's "Exit" while the main window is hidden for a break or for the
+// review window. The close stores x() and y() of the hidden window, which a
+// window manager letting go of it has moved (metacity leaves the client area
+// where its frame was): under metacity, a window whose frame stood at
+// 500,400 stored 500,363, then 500,326, 500,289 at each such exit, creeping
+// up by its title bar. The window comes back right when shown again
+// (HideKeepingPlace), so only this close stores a wrong place.
+TEST_F(BreakCycleTest, AnExitWhileTheMainWindowIsHiddenStoresThePlaceItWasHiddenAt) {
+    // The close below writes the stored place; it is given back afterwards.
+    struct KeptPlace {
+        const int32_t values[4] = {settings.Main_Window_Left_Coordinate,
+                                   settings.Main_Window_Top_Coordinate,
+                                   settings.Main_Window_Width, settings.Main_Window_Height};
+        ~KeptPlace() {
+            settings.Main_Window_Left_Coordinate = values[0];
+            settings.Main_Window_Top_Coordinate = values[1];
+            settings.Main_Window_Width = values[2];
+            settings.Main_Window_Height = values[3];
+        }
+    } keptPlace;
+    Start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+    Form1->move(Form1->pos() + QPoint(40, 30));  // the learner drags it
+    QApplication::processEvents();
+    // What a close stores while the window shows.
+    Form1->TntFormCloseQuery();
+    const std::pair<int, int> shown(settings.Main_Window_Left_Coordinate,
+                                    settings.Main_Window_Top_Coordinate);
+    auto storedAtAnExitWhileHidden = [] {
+        EXPECT_TRUE(Form1->isHidden());
+        // The window manager lets go of the hidden window (as the break
+        // test above stands for it).
+        Form1->move(Form1->pos() - QPoint(0, 20));
+        Form1->TntFormCloseQuery();  // the tray's "Exit": close()
+        return std::pair<int, int>(settings.Main_Window_Left_Coordinate,
+                                   settings.Main_Window_Top_Coordinate);
+    };
+
+    AnswerAndTakeABreak();
+    EXPECT_EQ(storedAtAnExitWhileHidden(), shown) << "during a break";
+    Form1->RestoreFromSecondInstance();
+    QApplication::processEvents();
+
+    OverTheReviewWindow([&] {
+        EXPECT_EQ(storedAtAnExitWhileHidden(), shown) << "while the review window shows";
+    });
+}
+
+// Audit finding (fails until mended): a maximised main window hidden for a
+// break (or for the review window) comes back unmaximised. HideKeepingPlace
+// keeps only the place of a window that is not maximised; metacity takes the
+// state away from a withdrawn window (a Qt window maximised there reads
+// windowState() 0 once hidden) and the window comes back as a plain window
+// of the screen's size, its own size and place lost (metacity, 1280 x 1024:
+// maximised 0,37 1280 x 987; after a break 0,37 1280 x 987 unmaximised, and
+// unmaximising it no longer gives back 300,237 700 x 525).
+TEST_F(BreakCycleTest, AMaximisedMainWindowComesBackMaximisedAfterABreak) {
+    Start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+    Form1->showMaximized();
+    QApplication::processEvents();
+    ASSERT_TRUE(Form1->isMaximized());
+    auto stateTakenWhileHidden = [] {
+        ASSERT_TRUE(Form1->isHidden());
+        // What the window manager does to a withdrawn window, as Qt takes
+        // it over.
+        Form1->setWindowState(Form1->windowState() & ~Qt::WindowMaximized);
+    };
+
+    AnswerAndTakeABreak();
+    stateTakenWhileHidden();
+    TicksOfTheBreak();
+    IdleTick(6);
+    QApplication::processEvents();
+    ASSERT_FALSE(Form1->isHidden());
+    EXPECT_TRUE(Form1->isMaximized()) << "after a break";
+
+    Form1->showMaximized();
+    QApplication::processEvents();
+    OverTheReviewWindow(stateTakenWhileHidden);
+    EXPECT_TRUE(Form1->isMaximized()) << "after the review window";
 }
 
 TEST_F(BreakCycleTest, TheSpellingAnswerBoxHasTheFocusOnReturn) {
