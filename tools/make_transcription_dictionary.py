@@ -701,8 +701,10 @@ def compound_junction(word, code, lexicon):
     ("banking" is not "ban" + "king"), words that split another way without a
     change ("gravestone" is "grave" + "stone") and prefixes that are words
     ("transit", "concord") are left alone. A z comes back only before a voiced
-    sound ("landscape" keeps its s). An inflected form follows its stem
-    ("downgraded")."""
+    sound ("landscape" keeps its s). The n comes back where the second part
+    carries the main stress too, as learners' dictionaries print "mankind"
+    mxn'kaInd and "vainglorious"; an s or z does not. An inflected form
+    follows its stem ("downgraded")."""
     if is_name(word, lexicon):
         return code
     stem = inflection_of(word, lexicon)
@@ -740,8 +742,8 @@ def compound_junction(word, code, lexicon):
             continue
         if any(parts[k] == "n" for k in changes) and stem_ng(word, code, lexicon) != code:
             continue  # "hangout" is "hang" + "out", not "han" + "gout"
-        if primary_index(code) >= len(head):
-            continue  # stressed as a phrase, not as a compound: "mankind"
+        if primary_index(code) >= len(head) and any(parts[k] != "n" for k in changes):
+            continue  # s and z only where stressed as a compound: "mankind" keeps n
         out, k = [], 0
         for x in units(code):
             if x not in STRESS_MARKS:

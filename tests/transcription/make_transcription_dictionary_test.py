@@ -21,7 +21,7 @@ LEXICON = {
     "pan": "pxn", "cake": "keIk", "pancake": "'pxNkeIk", "dooms": "dHmz", "day": "deI", "land": "lxnd",
     "lands": "lxndz", "cape": "keIp", "grave": "greIv", "graves": "greIvz", "stone": "stqun",
     "tone": "tqun", "bank": "bxNk", "ban": "bxn", "king": "kIN", "man": "mxn", "kind": "kaInd",
-    "con": "kPn", "cave": "keIv", "tran": "trxn", "sit": "sIt",
+    "con": "kPn", "cave": "keIv", "vain": "veIn", "glorious": "'glLriqs", "tran": "trxn", "sit": "sIt",
     "nerve": "nE:v", "named": "neImd", "clean": "klJn",
     "focus": "'fqukqs", "book": "buk", "case": "keIs", "mid": "mId",
     "spokes": "spquks", "prism": "'prIzqm", "slate": "sleIt", "anxious": "'xNkSqs",
@@ -221,7 +221,9 @@ class WordRulesTest(unittest.TestCase):
         gen.compound_junction: [
             ("sunglasses", "'sANglRsIz", "'sAnglRsIz"), ("pancake", "'pxNkeIk", "'pxnkeIk"),
             ("doomsday", "'dHmsdeI", "'dHmzdeI"), ("gravestone", "'greIvstqun", "'greIvstqun"),
-            ("banking", "'bxNkIN", "'bxNkIN"), ("mankind", "mxN'kaInd", "mxN'kaInd"),
+            ("banking", "'bxNkIN", "'bxNkIN"), ("mankind", "mxN'kaInd", "mxn'kaInd"),
+            ("vainglorious", "veIN'glLriqs", "veIn'glLriqs"),
+            ("doomsday", "dHms'deI", "dHms'deI"),
             ("landscape", "'lxndskeIp", "'lxndskeIp"), ("concave", "'kPNkeIv", "'kPNkeIv"),
             ("sinclair", "'sINkleq", "'sINkleq"), ("pancakes", "'pxNkeIks", "'pxnkeIks"),
             ("salespeople", "'seIlspJpl", "'seIlzpJpl"), ("spastic", "'spRstIk", "'spRstIk"),
@@ -776,6 +778,18 @@ class OverridesTest(unittest.TestCase):
                 ("enclave", "'eNkleIv", "'enkleIv", ("enclaves", "'enkleIvz")),
                 ("moratorium", "\"mLrq'tLriqm", "\"mPrq'tLriqm", None),
                 ("vocabulary", "vqu'kxbjulqri", "vq'kxbjulqri", None),
+                ("chyron", "'CaIrPn", "'kaIrPn", ("chyrons", "'kaIrPnz")),
+                ("sharia", "'Seqriq", "Sq'rJq", None),
+                ("autopilot", "\"Ltqu'paIlqt", "'LtqupaIlqt", ("autopilots", "'LtqupaIlqts")),
+                ("extrasensory", "'ekstrqsensqri", "\"ekstrq'sensqri", None),
+                ("coauthor", "kqu'LTq", "\"kqu'LTq", ("coauthors", "\"kqu'LTqz")),
+                ("vainglory", "'veINglqri", "\"veIn'glLri", None),
+                ("inkwell", "In'kwel", "'INkwel", ("inkwells", "'INkwelz")),
+                # the British vowel before r and a vowel; the British weak ɪ
+                ("deterrent", "dI'tE:rqnt", "dI'terqnt", ("deterrents", "dI'terqnts")),
+                ("exploratory", "Ik'splLrqtqri", "Ik'splPrqtri", None),
+                ("semantic", "sq'mxntIk", "sI'mxntIk", ("semantics", "sI'mxntIks")),
+                ("legitimacy", "lq'GItImqsi", "lI'GItImqsi", None),
                 # names
                 ("aimee", "'eImJ", "'eImi", None), ("knuth", "nAT", "kq'nHT", None),
                 ("cointreau", "'kOIntrqu", "'kwPntrqu", None)]
