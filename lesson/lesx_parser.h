@@ -93,7 +93,27 @@ public:
     static LessonFault ReasonOf(const xml_wellformed::Problem& problem, int line);
 
 private:
-    class StreamedElement;
+    // An element whose children the parser reads itself (the "stack" and
+    // "cards" elements): it lets the parser ask TinyXML what a child is.
+    class StreamedElement : public TiXmlElement {
+    public:
+        StreamedElement() : TiXmlElement("") {}
+        TiXmlNode* IdentifyChild(const char* p, TiXmlEncoding encoding) {
+            return Identify(p, encoding);
+        }
+        const char* tagStart = nullptr;  // its start tag in the buffer
+    };
+
+    // Zero bytes after the data. TinyXML steps over a multi-byte UTF-8
+    // sequence or an end marker without looking for the terminating zero, so
+    // a file that ends inside one would take it past the data; it never
+    // steps more than a few bytes, and then finds zeros here.
+    static constexpr size_t kPadding = 64;
+    // A header read from the beginning of a file counts only when it ends
+    // this far before the end of what was read: TinyXML looks no further
+    // ahead.
+    static constexpr size_t kLookahead = 64;
+
     // Reads up to n bytes from offset of the document into dst: the number
     // read (0 at its end), or -1 on a read error.
     using Source = std::function<long(char* dst, size_t n, size_t offset)>;
