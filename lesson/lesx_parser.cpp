@@ -200,12 +200,25 @@ bool LesxParser::ParseBuffer() {
     doctypeSeen_ = false;
     declaredEncoding_.clear();
     fault_.reset();
-    bool ok = ParseNodes();
-    if (ok && !stopped_ && (zeroAt_ || (windowed_ && zeroInWindow_))) {
-        // The document goes on after a zero byte, which XML does not allow.
-        checker_.Fail(zeroAt_ ? zeroAt_ : buffer_, Kind::Character);
-        ok = !Refused();
+    countedTo_ = 0;
+    linesBefore_ = 0;
+    releasedBeyondAscii_ = false;
+    for (TagLine& tag : tagLines_) tag = TagLine();
+    // A byte-order mark of UTF-16 or UTF-32: no UTF-8 at all, whatever the
+    // bytes after it read as.
+    const std::string_view other =
+        xml_wellformed::Checker::ByteOrderMarkEncoding(std::string_view(head_, headSize_));
+    if (!other.empty()) {
+        checker_.InEncoding(buffer_, other);
+        Refused();
+        if (windowed_) {
+            refusedInWindow_ = true;
+        } else {
+            fault_ = ReasonOf(checker_.problem(), 1);
+        }
+        return false;
     }
+    const bool ok = ParseNodes();
     xml_wellformed::Problem problem = checker_.problem();
     if (windowed_) {
         if (!problem) return ok;
@@ -219,28 +232,37 @@ bool LesxParser::ParseBuffer() {
         problem.at = problem.stop = zeroAt_;
     }
     // Under another encoding, a byte beyond ASCII in what was read comes
-    // first.
+    // first, also in the pages let go of.
     if (!declaredEncoding_.empty()) {
         // (the byte a problem was found at included: it may be that byte)
         const char* read = problem    ? std::min(problem.stop + 1, textEnd_)
                            : stopped_ ? stoppedAt_
                                       : textEnd_;
         xml_wellformed::Checker ascii;
-        if (read && !ascii.AsciiOnly(buffer_, read, declaredEncoding_)) {
+        if (releasedBeyondAscii_) ascii.InEncoding(buffer_, declaredEncoding_);
+        if (releasedBeyondAscii_ ||
+            (read && !ascii.AsciiOnly(buffer_ + released_, read, declaredEncoding_))) {
             problem = ascii.problem();
             SetError(TIXML_ERROR_PARSING_ELEMENT, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
         }
     }
     if (!problem) return ok;
-    const int line =
-        1 + static_cast<int>(std::count(static_cast<const char*>(buffer_), problem.at, '\n'));
-    fault_ = ReasonOf(problem, line);
+    fault_ = ReasonOf(problem, LineOf(problem.at));
     return false;
 }
 
 bool LesxParser::ParseNodes() {
     const char* p = buffer_;
-    if (!p || !*p) {
+    if (!p) {
+        SetError(TIXML_ERROR_DOCUMENT_EMPTY, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
+        return false;
+    }
+    if (!*p) {
+        // A file of zero bytes (as a crash may leave one) is not empty.
+        if (EndsAtZeroByte(p)) {
+            checker_.Fail(p, Kind::Character);
+            return !Refused();
+        }
         SetError(TIXML_ERROR_DOCUMENT_EMPTY, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
         return false;
     }
@@ -258,14 +280,20 @@ bool LesxParser::ParseNodes() {
             // start, or the start has gone with it.
             if (moved > 0) docStart_ = docStart_ == p ? buffer_ : nullptr;
             const char* gap = p - moved;
-            p = SkipWhiteSpace(gap, encoding);
-            if (p && !checker_.TopLevelSpace(gap, p, firstNode_)) return !Refused();
+            p = SkipSpace(gap, encoding);
+            if (!checker_.TopLevelSpace(gap, p, firstNode_)) return !Refused();
         }
         // The document ends here, or with what Identify cannot tell from
         // white space (a byte order mark cut short): in a sliding buffer
         // that holds no end of the text, only a parse of the whole can say.
         if (!p || !*p) {
             if (Undecided(p)) return false;
+            if (p && EndsAtZeroByte(p)) {
+                // The document goes on after a zero byte, which XML does not
+                // allow.
+                checker_.Fail(p, Kind::Character);
+                return !Refused();
+            }
             break;
         }
         TiXmlNode* node = Identify(p, encoding);
@@ -290,10 +318,16 @@ bool LesxParser::ParseNodes() {
             if (stopped_) break;  // the header is read
             if (checker_.problem()) return false;
         } else {
+            // Checked as XML before TinyXML reads it.
+            const char* xmlEnd = CheckTopNode(node, start);
+            if (!xmlEnd) {
+                delete node;
+                return false;
+            }
             p = node->Parse(p, nullptr, encoding);
             node = LinkEndChild(node);
             if (Cut(p)) return false;
-            if (!CheckTopNode(node, start, p)) return false;
+            if (!Agree(start, xmlEnd, p, nullptr)) return false;
         }
         firstNode_ = false;
     }

@@ -58,6 +58,8 @@ void LesxParser::FreeBuffer() {
 // As TinyXML's LoadFile: CR LF and a lone CR become LF; the text ends at the
 // first zero byte.
 size_t LesxParser::NormalizeLineEnds(size_t size) {
+    headSize_ = std::min(size, sizeof head_);
+    std::memcpy(head_, buffer_, headSize_);
     // Runs up to the next CR (or the end of the text) move down in one go;
     // the buffer's zero padding ends the search at the latest.
     char* q = buffer_;
@@ -86,9 +88,39 @@ void LesxParser::ReleaseBefore(const char* p) {
     const size_t offset = static_cast<size_t>(p - buffer_);
     const size_t aligned = offset / PageSize() * PageSize();
     if (aligned < released_ + kReleaseStep) return;
-    // Nothing behind a finished card is read again.
+    // Nothing behind a finished card is read again, but for what a problem
+    // found later is told with: the line it is on, and under another
+    // encoding declared, whether a byte beyond ASCII came before it.
+    LineAt(buffer_ + aligned);
+    if (!declaredEncoding_.empty() && !releasedBeyondAscii_)
+        releasedBeyondAscii_ = std::any_of(buffer_ + released_, buffer_ + aligned, [](char c) {
+            return static_cast<unsigned char>(c) >= 0x80;
+        });
     ::madvise(buffer_ + released_, aligned - released_, MADV_DONTNEED);
     released_ = aligned;
+}
+
+int LesxParser::LineAt(const char* at) {
+    const char* counted = buffer_ + countedTo_;
+    if (at >= counted) {
+        linesBefore_ += static_cast<int>(std::count(counted, at, '\n'));
+        countedTo_ = static_cast<size_t>(at - buffer_);
+        return linesBefore_ + 1;
+    }
+    // (Pages let go of read as zero bytes.)
+    const char* from = std::max(at, static_cast<const char*>(buffer_ + released_));
+    return linesBefore_ - static_cast<int>(std::count(from, counted, '\n')) + 1;
+}
+
+int LesxParser::LineOf(const char* at) {
+    for (const TagLine& tag : tagLines_)
+        if (tag.at == at && tag.line > 0) return tag.line;
+    return LineAt(at);
+}
+
+bool LesxParser::EndsAtZeroByte(const char* p) const {
+    if (windowed_) return zeroInWindow_ && p >= buffer_ + windowLength_;
+    return zeroAt_ && p >= zeroAt_;
 }
 
 long LesxParser::ReadInto(int fd, size_t size) {
@@ -144,6 +176,10 @@ bool LesxParser::FillWindow(size_t from) {
         if (got == 0) {
             windowEnd_ = true;
             break;
+        }
+        if (sourceRead_ == 0) {
+            headSize_ = std::min(static_cast<size_t>(got), sizeof head_);
+            std::memcpy(head_, piece, headSize_);
         }
         sourceRead_ += static_cast<size_t>(got);
         size_t n = static_cast<size_t>(got);

@@ -40,6 +40,13 @@ LessonFault LesxParser::ReasonOf(const xml_wellformed::Problem& problem, int lin
             return {"Lesson_Xml_Second_Root", {at}};
         case Kind::Unsupported:
             return {"Lesson_Xml_Unsupported", {at}};
+        case Kind::TooDeep:
+            return {"Lesson_Xml_Too_Deep",
+                    {at, LessonFault::Number(static_cast<long long>(xml_wellformed::kMaxDepth))}};
+        case Kind::TooManyAttributes:
+            return {"Lesson_Xml_Too_Many_Attributes",
+                    {at, first,
+                     LessonFault::Number(static_cast<long long>(xml_wellformed::kMaxAttributes))}};
         case Kind::None:
         case Kind::Syntax:
         case Kind::EndOfText:
@@ -59,7 +66,7 @@ bool LesxParser::Agree(const char* start, const char* xmlEnd, const char* end,
     if (!xmlEnd) {
         // The text ends inside it: the element around it is not closed.
         if (parent)
-            checker_.EndedInside(parent->tagStart, parent->ValueStr());
+            checker_.EndedInside(parent->tagStart, parent->xmlName);
         else
             checker_.EndedInside(start, {});
         Refused();
@@ -77,14 +84,16 @@ bool LesxParser::Agree(const char* start, const char* xmlEnd, const char* end,
     return false;
 }
 
-bool LesxParser::CheckTopNode(const TiXmlNode* node, const char* start, const char* end) {
+const char* LesxParser::CheckTopNode(const TiXmlNode* node, const char* start) {
+    auto refuse = [this](const char* at, Kind kind) -> const char* {
+        checker_.Fail(at, kind);
+        Refused();
+        return nullptr;
+    };
     const char* xmlEnd = nullptr;
     if (xml_wellformed::Checker::IsXmlDeclaration(start)) {
         // Only where the document begins.
-        if (!firstNode_ || start != docStart_) {
-            checker_.Fail(start, Kind::Syntax);
-            return !Refused();
-        }
+        if (!firstNode_ || start != docStart_) return refuse(start, Kind::Syntax);
         xmlEnd = checker_.XmlDeclaration(start);
         const std::string_view encoding =
             xmlEnd ? xml_wellformed::Checker::DeclaredEncoding(start) : std::string_view();
@@ -92,10 +101,7 @@ bool LesxParser::CheckTopNode(const TiXmlNode* node, const char* start, const ch
             // Read as UTF-8 all the same, so only ASCII reads as it should:
             // what is read is looked at once it is known (the header reader
             // stops early). The sliding buffer lets go of it.
-            if (windowed_) {
-                checker_.Fail(start, Kind::Encoding);
-                return !Refused();
-            }
+            if (windowed_) return refuse(start, Kind::Encoding);
             declaredEncoding_ = encoding;
         }
     } else if (node->ToComment()) {
@@ -103,39 +109,41 @@ bool LesxParser::CheckTopNode(const TiXmlNode* node, const char* start, const ch
     } else if (start[1] == '?') {
         xmlEnd = checker_.ProcessingInstruction(start);
     } else if (std::strncmp(start, "<!DOCTYPE", 9) == 0) {
-        if (doctypeSeen_ || rootSeen_) {
-            checker_.Fail(start, Kind::Syntax);
-            return !Refused();
-        }
+        if (doctypeSeen_ || rootSeen_) return refuse(start, Kind::Syntax);
         doctypeSeen_ = true;
         xmlEnd = checker_.DocumentType(start);
     } else if (node->ToText()) {
-        checker_.Fail(start, Kind::OutsideRoot);  // a CDATA section
-        return !Refused();
+        return refuse(start, Kind::OutsideRoot);  // a CDATA section
     } else if (start[1] == '!') {
-        checker_.Fail(start, Kind::Syntax);
-        return !Refused();
+        return refuse(start, Kind::Syntax);
     } else {
         const bool element = checker_.StartsElement(start);
-        if (element && rootSeen_) {
-            checker_.Fail(start, Kind::SecondRoot);
-            return !Refused();
-        }
+        if (element && rootSeen_) return refuse(start, Kind::SecondRoot);
         rootSeen_ |= element;
         xmlEnd = checker_.Element(start);
     }
-    return Agree(start, xmlEnd, end, nullptr);
+    if (!xmlEnd) Agree(start, nullptr, nullptr, nullptr);
+    return xmlEnd;
 }
 
-bool LesxParser::CheckContent(const StreamedElement* parent, const char* start, const char* end) {
-    const char* xmlEnd = *start == '<' ? checker_.Markup(start) : checker_.CharData(start);
-    return Agree(start, xmlEnd, end, parent);
+const char* LesxParser::CheckContent(const StreamedElement* parent, int level, const char* start) {
+    const char* xmlEnd = *start == '<' ? checker_.Markup(start, static_cast<size_t>(level) + 1)
+                                       : checker_.CharData(start);
+    if (!xmlEnd) Agree(start, nullptr, nullptr, parent);
+    return xmlEnd;
 }
 
-bool LesxParser::CheckStartTag(const StreamedElement* element, const char* end) {
+const char* LesxParser::CheckStartTag(StreamedElement* element, int level) {
     std::string_view name;
     bool empty = false;
     const char* xmlEnd = checker_.StartTag(element->tagStart, name, empty);
-    if (!xmlEnd) checker_.EndedInside(element->tagStart, element->ValueStr());
-    return Agree(element->tagStart, xmlEnd, end, nullptr);
+    if (!xmlEnd) {
+        checker_.EndedInside(element->tagStart, name);
+        Agree(element->tagStart, nullptr, nullptr, nullptr);
+        return nullptr;
+    }
+    element->xmlName = name;
+    // Its line, while its page is there.
+    if (!windowed_) tagLines_[level] = {element->tagStart, LineAt(element->tagStart)};
+    return xmlEnd;
 }
