@@ -5,7 +5,7 @@
 // lesson saved in UTF-16, a card nested very deep. Each is told as the
 // check of the whole document tells it (the same verdict, reason and line,
 // whichever way the parser reads the file), and none ends the program.
-// These tests fail until the faults they show are mended.
+// Each test's comment tells how the parser went wrong before.
 #include <gtest/gtest.h>
 
 #include <QString>
@@ -74,14 +74,14 @@ std::string WrittenLesson(int count, const QString& firstQuestion = "word 0") {
 }  // namespace
 
 // The parser lets go of the buffer pages behind the cards it has read (in
-// steps of 4 MB, which then read as zero bytes), and afterwards counts the
-// line of a problem from the start of the buffer and looks for bytes beyond
+// steps of 4 MB, which then read as zero bytes), and afterwards counted the
+// line of a problem from the start of the buffer and looked for bytes beyond
 // ASCII (under another encoding declared) from there: in a lesson of more
-// than 4 MB the line told is far too small (a hand-edited "&nbsp;" in the
-// last card of a 7 MB lesson, on line 175,044, is told on line 35,686, and a
+// than 4 MB the line told was far too small (a hand-edited "&nbsp;" in the
+// last card of a 7 MB lesson, on line 175,044, was told on line 35,686, and a
 // lesson cut off after a card "line 1: element "cards" is not closed"), and
-// a lesson that declares ISO-8859-1 over UTF-8 bytes in its first cards is
-// read, while the same lesson with fewer cards is refused. The same file is
+// a lesson that declares ISO-8859-1 over UTF-8 bytes in its first cards was
+// read, while the same lesson with fewer cards was refused. The same file is
 // told the same way whatever its length: as the whole document's check
 // tells it.
 TEST(LesxWellFormedEdges, ALessonOfManyMegabytesIsToldAsAShortOneWithTheRightLine) {
@@ -129,20 +129,20 @@ TEST(LesxWellFormedEdges, ALessonOfManyMegabytesIsToldAsAShortOneWithTheRightLin
 }
 
 // A lesson cut off at any byte is not well-formed, and the whole document's
-// check tells why (mostly: the element left open). The parser gives no
+// check tells why (mostly: the element left open). The parser gave no
 // reason at all where the text ends right after a tag inside "stack" or
 // "cards" (after "<cards>", after "</card>", after "</cards>": TinyXML's
-// white-space skip then returns nothing), so the learner is told "File not
-// found" for a file that is there, while the same file one byte longer is
-// told as not closed; a zero-filled lesson (as a crash can leave one) is
+// white-space skip then returns nothing), so the learner was told "File not
+// found" for a file that is there, while the same file one byte longer was
+// told as not closed; a zero-filled lesson (as a crash can leave one) was
 // told "File not found" too. And where the text ends right after "<" or
-// after the name "stack" or "cards", the parser tells "the XML markup is
+// after the name "stack" or "cards", the parser told "the XML markup is
 // broken" on another line (the name of "stack"/"cards" is set after its
-// start tag is checked; a child cut after "<" is checked without its
+// start tag was checked; a child cut after "<" was checked without its
 // parent). Text or white space directly inside "cards" that runs to the end
-// of the text is the same: TinyXML gives up on it without a word (in a
+// of the text was the same: TinyXML gave up on it without a word (in a
 // sliding buffer, where the buffer's end splits a run of white space, too).
-// The lesson fuzz target stops on the input "<stack" and on such white space
+// The lesson fuzz target stopped on the input "<stack" and on such white space
 // before a zero byte in a small sliding buffer.
 TEST(LesxWellFormedEdges, ALessonCutOffAnywhereIsToldWhyAsTheWholeDocumentCheckTellsIt) {
     myMessages.SetLanguage("eng");
@@ -196,13 +196,13 @@ TEST(LesxWellFormedEdges, ALessonCutOffAnywhereIsToldWhyAsTheWholeDocumentCheckT
 }
 
 // TinyXML skips a U+FEFF (a byte-order mark) after the "<" of a start tag,
-// where XML reads it as the first character of the name. The parser checks
-// the start tags of "stack" and "cards" as XML, but checks their end tags
+// where XML reads it as the first character of the name. The parser checked
+// the start tags of "stack" and "cards" as XML, but checked their end tags
 // against the name TinyXML read: "<\uFEFFcards>...</cards>" closes another
 // element than it opens (xmllint: "Opening and ending tag mismatch"), and
-// the whole document's check refuses it, yet the lesson reads, through the
+// the whole document's check refuses it, yet the lesson read, through the
 // quick card reader and through TinyXML's tree alike. (Inside a card, and
-// for "info", the same is refused.) The lesson fuzz target stops on such an
+// for "info", the same was refused.) The lesson fuzz target stopped on such an
 // input.
 TEST(LesxWellFormedEdges, StackOrCardsClosedByAnotherNameIsRefused) {
     const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
@@ -241,7 +241,7 @@ TEST(LesxWellFormedEdges, StackOrCardsClosedByAnotherNameIsRefused) {
 
 // A lesson saved as UTF-16 (a text editor's "Unicode"), with its byte-order
 // mark, is an XML document (xmllint and expat read it); the reader reads
-// UTF-8 only and tells the learner "the file is not an XML document", which
+// UTF-8 only and told the learner "the file is not an XML document", which
 // is not so. The reason the catalogue has for another encoding fits it.
 TEST(LesxWellFormedEdges, ALessonInUtf16IsToldByItsEncoding) {
     OpenLesson lesson;
@@ -266,13 +266,14 @@ TEST(LesxWellFormedEdges, ALessonInUtf16IsToldByItsEncoding) {
     myMessages.SetLanguage("");
 }
 
-// A card nested 100,000 elements deep (as a crafted lesson can be) ends the
+// A card nested 100,000 elements deep (as a crafted lesson can be) ended the
 // program: TinyXML parses (and frees) a card by recursion, one level of the
 // stack for each element, and runs out of stack at about 40,000 levels; the
-// XML check, which does not recurse, runs only after TinyXML's parse. (It
+// XML check, which does not recurse, ran only after TinyXML's parse. (It
 // was so before the XML check came in; the time TinyXML takes also grows
 // with the square of the depth: 20,000 levels take almost 3 s.) A lesson
-// that cannot be read is told; it never ends the program.
+// that cannot be read is told (elements nested more than 256 deep are
+// refused before TinyXML reads them); it never ends the program.
 TEST(LesxWellFormedEdgesDeathTest, ADeeplyNestedCardDoesNotEndTheProgram) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const int depth = 100000;
