@@ -119,6 +119,8 @@ constexpr CatalogueEntry kEntries[] = {
     {"Lesson_Xml_Outside_Root", u"line %1: text outside the root element", u"строка %1: текст вне корневого элемента"},
     {"Lesson_Xml_Second_Root", u"line %1: a second root element", u"строка %1: второй корневой элемент"},
     {"Lesson_Xml_Unsupported", u"line %1: XML that this program cannot read", u"строка %1: XML, который программа не умеет читать"},
+    {"Lesson_Xml_Too_Deep", u"line %1: elements nested more than %2 deep", u"строка %1: элементы вложены глубже %2 уровней"},
+    {"Lesson_Xml_Too_Many_Attributes", u"line %1: element %2 has more than %3 attributes", u"строка %1: у элемента %2 больше %3 атрибутов"},
     {"Show_Full_Card", u"Show full card", u"Показать всю карточку"},
 };
 // clang-format on

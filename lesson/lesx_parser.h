@@ -93,7 +93,30 @@ public:
     static LessonFault ReasonOf(const xml_wellformed::Problem& problem, int line);
 
 private:
-    class StreamedElement;
+    // An element whose children the parser reads itself (the "stack" and
+    // "cards" elements): it lets the parser ask TinyXML what a child is.
+    class StreamedElement : public TiXmlElement {
+    public:
+        StreamedElement() : TiXmlElement("") {}
+        TiXmlNode* IdentifyChild(const char* p, TiXmlEncoding encoding) {
+            return Identify(p, encoding);
+        }
+        const char* tagStart = nullptr;  // its start tag in the buffer
+        // Its name as XML reads it (TinyXML skips a U+FEFF before it), which
+        // its end tag must give.
+        std::string xmlName;
+    };
+
+    // Zero bytes after the data. TinyXML steps over a multi-byte UTF-8
+    // sequence or an end marker without looking for the terminating zero, so
+    // a file that ends inside one would take it past the data; it never
+    // steps more than a few bytes, and then finds zeros here.
+    static constexpr size_t kPadding = 64;
+    // A header read from the beginning of a file counts only when it ends
+    // this far before the end of what was read: TinyXML looks no further
+    // ahead.
+    static constexpr size_t kLookahead = 64;
+
     // Reads up to n bytes from offset of the document into dst: the number
     // read (0 at its end), or -1 on a read error.
     using Source = std::function<long(char* dst, size_t n, size_t offset)>;
@@ -122,20 +145,32 @@ private:
 
     bool ParseBuffer();
     bool ParseNodes();
-    // The well-formedness checks. Each false with the problem set (or, when
-    // TinyXML refused what the check accepts, with TinyXML's error alone).
-    // A node TinyXML read from start to end (nullptr: refused) at the top
-    // level, or in the content of a streamed element.
-    bool CheckTopNode(const TiXmlNode* node, const char* start, const char* end);
-    bool CheckContent(const StreamedElement* parent, const char* start, const char* end);
-    // The start tag of a streamed element, read up to end (nullptr: refused).
-    bool CheckStartTag(const StreamedElement* element, const char* end);
+    // The well-formedness checks, each before TinyXML reads the node (it
+    // reads an element by a call for each element inside it, so one nested
+    // too deep must not reach it): where XML ends the node at start, or
+    // nullptr with the problem set and the document refused. A node at the
+    // top level; in the content of a streamed element at level (0 "stack",
+    // 1 "cards").
+    const char* CheckTopNode(const TiXmlNode* node, const char* start);
+    const char* CheckContent(const StreamedElement* parent, int level, const char* start);
+    // The start tag of a streamed element at level; its name as XML reads
+    // it goes into the element.
+    const char* CheckStartTag(StreamedElement* element, int level);
     // Whether a check found what XML forbids: the document is then refused.
     bool Refused();
-    // The checker's verdict on [start, ...): xmlEnd where XML ends it, end
-    // where TinyXML does.
+    // After TinyXML read the node at start up to end (nullptr: refused):
+    // whether XML, which ends it at xmlEnd (nullptr: refused, the problem
+    // set), agrees. False with the problem set (or, when TinyXML refused what
+    // XML allows, with TinyXML's error alone).
     bool Agree(const char* start, const char* xmlEnd, const char* end,
                const StreamedElement* parent);
+    // Whether the text ends at p because a zero byte ended it.
+    bool EndsAtZeroByte(const char* p) const;
+    // The line of at in one buffer (the start tags of "stack" and "cards"
+    // are known by their lines also once their pages are let go of).
+    int LineOf(const char* at);
+    // The line of at, counted on from where the count stopped last.
+    int LineAt(const char* at);
     // Clears the document and opens path: the open file and its size, or -1
     // with TinyXML's error set.
     int OpenDocument(const std::string& path, size_t& size);
@@ -155,6 +190,7 @@ private:
     const char* ParseChild(StreamedElement* parent, TiXmlNode* node, const char* p,
                            TiXmlEncoding encoding, int level);
     std::string PeekName(const char* p, TiXmlEncoding encoding);
+    static const char* SkipSpace(const char* p, TiXmlEncoding encoding);
     bool AllocateBuffer(size_t size);
     // Returns the length of the text afterwards. The text ends at a zero
     // byte, which zeroAt_ then marks.
@@ -166,6 +202,22 @@ private:
     char* buffer_ = nullptr;
     size_t mapped_ = 0;  // 0: the buffer is from the heap
     size_t released_ = 0;
+    // The first bytes of the document as read, before the text ends at a
+    // zero byte: a byte-order mark of UTF-16 or UTF-32.
+    char head_[4] = {};
+    size_t headSize_ = 0;
+    // In one buffer: the line ends before countedTo_, counted also before
+    // pages are let go of; whether those pages held a byte beyond ASCII (of
+    // use under another encoding declared); the lines of the start tags of
+    // the "stack" and "cards" read last.
+    size_t countedTo_ = 0;
+    int linesBefore_ = 0;
+    bool releasedBeyondAscii_ = false;
+    struct TagLine {
+        const char* at = nullptr;
+        int line = 0;
+    };
+    TagLine tagLines_[2];
     bool stackSeen_ = false;
     bool cardsFound_ = false;
     bool cardsHoldElement_ = false;

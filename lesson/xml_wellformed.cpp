@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstring>
 
 namespace xml_wellformed {
@@ -46,6 +47,9 @@ constexpr auto kAsciiNameChar = [] {
     return name;
 }();
 
+// U+FEFF in UTF-8.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 const unsigned char* U(const char* p) {
     return reinterpret_cast<const unsigned char*>(p);
 }
@@ -55,14 +59,42 @@ bool Starts(const char* p, std::string_view s) {
     return std::strncmp(p, s.data(), s.size()) == 0;
 }
 
+// Characters that show as nothing (Unicode's default ignorable code
+// points): a name that holds one reads as another name.
+bool IsInvisible(char32_t c) {
+    return c == 0xAD || c == 0x34F || c == 0x61C || (c >= 0x115F && c <= 0x1160) ||
+           (c >= 0x17B4 && c <= 0x17B5) || (c >= 0x180B && c <= 0x180F) ||
+           (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2060 && c <= 0x206F) || c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F) ||
+           c == 0xFEFF || c == 0xFFA0 || (c >= 0xFFF0 && c <= 0xFFF8) ||
+           (c >= 0x1BCA0 && c <= 0x1BCA3) || (c >= 0x1D173 && c <= 0x1D17A) ||
+           (c >= 0xE0000 && c <= 0xE0FFF);
+}
+
 // A piece of the file to quote in a reason: at most about max bytes, cut
-// before a character, not inside one.
+// before a character, not inside one; a character that shows as nothing
+// is written as its code ("[U+FEFF]").
 std::string Excerpt(const char* from, const char* to, size_t max = 40) {
-    size_t n = static_cast<size_t>(to - from);
-    if (n <= max) return std::string(from, n);
-    n = max;
-    while (n > 0 && (U(from)[n] & 0xC0) == 0x80) --n;
-    return std::string(from, n) + "\xE2\x80\xA6";
+    std::string out;
+    size_t cut = 0;  // where the last character within max ends
+    for (const char* p = from; p < to;) {
+        char32_t c = 0;
+        int n = *U(p) < 0x80 ? 1 : Decode(U(p), c);
+        if (n == 0 || p + n > to) n = 1;  // not UTF-8: byte by byte
+        if (n > 1 && IsInvisible(c)) {
+            char code[16];
+            std::snprintf(code, sizeof code, "[U+%04X]", static_cast<unsigned>(c));
+            out += code;
+        } else {
+            out.append(p, static_cast<size_t>(n));
+        }
+        p += n;
+        if (out.size() > max) break;
+        cut = out.size();
+    }
+    if (out.size() <= max) return out;
+    out.resize(cut);
+    return out + "\xE2\x80\xA6";
 }
 
 // In what follows "<?xml" (p) of a processing instruction that ends at end,
@@ -78,7 +110,7 @@ bool ReadsAttributes(const char* p, const char* end) {
     };
     while (p < end) {
         // TinyXML's white space here takes byte-order marks too.
-        while (p < end && (IsSpace(*p) || Starts(p, "\xEF\xBB\xBF"))) p += IsSpace(*p) ? 1 : 3;
+        while (p < end && (IsSpace(*p) || Starts(p, kByteOrderMark))) p += IsSpace(*p) ? 1 : 3;
         if (p >= end) break;
         if (startsWithoutCase("version") || startsWithoutCase("encoding") ||
             startsWithoutCase("standalone"))
@@ -165,12 +197,25 @@ bool Checker::IsUtf8(std::string_view encoding) {
 bool Checker::AsciiOnly(const char* p, const char* end, std::string_view encoding) {
     for (; p < end; ++p) {
         if (static_cast<unsigned char>(*p) >= 0x80) {
-            problem_.values[0] = Excerpt(encoding.data(), encoding.data() + encoding.size());
-            Fail(p, Kind::Encoding);
+            InEncoding(p, encoding);
             return false;
         }
     }
     return true;
+}
+
+void Checker::InEncoding(const char* p, std::string_view encoding) {
+    problem_.values[0] = Excerpt(encoding.data(), encoding.data() + encoding.size());
+    Fail(p, Kind::Encoding);
+}
+
+std::string_view Checker::ByteOrderMarkEncoding(std::string_view head) {
+    // UTF-32's little-endian mark begins with UTF-16's.
+    if (head.starts_with(std::string_view("\0\0\xFE\xFF", 4)) ||
+        head.starts_with(std::string_view("\xFF\xFE\0\0", 4)))
+        return "UTF-32";
+    if (head.starts_with("\xFE\xFF") || head.starts_with("\xFF\xFE")) return "UTF-16";
+    return {};
 }
 
 bool Checker::IsXmlDeclaration(const char* p) {
@@ -286,10 +331,13 @@ const char* Checker::AttributeValue(const char* p) {
 }
 
 const char* Checker::StartTag(const char* p, std::string_view& name, bool& empty) {
+    const char* const tag = p;
     const char* end = Name(p + 1);
     if (!end) return p[1] == 0 ? Fail(p + 1, Kind::EndOfText) : Fail(p, Kind::LessThan);
-    // TinyXML takes "<:" for something other than an element.
-    if (p[1] == ':') return Fail(p, Kind::Unsupported);
+    // TinyXML takes "<:" for something other than an element, and skips a
+    // U+FEFF at the start of a name as a byte-order mark (reading
+    // "<\uFEFFcards>" as "cards").
+    if (p[1] == ':' || Starts(p + 1, kByteOrderMark)) return Fail(p, Kind::Unsupported);
     name = std::string_view(p + 1, static_cast<size_t>(end - p - 1));
     attributes_.clear();
     p = end;
@@ -308,11 +356,15 @@ const char* Checker::StartTag(const char* p, std::string_view& name, bool& empty
         const char* attribute = p;
         end = Name(p);
         if (!end) return Unexpected(p);
-        if (*p == ':') return Fail(p, Kind::Unsupported);
+        if (*p == ':' || Starts(p, kByteOrderMark)) return Fail(p, Kind::Unsupported);
         const std::string_view attributeName(p, static_cast<size_t>(end - p));
         if (std::find(attributes_.begin(), attributes_.end(), attributeName) != attributes_.end()) {
             problem_.values[0] = Excerpt(attributeName.data(), end);
             return Fail(attribute, Kind::AttributeTwice);
+        }
+        if (attributes_.size() == kMaxAttributes) {
+            problem_.values[0] = Excerpt(name.data(), name.data() + name.size());
+            return Fail(tag, Kind::TooManyAttributes);
         }
         attributes_.push_back(attributeName);
         p = SkipSpace(end);
@@ -486,7 +538,7 @@ const char* Checker::DocumentType(const char* p) {
     return p + 1;
 }
 
-const char* Checker::Markup(const char* p) {
+const char* Checker::Markup(const char* p, size_t depth) {
     if (p[1] == '!') {
         if (Starts(p, "<!--")) return Comment(p);
         if (Starts(p, "<![CDATA[")) return CData(p);
@@ -496,17 +548,20 @@ const char* Checker::Markup(const char* p) {
         if (IsXmlDeclaration(p)) return Fail(p, Kind::Syntax);  // only at the start
         return ProcessingInstruction(p);
     }
-    return Element(p);
+    return Element(p, depth);
 }
 
-const char* Checker::Element(const char* p) {
+const char* Checker::Element(const char* p, size_t depth) {
     const char* start = p;
+    if (depth >= kMaxDepth) return Fail(start, Kind::TooDeep);
     std::string_view name;
     bool empty = false;
     p = StartTag(p, name, empty);
     if (!p) {
-        // The element whose start tag the text ends in.
-        EndedInside(start, StartedName(start));
+        // The element whose start tag the text ends in; when the text ends
+        // before its name, the element around it, which the caller knows.
+        const std::string_view started = StartedName(start);
+        if (!started.empty()) EndedInside(start, started);
         return nullptr;
     }
     if (empty) return p;
@@ -532,6 +587,8 @@ const char* Checker::Element(const char* p) {
         }
         if (p[1] != '!' && p[1] != '?') {
             const char* tag = p;
+            // TinyXML reads each element by a call of its own.
+            if (depth + open_.size() >= kMaxDepth) return Fail(tag, Kind::TooDeep);
             p = StartTag(p, name, empty);
             if (!p) {
                 const std::string_view started = StartedName(tag);
@@ -571,6 +628,11 @@ Problem Checker::Document(std::string_view bytes, int* line) {
 
     Checker checker;
     Problem& problem = checker.problem_;
+    if (const std::string_view other = ByteOrderMarkEncoding(bytes); !other.empty()) {
+        checker.InEncoding(begin, other);
+        if (line) *line = 1;
+        return problem;
+    }
     std::string_view encoding;
     auto told = [&]() -> Problem {
         // Whatever the text's end caused, a zero byte before the end of the
@@ -593,7 +655,7 @@ Problem Checker::Document(std::string_view bytes, int* line) {
     };
 
     const char* p = begin;
-    if (Starts(p, "\xEF\xBB\xBF")) p += 3;
+    if (Starts(p, kByteOrderMark)) p += 3;
     bool root = false;
     bool first = true;
     bool doctype = false;

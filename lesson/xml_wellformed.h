@@ -16,12 +16,24 @@
 // UTF-8, make the document not well-formed.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace xml_wellformed {
+
+// How deep elements may lie inside each other, the root at depth 1: far
+// deeper than any lesson (a card's texts lie at depth 4, an example's at 6),
+// and shallow enough for TinyXML, which reads each element by a call of its
+// own (tens of thousands of levels run out of stack, and the time it takes
+// grows with the square of the depth).
+inline constexpr size_t kMaxDepth = 256;
+// How many attributes one element may have: TinyXML looks each one up among
+// those before it, so the time it takes grows with the square of their
+// number (50,000 take seconds).
+inline constexpr size_t kMaxAttributes = 256;
 
 // What is wrong, and where.
 struct Problem {
@@ -41,8 +53,11 @@ struct Problem {
         NotXml,              // text before any markup: no XML document at all
         SecondRoot,          // a second element at the top level
         Unsupported,         // XML that TinyXML reads otherwise, or a DTD with declarations
-        Encoding,   // another encoding declared, and bytes beyond ASCII: values[0] its name
-        EndOfText,  // (inside the checker only) the text ends inside a construct
+        Encoding,            // another encoding declared, and bytes beyond ASCII, or a byte-order
+                             // mark of UTF-16 or UTF-32: values[0] the encoding's name
+        TooDeep,             // an element inside more than kMaxDepth elements
+        TooManyAttributes,   // more than kMaxAttributes: values[0] the element's name
+        EndOfText,           // (inside the checker only) the text ends inside a construct
     };
     Kind kind = Kind::None;
     // Where it is told: for NotClosed the element's start tag.
@@ -105,10 +120,11 @@ public:
     // Each of these takes p at the first byte of its construct and returns
     // the byte after it, or nullptr with the problem set. A construct that
     // the text ends inside is Kind::EndOfText where it ends, until
-    // EndedInside tells it (Element does so itself).
+    // EndedInside tells it (Element does so itself, once it has read the
+    // element's name).
 
-    // An element, all its content and its end tag.
-    const char* Element(const char* p);
+    // An element, all its content and its end tag, inside depth elements.
+    const char* Element(const char* p, size_t depth = 0);
     // A start tag or empty-element tag: its name, and whether it is empty.
     const char* StartTag(const char* p, std::string_view& name, bool& empty);
     // The end tag of the element name.
@@ -124,9 +140,9 @@ public:
     // The document type declaration; one with declarations inside is
     // Unsupported (they could define entities and defaults).
     const char* DocumentType(const char* p);
-    // What a "<" at p begins in an element's content, checked whole; the
-    // element's own end tag is not content.
-    const char* Markup(const char* p);
+    // What a "<" at p begins in the content of an element at depth, checked
+    // whole; the element's own end tag is not content.
+    const char* Markup(const char* p, size_t depth = 0);
 
     // Between nodes at the top level: white space alone. False, with the
     // problem set, when [from, to) holds anything else.
@@ -144,6 +160,11 @@ public:
     // Under a declaration of another encoding only ASCII reads the same:
     // the first byte beyond it in [p, end) is a problem (encoding named).
     bool AsciiOnly(const char* p, const char* end, std::string_view encoding);
+    // The encoding whose byte-order mark the first bytes of a file hold,
+    // "UTF-16" or "UTF-32"; empty for none of them (UTF-8's is read).
+    static std::string_view ByteOrderMarkEncoding(std::string_view head);
+    // The problem of a document in that encoding, told at p.
+    void InEncoding(const char* p, std::string_view encoding);
 
     // Whether p begins a start tag that TinyXML reads as one.
     bool StartsElement(const char* p) { return p[1] != ':' && !StartedName(p).empty(); }

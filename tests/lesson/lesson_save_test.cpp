@@ -3,6 +3,8 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,6 +38,8 @@ extern "C" int rename(const char* from, const char* to) noexcept {
 }
 
 using testing_support::FileSizeLimit;
+using testing_support::FixturesDir;
+using testing_support::FolderEntries;
 using testing_support::MakeTempDir;
 using testing_support::ReadFileBytes;
 using testing_support::ScriptedMessageBoxes;
@@ -456,4 +460,65 @@ TEST_F(LessonSave, TheSessionEndingWhileTheQuestionWaitsSavesTheProgressOnce) {
     ending.reset();
     ASSERT_TRUE(files.SaveLesxLesson());
     EXPECT_EQ(questions, 1);
+}
+
+TEST(LesxFile, SaveReportsFailureAndKeepsTheOldFile) {
+    std::string dir = MakeTempDir();
+    OpenLesson lesson;
+    card c;
+    c.question = "q";
+    lesson.Cards.push_back(c);
+    LessonFiles files(lesson);
+
+    EXPECT_FALSE(files.SaveLesxLesson());  // no path: nothing written, nothing said
+
+    lesson.Path = dir + "/no such folder/x.lesx";
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(files.SaveLesxLesson());
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.rfind("Error: ", 0), 0u);
+    EXPECT_NE(err.find("no such folder"), std::string::npos);
+}
+
+// Every write of a save fails at a different byte: the lesson file always
+// holds the old lesson, whole, and no temporary file is left behind.
+TEST(LesxFile, SaveInterruptedAtAnyByteLeavesTheOldFileWhole) {
+    std::string dir = MakeTempDir();
+    std::string path = dir + "/lesson.lesx";
+    const std::string old = ReadFileBytes(FixturesDir() + "lesson_small.lesx");
+    WriteFileBytes(path, old);
+
+    OpenLesson lesson;
+    lesson.Path = path;
+    LessonFiles files(lesson);
+    ASSERT_TRUE(files.ReadLesxLesson());
+    lesson.Cards[0].question = "changed";
+    lesson.Cards[1].examples.push_back({"v", "t", "c"});
+    const std::string fresh = LessonFiles::LesxDocument(lesson);
+    ASSERT_NE(fresh, old);
+
+    auto previous = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    std::string problem;
+    testing::internal::CaptureStderr();  // one "Error: " line per failed save
+    for (size_t limit = 0; limit < fresh.size() && problem.empty(); ++limit) {
+        rlimit small = saved;
+        small.rlim_cur = limit;
+        if (::setrlimit(RLIMIT_FSIZE, &small) != 0) problem = "setrlimit";
+        bool ok = files.SaveLesxLesson();
+        if (::setrlimit(RLIMIT_FSIZE, &saved) != 0) problem = "setrlimit back";
+        if (ok) problem = "save reported success";
+        if (ReadFileBytes(path) != old) problem = "lesson file changed";
+        if (FolderEntries(dir) != std::vector<std::string>{"lesson.lesx"})
+            problem = "file left behind";
+        if (!problem.empty()) problem += " at byte " + std::to_string(limit);
+    }
+    testing::internal::GetCapturedStderr();
+    ::signal(SIGXFSZ, previous);
+    ASSERT_EQ(problem, "");
+
+    ASSERT_TRUE(files.SaveLesxLesson());
+    EXPECT_EQ(ReadFileBytes(path), fresh);
+    EXPECT_EQ(FolderEntries(dir), std::vector<std::string>{"lesson.lesx"});
 }

@@ -40,6 +40,22 @@ std::string Card(const std::string& question) {
            "</question><answer>a</answer></card>";
 }
 
+// A card holding elements nested inside each other down to depth (the
+// "stack" element at depth 1, a card at 3).
+std::string NestedCard(int depth) {
+    std::string nested;
+    for (int i = 3; i < depth; ++i) nested += "<x>";
+    for (int i = 3; i < depth; ++i) nested += "</x>";
+    return "<card stage=\"1\" rating=\"0\"><question>q</question>" + nested + "</card>";
+}
+
+// A card of count attributes.
+std::string CardOfAttributes(int count) {
+    std::string attributes;
+    for (int i = 0; i < count; ++i) attributes += " a" + std::to_string(i) + "=\"1\"";
+    return "<card" + attributes + "><question>q</question></card>";
+}
+
 // The file read in English: false, the reason on stderr, and the box.
 struct Refusal {
     bool read = true;
@@ -162,6 +178,32 @@ TEST(LesxWellFormed, ALessonThatIsNotWellFormedIsRefusedWithItsReasonAndLeftAsIt
          "line 5: XML that this program cannot read"},
         {"a processing instruction holding a >", Lesson(Card("q") + "<?note a > b?>"),
          "line 5: XML that this program cannot read"},
+        // TinyXML skips a U+FEFF where a name begins, and reads another name.
+        {"an element whose name begins with U+FEFF",
+         Lesson("<card><\xEF\xBB\xBFquestion>q</\xEF\xBB\xBFquestion></card>"),
+         "line 5: XML that this program cannot read"},
+        {"\"cards\" whose name begins with U+FEFF",
+         kHead +
+             "<stack version=\"2.0\">\n<info><title>T</title></info>\n<\xEF\xBB\xBF"
+             "cards>\n" +
+             Card("q") +
+             "\n</\xEF\xBB\xBF"
+             "cards>\n</stack>",
+         "line 4: XML that this program cannot read"},
+        {"an attribute whose name begins with U+FEFF",
+         Lesson("<card \xEF\xBB\xBFstage=\"1\"><question>q</question></card>"),
+         "line 5: XML that this program cannot read"},
+        // A character that shows as nothing is quoted by its code.
+        {"an end tag that holds a zero-width non-joiner",
+         Lesson("<card><question>q</question\xE2\x80\x8C></card>"),
+         "line 5: end tag of element \"question[U+200C]\" where element \"question\" is to be "
+         "closed"},
+        // TinyXML reads an element by a call for each element inside it, and
+        // each attribute by a look at all before it.
+        {"elements nested too deep", Lesson(NestedCard(257)),
+         "line 5: elements nested more than 256 deep"},
+        {"an element of too many attributes", Lesson(CardOfAttributes(257)),
+         "line 5: element \"card\" has more than 256 attributes"},
         // The declaration and the top level.
         {"white space before the declaration", " " + Lesson(Card("q")),
          "line 1: the XML markup is broken"},
@@ -191,6 +233,11 @@ TEST(LesxWellFormed, ALessonThatIsNotWellFormedIsRefusedWithItsReasonAndLeftAsIt
          Lesson(Card("q"), "<title>T</title>", "\n<!-- unfinished"),
          "line 8: the XML markup is broken"},
         {"no XML at all", "just some words\n", "the file is not an XML document"},
+        {"a lesson in UTF-16, big-endian",
+         std::string("\xFE\xFF\0<\0?\0x\0m\0l\0 ", 14) + std::string(64, ' '),
+         "the file is in the encoding \"UTF-16\", and lessons are read in UTF-8 only"},
+        {"a lesson in UTF-32", std::string("\xFF\xFE\0\0<\0\0\0s\0\0\0", 12) + std::string(64, ' '),
+         "the file is in the encoding \"UTF-32\", and lessons are read in UTF-8 only"},
         // Characters and encodings.
         {"a text in Latin-1", Lesson(Card("caf\xE9")), "line 5: bytes that are not UTF-8 text"},
         {"a byte that begins no UTF-8 character",
@@ -271,6 +318,8 @@ TEST(LesxWellFormed, TheReasonIsGivenInTheInterfaceLanguage) {
         {Lesson(Card("q"), "<title>T</title>", " words"), "строка 7: текст вне корневого элемента"},
         {Lesson(Card("q"), "<title>T</title>", "<x/>"), "строка 7: второй корневой элемент"},
         {Lesson("<:card/>"), "строка 5: XML, который программа не умеет читать"},
+        {Lesson(NestedCard(257)), "строка 5: элементы вложены глубже 256 уровней"},
+        {Lesson(CardOfAttributes(257)), "строка 5: у элемента \"card\" больше 256 атрибутов"},
     };
     const std::string path = MakeTempDir() + "/lesson.lesx";
     myMessages.SetLanguage("rus");
@@ -446,6 +495,9 @@ TEST(LesxWellFormed, WellFormedLessonsInAllTheirFormsStillRead) {
          }},
         {"a pair of surrogates encoded one by one", Lesson(Card("\xED\xA0\xBD\xED\xB8\x80")),
          question("😀")},
+        {"elements nested as deep as may be", Lesson(NestedCard(256)), question("q")},
+        {"an element of as many attributes as may be", Lesson(CardOfAttributes(256)),
+         question("q")},
         {"white space around the root",
          "\n\n  " + Lesson(Card("q")).substr(kHead.size()) + "\n\t\n", question("q")},
     };
