@@ -102,6 +102,7 @@ constexpr CatalogueEntry kEntries[] = {
     {"Lesson_Not_Whole_Number", u"%1 in element %2 is not a whole number", u"%1 в элементе %2 не является целым числом"},
     {"Lesson_Date_Invalid", u"date %1-%2-%3 does not exist", u"даты %1-%2-%3 не существует"},
     {"Lesson_No_Code_Page", u"the character set %1 of the %2 font has no code page", u"у набора символов %1 шрифта поля %2 нет кодовой страницы"},
+    {"Lesson_Text_Split", u"line %1: the text of %2 is split by a comment, a processing instruction or a CDATA section", u"строка %1: текст элемента %2 разделен комментарием, инструкцией обработки или секцией CDATA"},
     {"Lesson_Out_Of_Memory", u"there is not enough memory to read it", u"для его чтения не хватает памяти"},
     // A lesson file that is not well-formed XML: %1 is the line.
     {"Lesson_Xml_Syntax", u"line %1: the XML markup is broken", u"строка %1: нарушена разметка XML"},

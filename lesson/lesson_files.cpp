@@ -28,14 +28,50 @@ constexpr double kLesxVersion = 2.0;
 
 // --- reading --------------------------------------------------------------
 
-// The text of an element as TinyXML gives it (entities decoded, white space
-// condensed): the first child when it is text, else empty.
-std::string_view TextOf(const TiXmlElement* element) {
-    const TiXmlNode* child = element->FirstChild();
-    if (child) {
-        if (const TiXmlText* text = child->ToText()) return text->ValueStr();
+// Why a text is refused that TinyXML gives in pieces, told with the line its
+// element begins on.
+LessonFault SplitText(int line, const TiXmlElement& element) {
+    return {"Lesson_Text_Split", {LessonFault::Number(line), element.ValueStr()}};
+}
+
+// Thrown by TextOf without the line, which only the parser knows: Located
+// tells it.
+class SplitTextError : public LesxError {
+public:
+    explicit SplitTextError(const TiXmlElement& element)
+        : LesxError(SplitText(0, element)), element_(element) {}
+    const TiXmlElement& Element() const { return element_; }
+
+private:
+    const TiXmlElement& element_;
+};
+
+// Runs read, a text in pieces thrown as the error that tells its line.
+template <typename Read>
+void Located(LesxParser& doc, Read read) {
+    try {
+        read();
+    } catch (const SplitTextError& split) {
+        throw LesxError(SplitText(doc.LineOfElement(split.Element()), split.Element()));
     }
-    return {};
+}
+
+// The text of an element as TinyXML gives it (entities decoded, white space
+// condensed): its one text or CDATA child, wherever it stands among comments
+// and processing instructions, up to the first element inside it; empty
+// when there is none. TinyXML trims the white space at the edges of each
+// piece, so that a text in two pieces or more cannot be joined as XML reads
+// it ("New <!-- --> York" is "New  York"): it is refused.
+std::string_view TextOf(const TiXmlElement* element) {
+    const TiXmlText* text = nullptr;
+    for (const TiXmlNode* child = element->FirstChild(); child && !child->ToElement();
+         child = child->NextSibling()) {
+        const TiXmlText* piece = child->ToText();
+        if (!piece) continue;  // a comment or a processing instruction
+        if (text) throw SplitTextError(*element);
+        text = piece;
+    }
+    return text ? std::string_view(text->ValueStr()) : std::string_view();
 }
 
 QString DecodedText(const TiXmlElement* element) {
@@ -271,7 +307,7 @@ LesxFileRead ReadLesxFile(const std::string& path) {
         if (!collect || cardError) return;
         cards.emplace_back();
         try {
-            ReadCard(&element, cards.back());
+            Located(doc, [&] { ReadCard(&element, cards.back()); });
         } catch (const LesxError& error) {
             cardError = error.Fault();
             cardError->card = static_cast<int>(cards.size());
@@ -298,7 +334,7 @@ LesxFileRead ReadLesxFile(const std::string& path) {
             read.outcome = LesxFileRead::Outcome::TooNew;
             return read;
         }
-        LessonFiles::ReadLesxInfo(Required(stack, "info"), &read.header);
+        Located(doc, [&] { LessonFiles::ReadLesxInfo(Required(stack, "info"), &read.header); });
         if (!doc.CardsFound()) throw LesxError({"Lesson_Element_Missing", {"cards", "stack"}});
         if (!doc.CardsHoldElement()) throw LesxError({"Lesson_Element_Empty", {"cards"}});
         if (cardError) throw LesxError(*cardError);
@@ -528,7 +564,7 @@ bool LessonFiles::ReadLesxHeader(const std::string& path, vocabinfo* header, QOb
         read.question_font = CopyOf(header->question_font);
         read.answer_font = CopyOf(header->answer_font);
         read.comment_font = CopyOf(header->comment_font);
-        ReadLesxInfo(Required(stack, "info"), &read);
+        Located(doc, [&] { ReadLesxInfo(Required(stack, "info"), &read); });
 
         header->title = read.title;
         header->author = read.author;

@@ -204,6 +204,9 @@ bool LesxParser::ParseBuffer() {
     linesBefore_ = 0;
     releasedBeyondAscii_ = false;
     for (TagLine& tag : tagLines_) tag = TagLine();
+    card_ = nullptr;
+    infoLines_.clear();
+    infoLine_ = 0;
     // A byte-order mark of UTF-16 or UTF-32: no UTF-8 at all, whatever the
     // bytes after it read as.
     const std::string_view other =

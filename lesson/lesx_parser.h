@@ -14,6 +14,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "lesson/lesson_fault.h"
 #include "lesson/xml_wellformed.h"
@@ -92,6 +94,12 @@ public:
     // The reason told for a problem found on line.
     static LessonFault ReasonOf(const xml_wellformed::Problem& problem, int line);
 
+    // The line the start tag of element is on, for a reader of the lesson to
+    // tell: an element of the card being handed to OnCard (during that call)
+    // or of the first "info" of "stack" (while the tree holds it). Of any
+    // other, the line of that card, else of that "info" (0 without one).
+    int LineOfElement(const TiXmlElement& element);
+
 private:
     // An element whose children the parser reads itself (the "stack" and
     // "cards" elements): it lets the parser ask TinyXML what a child is.
@@ -164,6 +172,15 @@ private:
     // XML allows, with TinyXML's error alone).
     bool Agree(const char* start, const char* xmlEnd, const char* end,
                const StreamedElement* parent);
+    // The start tags of the elements of node (node itself first), which
+    // TinyXML read from start on, handed to found with their elements in
+    // document order as long as they pair up and found asks for more.
+    static void PairStartTags(
+        const TiXmlNode* node, const char* start,
+        const std::function<bool(const TiXmlElement& element, const char* tag)>& found);
+    // After TinyXML read the first "info" of "stack" from start: the lines of
+    // its elements, while their text is there.
+    void NoteInfoLines(const TiXmlElement* info, const char* start);
     // Whether the text ends at p because a zero byte ended it.
     bool EndsAtZeroByte(const char* p) const;
     // The line of at in one buffer (the start tags of "stack" and "cards"
@@ -206,10 +223,11 @@ private:
     // zero byte: a byte-order mark of UTF-16 or UTF-32.
     char head_[4] = {};
     size_t headSize_ = 0;
-    // In one buffer: the line ends before countedTo_, counted also before
-    // pages are let go of; whether those pages held a byte beyond ASCII (of
-    // use under another encoding declared); the lines of the start tags of
-    // the "stack" and "cards" read last.
+    // The line ends before countedTo_, counted also before pages are let go
+    // of (in the sliding buffer, before the text it let go of); in one
+    // buffer, whether those pages held a byte beyond ASCII (of use under
+    // another encoding declared) and the lines of the start tags of the
+    // "stack" and "cards" read last.
     size_t countedTo_ = 0;
     int linesBefore_ = 0;
     bool releasedBeyondAscii_ = false;
@@ -249,6 +267,13 @@ private:
     bool doctypeSeen_ = false;
     std::string declaredEncoding_;  // when not UTF-8
     std::optional<LessonFault> fault_;
+    // For LineOfElement: the card being handed to OnCard and where its text
+    // begins; the elements of the first "info" with their lines, and the
+    // line of the "info" itself.
+    const TiXmlNode* card_ = nullptr;
+    const char* cardStart_ = nullptr;
+    std::vector<std::pair<const TiXmlElement*, int>> infoLines_;
+    int infoLine_ = 0;
     // Cards handed over by the sliding parse, and how many of them the whole
     // parse after it still passes by.
     size_t delivered_ = 0;

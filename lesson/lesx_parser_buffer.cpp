@@ -221,6 +221,14 @@ size_t LesxParser::Slide(const char* keep) {
     if (offset > windowLength_) return 0;  // stepped past the end of the text
     const size_t left = windowLength_ - offset;
     if (left >= WindowAhead) return 0;
+    // The lines before keep stay counted, for the lines of elements read
+    // after it.
+    const char* counted = buffer_ + countedTo_;
+    if (keep >= counted)
+        linesBefore_ += static_cast<int>(std::count(counted, keep, '\n'));
+    else
+        linesBefore_ -= static_cast<int>(std::count(keep, counted, '\n'));
+    countedTo_ = 0;
     std::memmove(buffer_, keep, left);
     FillWindow(left);
     return offset;

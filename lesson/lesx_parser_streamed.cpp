@@ -195,6 +195,9 @@ const char* LesxParser::ParseChild(StreamedElement* parent, TiXmlNode* node, con
         parent->LinkEndChild(node);
         if (Cut(p)) return nullptr;
         if (!Agree(start, xmlEnd, p, parent)) return nullptr;
+        if (const TiXmlElement* info = node->ToElement();
+            info && info == parent->FirstChildElement("info"))
+            NoteInfoLines(info, start);
         if (headerOnly_ && p && !Error() && node->ToElement() && node->ValueStr() == "info") {
             stopped_ = true;
             stoppedAt_ = p;
@@ -208,7 +211,16 @@ const char* LesxParser::ParseChild(StreamedElement* parent, TiXmlNode* node, con
             --passBy_;  // handed over by the sliding parse already
         } else {
             ++delivered_;
-            if (OnCard) OnCard(*node->ToElement());
+            if (OnCard) {
+                // Its text is there while OnCard runs, for LineOfElement.
+                struct Handed {
+                    LesxParser& parser;
+                    ~Handed() { parser.card_ = nullptr; }
+                } handed{*this};
+                card_ = node;
+                cardStart_ = start;
+                OnCard(*node->ToElement());
+            }
         }
     }
     delete node;

@@ -20,10 +20,10 @@ TEST(Catalogue, FreshObjectHoldsEveryKeyInBothLanguages) {
     ASSERT_EQ(m.Messages.size(), 2u);
     ASSERT_EQ(m.Messages.count("eng"), 1u);
     ASSERT_EQ(m.Messages.count("rus"), 1u);
-    EXPECT_EQ(m.Messages["eng"].size(), 110u);
-    EXPECT_EQ(m.Messages["rus"].size(), 110u);
+    EXPECT_EQ(m.Messages["eng"].size(), 111u);
+    EXPECT_EQ(m.Messages["rus"].size(), 111u);
     auto entries = catalogue::CatalogueEntries();
-    ASSERT_EQ(entries.size(), 110u);
+    ASSERT_EQ(entries.size(), 111u);
     EXPECT_STREQ(entries.front().key, "Application_Name");
     EXPECT_STREQ(entries.back().key, "Show_Full_Card");
     for (const auto& e : entries) {
@@ -241,8 +241,8 @@ TEST(Catalogue, KeysLookedUpByTheWindowsExist) {
         EXPECT_FALSE(Text(m, "eng", key).isEmpty()) << key;
         EXPECT_FALSE(Text(m, "rus", key).isEmpty()) << key;
     }
-    EXPECT_EQ(m.Messages["eng"].size(), 110u);
-    EXPECT_EQ(m.Messages["rus"].size(), 110u);
+    EXPECT_EQ(m.Messages["eng"].size(), 111u);
+    EXPECT_EQ(m.Messages["rus"].size(), 111u);
 }
 
 }  // namespace
