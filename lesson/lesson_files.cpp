@@ -63,15 +63,9 @@ void Located(LesxParser& doc, Read read) {
 // piece, so that a text in two pieces or more cannot be joined as XML reads
 // it ("New <!-- --> York" is "New  York"): it is refused.
 std::string_view TextOf(const TiXmlElement* element) {
-    const TiXmlText* text = nullptr;
-    for (const TiXmlNode* child = element->FirstChild(); child && !child->ToElement();
-         child = child->NextSibling()) {
-        const TiXmlText* piece = child->ToText();
-        if (!piece) continue;  // a comment or a processing instruction
-        if (text) throw SplitTextError(*element);
-        text = piece;
-    }
-    return text ? std::string_view(text->ValueStr()) : std::string_view();
+    const LesxParser::TextPieces text = LesxParser::TextPiecesOf(*element);
+    if (text.several) throw SplitTextError(*element);
+    return text.first ? std::string_view(text.first->ValueStr()) : std::string_view();
 }
 
 QString DecodedText(const TiXmlElement* element) {

@@ -100,6 +100,15 @@ public:
     // other, the line of that card, else of that "info" (0 without one).
     int LineOfElement(const TiXmlElement& element);
 
+    // The text of an element as TinyXML gives it: its text and CDATA
+    // children among comments and processing instructions, up to the first
+    // element inside it. The first of them, and whether there are more.
+    struct TextPieces {
+        const TiXmlText* first = nullptr;
+        bool several = false;
+    };
+    static TextPieces TextPiecesOf(const TiXmlElement& element);
+
 private:
     // An element whose children the parser reads itself (the "stack" and
     // "cards" elements): it lets the parser ask TinyXML what a child is.

@@ -58,7 +58,28 @@ void LesxParser::PairStartTags(
     }
 }
 
+LesxParser::TextPieces LesxParser::TextPiecesOf(const TiXmlElement& element) {
+    TextPieces pieces;
+    for (const TiXmlNode* child = element.FirstChild(); child && !child->ToElement();
+         child = child->NextSibling()) {
+        const TiXmlText* piece = child->ToText();
+        if (!piece) continue;  // a comment or a processing instruction
+        if (pieces.first) {
+            pieces.several = true;
+            break;
+        }
+        pieces.first = piece;
+    }
+    return pieces;
+}
+
 void LesxParser::NoteInfoLines(const TiXmlElement* info, const char* start) {
+    // Only a text in pieces is told with its line: a header without one,
+    // as every header is, costs no count of lines.
+    bool split = false;
+    for (const TiXmlElement* e = info; e && !split; e = NextInOrder(e, info))
+        split = TextPiecesOf(*e).several;
+    if (!split) return;
     infoLine_ = LineAt(start);
     PairStartTags(info, start, [this](const TiXmlElement& element, const char* tag) {
         infoLines_.emplace_back(&element, LineAt(tag));
