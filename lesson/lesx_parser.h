@@ -101,8 +101,9 @@ public:
     int LineOfElement(const TiXmlElement& element);
 
     // The text of an element as TinyXML gives it: its text and CDATA
-    // children among comments and processing instructions, up to the first
-    // element inside it. The first of them, and whether there are more.
+    // children (an empty CDATA section is none) among comments and
+    // processing instructions, up to the first element inside it. The first
+    // of them, and whether there are more.
     struct TextPieces {
         const TiXmlText* first = nullptr;
         bool several = false;

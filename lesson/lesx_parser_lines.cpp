@@ -63,7 +63,9 @@ LesxParser::TextPieces LesxParser::TextPiecesOf(const TiXmlElement& element) {
     for (const TiXmlNode* child = element.FirstChild(); child && !child->ToElement();
          child = child->NextSibling()) {
         const TiXmlText* piece = child->ToText();
-        if (!piece) continue;  // a comment or a processing instruction
+        // A comment or a processing instruction; an empty CDATA section,
+        // which adds nothing wherever it stands.
+        if (!piece || (piece->CDATA() && piece->ValueStr().empty())) continue;
         if (pieces.first) {
             pieces.several = true;
             break;

@@ -99,12 +99,12 @@ TEST(LesxSplitText, ATextInOnePieceReadsWholeAndOneInPiecesIsRefusedAndTheFileKe
         {"a CDATA section after a comment", question("<!-- c --><![CDATA[ab]]>"), ""},
         {"a comment first in an example", value("<!-- c -->ab"), ""},
         {"a comment first in the title", title(" <!-- c --> ab "), ""},
+        {"an empty CDATA section first", question("<![CDATA[]]>ab"), ""},
         // Two pieces or more.
         {"a comment inside", question("a<!-- c -->b"), inQuestion},
         {"a processing instruction inside", question("a<?note x?>b"), inQuestion},
         {"a CDATA section last", question("a<![CDATA[b]]>"), inQuestion},
         {"a CDATA section first", question("<![CDATA[a]]>b"), inQuestion},
-        {"an empty CDATA section", question("<![CDATA[]]>ab"), inQuestion},
         {"white space around a comment", question("New <!-- c --> York"), inQuestion},
         {"a comment inside an example", value("a<!-- c\n -->b"),
          split("card 1: line 6: ", "value")},
