@@ -21,6 +21,21 @@ size_t PageSize() {
     return size;
 }
 
+// The line ends in [from, to). Counted in blocks of 255 bytes, whose count
+// fits a byte, so that the compiler counts many bytes at once: every line of
+// a lesson is counted as it is read.
+int LineEnds(const char* from, const char* to) {
+    size_t lines = 0;
+    while (to - from >= 255) {
+        unsigned char block = 0;
+        for (int i = 0; i < 255; ++i) block += from[i] == '\n';
+        lines += block;
+        from += 255;
+    }
+    for (; from < to; ++from) lines += *from == '\n';
+    return static_cast<int>(lines);
+}
+
 }  // namespace
 
 bool LesxParser::AllocateBuffer(size_t size) {
@@ -103,13 +118,13 @@ void LesxParser::ReleaseBefore(const char* p) {
 int LesxParser::LineAt(const char* at) {
     const char* counted = buffer_ + countedTo_;
     if (at >= counted) {
-        linesBefore_ += static_cast<int>(std::count(counted, at, '\n'));
+        linesBefore_ += LineEnds(counted, at);
         countedTo_ = static_cast<size_t>(at - buffer_);
         return linesBefore_ + 1;
     }
     // (Pages let go of read as zero bytes.)
     const char* from = std::max(at, static_cast<const char*>(buffer_ + released_));
-    return linesBefore_ - static_cast<int>(std::count(from, counted, '\n')) + 1;
+    return linesBefore_ - LineEnds(from, counted) + 1;
 }
 
 int LesxParser::LineOf(const char* at) {
@@ -225,9 +240,9 @@ size_t LesxParser::Slide(const char* keep) {
     // after it.
     const char* counted = buffer_ + countedTo_;
     if (keep >= counted)
-        linesBefore_ += static_cast<int>(std::count(counted, keep, '\n'));
+        linesBefore_ += LineEnds(counted, keep);
     else
-        linesBefore_ -= static_cast<int>(std::count(keep, counted, '\n'));
+        linesBefore_ -= LineEnds(keep, counted);
     countedTo_ = 0;
     std::memmove(buffer_, keep, left);
     FillWindow(left);
