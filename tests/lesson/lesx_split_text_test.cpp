@@ -17,6 +17,7 @@
 #include "lesson/lesson_files.h"
 #include "lesson/xml_wellformed.h"
 #include "tests/support/lesx_reference.h"
+#include "tests/lesson/lesx_test_reading.h"
 #include "tests/support/test_support.h"
 
 using testing_support::MakeTempDir;
@@ -61,13 +62,12 @@ Reading Read(const std::string& path) {
     OpenLesson lesson;
     lesson.Path = path;
     LessonFiles files(lesson);
-    ScriptedMessageBoxes boxes;
-    testing::internal::CaptureStderr();
+    const lesx_test::Told told = lesx_test::ReadTelling(files);
+    EXPECT_LE(told.boxes, 1u);
     Reading r;
-    r.read = files.ReadLesxLesson();
-    r.error = testing::internal::GetCapturedStderr();
-    EXPECT_LE(boxes.Shown().size(), 1u);
-    if (!boxes.Shown().empty()) r.box = boxes.Shown().back().text;
+    r.read = told.read;
+    r.error = told.error;
+    r.box = told.box;
     r.saved = files.SaveLesxLesson();
     return r;
 }

@@ -17,10 +17,10 @@
 #include "lesson/lesson_files.h"
 #include "lesson/lesx_parser.h"
 #include "lesson/xml_wellformed.h"
+#include "tests/lesson/lesx_test_reading.h"
 #include "tests/support/test_support.h"
 
 using testing_support::MakeTempDir;
-using testing_support::ScriptedMessageBoxes;
 using testing_support::WriteFileBytes;
 
 namespace {
@@ -44,15 +44,13 @@ Told ReadLesson(const std::string& path) {
     OpenLesson lesson;
     lesson.Path = path;
     LessonFiles files(lesson);
-    ScriptedMessageBoxes boxes;
-    testing::internal::CaptureStderr();
+    const lesx_test::Told read = lesx_test::ReadTelling(files);
     Told told;
-    told.read = files.ReadLesxLesson();
-    const std::string error = testing::internal::GetCapturedStderr();
+    told.read = read.read;
     const std::string prefix = "Error: " + path + ": ";
-    if (error.rfind(prefix, 0) == 0) told.reason = error.substr(prefix.size());
+    if (read.error.rfind(prefix, 0) == 0) told.reason = read.error.substr(prefix.size());
     if (!told.reason.empty() && told.reason.back() == '\n') told.reason.pop_back();
-    if (!boxes.Shown().empty()) told.box = boxes.Shown().back().text;
+    told.box = read.box;
     return told;
 }
 

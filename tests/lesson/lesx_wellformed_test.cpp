@@ -16,6 +16,7 @@
 #include "lesson/lesx_parser.h"
 #include "lesson/xml_wellformed.h"
 #include "tests/support/lesx_reference.h"
+#include "tests/lesson/lesx_test_reading.h"
 #include "tests/support/test_support.h"
 
 using testing_support::MakeTempDir;
@@ -70,12 +71,11 @@ Refusal ReadLesson(const std::string& path) {
     old.question = "old";
     lesson.Cards.push_back(old);
     LessonFiles files(lesson);
-    ScriptedMessageBoxes boxes;
-    testing::internal::CaptureStderr();
+    const lesx_test::Told told = lesx_test::ReadTelling(files);
     Refusal r;
-    r.read = files.ReadLesxLesson();
-    r.error = testing::internal::GetCapturedStderr();
-    if (!boxes.Shown().empty()) r.box = boxes.Shown().back().text;
+    r.read = told.read;
+    r.error = told.error;
+    r.box = told.box;
     if (!r.read) {
         // No lesson is open, so nothing can be saved over the file.
         EXPECT_TRUE(lesson.Path.empty());
